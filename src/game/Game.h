@@ -1,0 +1,125 @@
+#pragma once
+// The state of one game and every rule of play: figures falling, moving and turning, rows
+// clearing, scoring and levels, bombs and the walking person, and the resume gate of the
+// player's input. It needs no window: redraws, statistics, the settings file and the
+// animation pause go through TGameHost.
+#include "game/Figures.h"
+#include "game/GameHost.h"
+#include "platform/Timer.h"
+
+constexpr int FieldColumns = 10;
+constexpr int FieldRows = 25;  // rows 0..4 are the hidden entry rows
+constexpr int EntryRows = 5;
+constexpr int EmptyCell = -1;
+constexpr int FastFallInterval = 60;
+constexpr int ShiftRepeatInterval = 120;
+
+class TGame {
+public:
+    explicit TGame(TGameHost& host);
+
+    // --- Field and figures -------------------------------------------------------------
+    int FieldA[FieldColumns][FieldRows];
+    int XFigure[MaxElements] = {};
+    int YFigure[MaxElements] = {-1, -1, -1, -1, -1};
+    int LastElement = 0;
+    int NumberFigure = 0;
+    int ColorFigure = 0;
+    int NextNumberFigure = 0;
+    int NextColorFigure = 0;
+    int LastFigure = FigureCount;
+    int LastColor = 24;
+
+    // --- Counters and flags ------------------------------------------------------------
+    int Score = 0;
+    int Lines = 0;
+    int Level = 0;
+    int InitialLevel = 0;
+    int TempLevel = 0;
+    int Life = 0;
+    int Bomb = 0;
+    int HighScore = 1000;
+    int OldScore = 0;
+    int HighScoreA[3] = {500, 5000, 1000};
+    bool BeginGame = false;
+    bool FigureFalled = false;
+    bool NoShow = true;
+    bool NoAir = false;
+    bool OldET = true;
+
+    // --- Game switches and type --------------------------------------------------------
+    bool Person = true;
+    bool Figures = true;
+    bool Bombs = true;
+    int GameType = 0;
+
+    // --- The walking person ------------------------------------------------------------
+    int PersonX = 5;
+    int PersonY = 24;
+    int IncX = 1;
+    int IncY = -1;
+    int AlreadyUp = 0;
+
+    // --- Timers: the pause is their stopped state ---------------------------------------
+    TTimer FallingT;
+    TTimer PersonT;
+    TTimer ShiftT;
+
+    // --- Flow of play ------------------------------------------------------------------
+    // Applies a game type (0..2) with the switches for type 2, then sets HighScore, OldScore
+    // and LastFigure from it.
+    void SetGameType(int gameType, bool person, bool figures, bool bombs);
+    void NewGame();
+    void SetInterval();
+    void StartGame();
+    void PauseGame();
+    void EndGame();
+    void GetNewFigure();
+    void PaintField();
+    void PaintNext();
+    // Raises HighScore to Score, then asks the host to show the values.
+    void OutStatistics();
+    void FallingTTimer();
+    // The window gained (true) or lost (false) activation.
+    void WMNCActivate(bool active);
+
+    // --- Movement, rotation, collision -------------------------------------------------
+    bool MoveFigure();
+    void ShiftFigure(int d);
+    void RotationFigure();
+    void FallingNow();
+    void NoMove();
+    bool TestXY();
+    bool ElementAboveFloor() const;
+    bool ElementNoBelowFloor() const;
+    bool PlaceBelowFree() const;
+    bool ElementAboveCeiling() const;
+    bool PlaceFree(const int (&x)[MaxElements], const int (&y)[MaxElements]) const;
+
+    // --- Rows, scoring, levels ---------------------------------------------------------
+    void TestLine();
+    // Score / 10 rounded half away from zero in single precision, added to Score.
+    static int LevelBonus(int score);
+
+    // --- Bombs and the person ----------------------------------------------------------
+    void PauseBomb();
+    void PersonTTimer();
+    void ChangeXY();
+    void ChangeIncX();
+    bool NoConcurrence(int d) const;
+    bool PlaceBelowPersonFree() const;
+    void TestAir();
+
+    // --- Player input ------------------------------------------------------------------
+    // The resume gate: opens (and resumes the timers) while a game runs and no animation plays.
+    bool KeyOn();
+    void ShiftTTimer();
+    // Fast fall (60 ms) and its end (the level's interval).
+    void FastFall();
+    void NormalFall();
+    // The falling interval of the current level.
+    int LevelInterval() const { return 840 - Level * 60; }
+
+private:
+    TGameHost& Host;
+};
