@@ -8,7 +8,7 @@
 #include "platform/Timer.h"
 
 constexpr int FieldColumns = 10;
-constexpr int FieldRows = 25;  // rows 0..4 are the hidden entry rows
+constexpr int FieldRows = 25; // rows 0..4 are the hidden entry rows
 constexpr int EntryRows = 5;
 constexpr int EmptyCell = -1;
 constexpr int FastFallInterval = 60;

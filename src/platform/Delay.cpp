@@ -16,4 +16,6 @@ void Sleep(int ms) {
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void SetSleepFunction(std::function<void(int)> fn) { SleepFunction() = std::move(fn); }
+void SetSleepFunction(std::function<void(int)> fn) {
+    SleepFunction() = std::move(fn);
+}

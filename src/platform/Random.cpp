@@ -21,4 +21,6 @@ void Randomize() {
     RandomEngine().seed(seq);
 }
 
-void RandSeed(std::uint32_t seed) { RandomEngine().seed(seed); }
+void RandSeed(std::uint32_t seed) {
+    RandomEngine().seed(seed);
+}

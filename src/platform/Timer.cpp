@@ -22,7 +22,9 @@ void TTimer::SetEnabled(bool on) {
     Restart();
 }
 
-int TTimer::RemainingTime() const { return FEnabled ? FTimer.remainingTime() : -1; }
+int TTimer::RemainingTime() const {
+    return FEnabled ? FTimer.remainingTime() : -1;
+}
 
 void TTimer::Restart() {
     FTimer.stop();

@@ -6,10 +6,10 @@
 
 struct TAppearance {
     // Cells
-    int FigureSize = 32;     // side of a field cell, 8..64
-    int FigureGradient = 0;  // built-in cell style, 0..46
+    int FigureSize = 32;    // side of a field cell, 8..64
+    int FigureGradient = 0; // built-in cell style, 0..46
     int AdditionalColors = 0;
-    int MaxColorA = 24;      // built-in colours: 24, 42 or 45
+    int MaxColorA = 24; // built-in colours: 24, 42 or 45
 
     // Window
     int ClientWidthS = 948;
@@ -30,8 +30,8 @@ struct TAppearance {
     TColor ShadowColor = clBlack;
 
     // Next-figure box
-    int NextFS = 32;   // cell side in the box
-    int NextSize = 7;  // cells per side
+    int NextFS = 32;  // cell side in the box
+    int NextSize = 7; // cells per side
     int NextLeft = 0;
     int NextTop = 64;
     int NextWidth = 226;

@@ -1,0 +1,14 @@
+#pragma once
+// Named visual styles: Qt's Fusion style with a palette of our own each, applied to the whole
+// application.
+#include <QString>
+#include <QStringList>
+
+namespace TStyleManager {
+// The names of all styles, in no particular order.
+QStringList StyleNames();
+// Applies the named style (names match without regard to case); false for an unknown name.
+bool TrySetStyle(const QString& name);
+// The name of the style in use ("Windows" before any was applied).
+QString ActiveStyle();
+} // namespace TStyleManager

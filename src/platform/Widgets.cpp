@@ -1,0 +1,72 @@
+#include "platform/Widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TSpeedButton::TSpeedButton(const QString& name, int tag, QWidget* parent)
+    : QToolButton(parent), Tag(tag) {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(false);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void TSpeedButton::mousePressEvent(QMouseEvent* event) {
+    QToolButton::mousePressEvent(event);
+    emit MouseDown(event->button(), event->position().toPoint());
+}
+
+void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+    QToolButton::mouseReleaseEvent(event);
+    emit MouseUp(event->button(), event->position().toPoint());
+}
+
+TLabel::TLabel(const QString& name, int tag, QWidget* parent) : QLabel(parent), Tag(tag) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    // The window handles clicks and drags over its labels.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLabel::SetCaption(const QString& text) {
+    setText(text);
+    adjustSize();
+}
+
+void TLabel::SetFontColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.drawImage(r, Picture.Image(), r);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown)
+        OnMouseDown(event);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove)
+        OnMouseMove(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnMouseUp)
+        OnMouseUp(event);
+}
+
+void TImage::wheelEvent(QWheelEvent* event) {
+    if (OnMouseWheel)
+        OnMouseWheel(event);
+}
