@@ -3,6 +3,7 @@
 // together. Its definitions are split by subject over MainUnit*.cpp.
 #include "game/Game.h"
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
 #include "theme/DefaultLayout.h"
