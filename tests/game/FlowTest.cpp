@@ -92,6 +92,15 @@ TEST_F(Flow, SpeedAtLevelThirteenAndWithoutThePerson) {
     EXPECT_FALSE(Game.PersonT.Enabled());
 }
 
+TEST_F(Flow, AnInitialLevelOutOfRangeStartsAtTheNearestLevel) {
+    for (auto [initial, level] : {std::pair{0, 1}, {-4, 1}, {14, 13}, {99, 13}}) {
+        Start(true, true, true, initial);
+        EXPECT_EQ(Game.Level, level) << initial;
+        EXPECT_EQ(Game.FallingT.Interval(), 840 - level * 60) << initial;
+        EXPECT_EQ(Game.InitialLevel, initial); // the choice itself is the menu's business
+    }
+}
+
 TEST_F(Flow, WithoutThePersonTheLifeStaysOne) {
     Start(false);
     for (int n = 0; n < 30; ++n) {
