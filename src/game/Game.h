@@ -46,6 +46,8 @@ public:
     bool NoShow = true;
     bool NoAir = false;
     bool OldET = true;
+    // The window has lost activation and the timers wait for it to come back.
+    bool Deactivated = false;
 
     // --- Game switches and type --------------------------------------------------------
     bool Person = true;
