@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# End-to-end test: starts the real program under Xvfb and plays it with keys and the mouse.
+# Usage: play.sh PATH/TO/stakkato [SCREENSHOT-FOLDER]
+set -euo pipefail
+
+exe=$(realpath "$1")
+shots=${2:-}
+
+if [ -z "${STAKKATO_E2E_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" env STAKKATO_E2E_DISPLAY=1 "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME"
+boot="$XDG_CONFIG_HOME/Stakkato/boot.ini"
+failures=0
+passes=0
+
+check() { # description, then a command that must succeed
+    local what=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+        echo "ok   - $what"
+    else
+        failures=$((failures + 1))
+        echo "FAIL - $what"
+    fi
+}
+
+start() { # starts the program with the given arguments and waits for its window
+    "$exe" "$@" &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stakkato$' | head -n 1)
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    sleep 0.5
+}
+
+shot() { import -window "$wid" "$work/$1.png"; }
+differ() { # two screenshots that are not the same picture
+    local n
+    n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+    [ "${n%% *}" != "0" ]
+}
+same() { ! differ "$1" "$2"; }
+size_is() { # expected width and height of the window
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]
+}
+title_is() { [ "$(xdotool getwindowname "$wid")" = "$1" ]; }
+keys() { xdotool key --delay 60 "$@"; }
+click_at() { # client coordinates
+    xdotool mousemove --window "$wid" "$1" "$2" click 1
+}
+ends() { # waits for the program to exit; true when it did, with status 0
+    local status=0
+    for _ in $(seq 1 50); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" || status=$?
+            pid=""
+            [ "$status" = 0 ]
+            return
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- First start: no settings file, the default theme beside the program ------------------
+start
+check "the window has the theme's client size" size_is 948 711
+check "the window is titled Stakkato" title_is Stakkato
+shot running1
+sleep 1.2
+shot running2
+check "a game runs: the picture changes" differ running1 running2
+[ -n "$shots" ] && cp "$work/running2.png" "$shots/stakkato-running.png"
+
+# The on-screen pause button (default layout: 164 x 32 at 709, 412) stops everything.
+click_at 791 428
+sleep 0.3
+shot paused1
+sleep 1.2
+shot paused2
+check "the pause button stops the game" same paused1 paused2
+click_at 791 428
+sleep 1.2
+shot resumed
+check "the pause button pressed again resumes it" differ paused2 resumed
+
+# Drop figure after figure into the middle: the stack grows until the game is over.
+for _ in $(seq 1 12); do
+    keys space space space space
+    sleep 0.2
+done
+sleep 1.5
+shot over1
+sleep 1.5
+shot over2
+check "the game ends when the stack reaches the top" same over1 over2
+[ -n "$shots" ] && cp "$work/over2.png" "$shots/stakkato-game-over.png"
+
+# The on-screen start button (164 x 32 at 709, 376) starts a new game.
+click_at 791 392
+sleep 1.2
+shot restarted
+check "the start button starts a new game" differ over2 restarted
+
+keys Escape
+check "Escape closes the window" ends
+check "no settings file was written (the high score did not rise)" test ! -e "$boot"
+
+# --- Second start: a theme on the command line becomes the stored theme ------------------
+theme="$work/themes/small.ini"
+mkdir -p "$work/themes"
+printf '[Stakkato]\nFigureSize=24\nGameType=2\n' >"$theme"
+start "$theme"
+check "the theme on the command line sets the client size" size_is $((24 * 29 + 20)) $((24 * 22 + 7))
+keys Escape
+check "Escape closes the window again" ends
+check "the settings file names the theme" grep -qx "Theme=$theme" "$boot"
+
+echo "$passes passed, $failures failed"
+[ "$failures" = 0 ]

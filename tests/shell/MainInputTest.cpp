@@ -1,0 +1,172 @@
+// The window's input handlers, driven through real key, mouse and wheel events on the
+// offscreen platform.
+#include "platform/Delay.h"
+#include "shell/MainUnit.h"
+
+#include <QCursor>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TMainInputTest : ::testing::Test {
+    QTemporaryDir Config;
+    std::unique_ptr<TMainForm> Form;
+
+    void SetUp() override {
+        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
+        SetSleepFunction([](int) {});
+        Form = std::make_unique<TMainForm>();
+        Form->FormCreate({QStringLiteral("stakkato")});
+        Form->show();
+        Form->activateWindow();
+        // A plain T in the middle of an empty field.
+        TGame& g = Form->Game;
+        ChoiceFigure(1, g.XFigure, g.YFigure, g.LastElement);
+        g.Bomb = 0;
+    }
+    void TearDown() override {
+        Form.reset();
+        SetSleepFunction({});
+    }
+
+    TGame& Game() { return Form->Game; }
+    int LeftColumn() { return *std::min_element(Game().XFigure, Game().XFigure + 4); }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(Form.get(), static_cast<Qt::Key>(key), mods);
+    }
+    QPoint FieldCentre() const {
+        const TAppearance& l = Form->Look;
+        return QPoint(l.FieldLeft + l.FieldWidth / 2, l.FieldTop + l.FieldHeight / 2);
+    }
+    void Wheel(int delta) {
+        const QPoint at = FieldCentre();
+        QCursor::setPos(Form->mapToGlobal(at));
+        QWheelEvent event(at, Form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form.get(), &event);
+    }
+};
+
+} // namespace
+
+TEST_F(TMainInputTest, StartsWithARunningGame) {
+    EXPECT_TRUE(Game().BeginGame);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+    EXPECT_EQ(Game().FallingT.Interval(), 780);
+}
+
+TEST_F(TMainInputTest, ArrowsLettersAndKeypadMoveTheFigure) {
+    const int start = LeftColumn();
+    Key(Qt::Key_Left);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Key(Qt::Key_D);
+    EXPECT_EQ(LeftColumn(), start);
+    Key(Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Key(Qt::Key_Right, Qt::KeypadModifier); // keypad 6 without NumLock
+    EXPECT_EQ(LeftColumn(), start);
+}
+
+TEST_F(TMainInputTest, ShiftWithAnArrowDoesNotMove) {
+    const int start = LeftColumn();
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(LeftColumn(), start);
+}
+
+TEST_F(TMainInputTest, PausePressedTwiceStaysPausedAndAnArrowResumes) {
+    Key(Qt::Key_P);
+    EXPECT_FALSE(Game().FallingT.Enabled());
+    EXPECT_FALSE(Game().PersonT.Enabled());
+    Key(Qt::Key_P);
+    EXPECT_FALSE(Game().FallingT.Enabled());
+    const int start = LeftColumn();
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+    EXPECT_EQ(LeftColumn(), start - 1);
+}
+
+TEST_F(TMainInputTest, PauseButtonToggles) {
+    Form->PauseSB->click();
+    EXPECT_FALSE(Game().FallingT.Enabled());
+    Form->PauseSB->click();
+    EXPECT_TRUE(Game().FallingT.Enabled());
+}
+
+TEST_F(TMainInputTest, FastFallLastsWhileTheKeyIsHeld) {
+    QTest::keyPress(Form.get(), Qt::Key_Down);
+    EXPECT_EQ(Game().FallingT.Interval(), 60);
+    QTest::keyRelease(Form.get(), Qt::Key_Down);
+    EXPECT_EQ(Game().FallingT.Interval(), 780);
+    QTest::keyPress(Form.get(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Game().FallingT.Interval(), 60);
+    QTest::keyRelease(Form.get(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Game().FallingT.Interval(), 780);
+}
+
+TEST_F(TMainInputTest, AfterTheGameEndedKeysReachTheHotkeys) {
+    Game().EndGame();
+    const int start = LeftColumn();
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(LeftColumn(), start);
+    EXPECT_FALSE(Game().BeginGame);
+    Key(Qt::Key_Return); // the Start item's shortcut
+    EXPECT_TRUE(Game().BeginGame);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+}
+
+TEST_F(TMainInputTest, CtrlPPausesThroughTheMenuShortcut) {
+    Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(Game().FallingT.Enabled());
+    Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+}
+
+TEST_F(TMainInputTest, WheelMovesOneColumnPerEvent) {
+    const int start = LeftColumn();
+    Wheel(120); // away from the player: left
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Wheel(480); // a fast turn still moves one column
+    EXPECT_EQ(LeftColumn(), start - 2);
+    Wheel(-120);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Wheel(60); // half a notch waits for the other half
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Wheel(60);
+    EXPECT_EQ(LeftColumn(), start - 2);
+}
+
+TEST_F(TMainInputTest, ArrowButtonMovesAtOnceAndRepeatsUntilReleased) {
+    const int start = LeftColumn();
+    QTest::mousePress(Form->LeftSB, Qt::LeftButton);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    EXPECT_TRUE(Game().ShiftT.Enabled());
+    EXPECT_EQ(Game().ShiftT.Interval(), 120);
+    Form->Game.ShiftTTimer();
+    EXPECT_EQ(LeftColumn(), start - 2);
+    QTest::mouseRelease(Form->LeftSB, Qt::LeftButton);
+    EXPECT_FALSE(Game().ShiftT.Enabled());
+}
+
+TEST_F(TMainInputTest, MiddleButtonOnTheFieldFallsFast) {
+    QTest::mousePress(Form.get(), Qt::MiddleButton, Qt::NoModifier, FieldCentre());
+    EXPECT_EQ(Game().FallingT.Interval(), 60);
+    QTest::mouseRelease(Form.get(), Qt::MiddleButton, Qt::NoModifier, FieldCentre());
+    EXPECT_EQ(Game().FallingT.Interval(), 780);
+    // Beside the field the middle button does nothing.
+    QTest::mousePress(Form.get(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Game().FallingT.Interval(), 780);
+}
+
+TEST_F(TMainInputTest, InitialLevelMenuTakesEffectAtTheNextGame) {
+    Form->LevelMI[12]->trigger(); // XIII
+    EXPECT_EQ(Game().Level, 1);
+    Form->StartSB->click();
+    EXPECT_EQ(Game().Level, 13);
+    EXPECT_EQ(Game().FallingT.Interval(), 60);
+    EXPECT_TRUE(Form->LevelMI[12]->isChecked());
+}
