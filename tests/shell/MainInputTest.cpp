@@ -22,6 +22,8 @@ struct TMainInputTest : ::testing::Test {
         Form->FormCreate({QStringLiteral("stakkato")});
         Form->show();
         Form->activateWindow();
+        // Menu shortcuts only reach an active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
         // A plain T in the middle of an empty field.
         TGame& g = Form->Game;
         ChoiceFigure(1, g.XFigure, g.YFigure, g.LastElement);
@@ -120,9 +122,13 @@ TEST_F(TMainInputTest, AfterTheGameEndedKeysReachTheHotkeys) {
 }
 
 TEST_F(TMainInputTest, CtrlPPausesThroughTheMenuShortcut) {
-    Key(Qt::Key_P, Qt::ControlModifier);
+    // Through the window system, as a real key press goes, so that the shortcut map sees it.
+    QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_FALSE(Game().FallingT.Enabled());
-    Key(Qt::Key_P, Qt::ControlModifier);
+    // Ctrl pressed alone passes the resume gate, so the shortcut always ends paused, like P.
+    QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_FALSE(Game().FallingT.Enabled());
+    Key(Qt::Key_Up);
     EXPECT_TRUE(Game().FallingT.Enabled());
 }
 
