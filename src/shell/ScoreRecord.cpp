@@ -11,6 +11,12 @@ namespace {
 constexpr quint32 Mask = 0xA5C3F00Du;
 constexpr int Rotation = 13;
 constexpr quint32 Factor = 0x9E3779B1u;
+// The seed, taken from the code, is code ^ (code * SeedFactor). Over four data bytes the CRC
+// register starts from the inverted seed xor the data, so the code cancels out and what
+// remains is code * SeedFactor: one-to-one. A plain code ^ mask seed would cancel the code
+// altogether (a constant check value), and code * factor alone would let many codes share
+// one check value.
+constexpr quint32 SeedFactor = 0x2545F491u;
 constexpr quint32 SeedMask = 0x5354414Bu;
 
 constexpr quint32 Inverse(quint32 odd) {
@@ -33,7 +39,7 @@ quint32 Check(quint32 encoded) {
     const unsigned char bytes[4] = {
         static_cast<unsigned char>(encoded), static_cast<unsigned char>(encoded >> 8),
         static_cast<unsigned char>(encoded >> 16), static_cast<unsigned char>(encoded >> 24)};
-    return Crc32(bytes, sizeof bytes, encoded ^ SeedMask);
+    return Crc32(bytes, sizeof bytes, encoded ^ (encoded * SeedFactor) ^ SeedMask);
 }
 
 } // namespace
