@@ -207,7 +207,7 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
     while (at > 1 && s->Lines[at - 1].Raw.trimmed().isEmpty())
         --at;
     s->Lines.insert(at, TLine{k + '=' + v, k, v.trimmed()});
-    IndexKeys(*s);
+    s->KeyIndex.insert(k.toCaseFolded(), at); // only blank lines moved: no index changes
 }
 
 bool TMemIniFile::ParseInt32(const QString& text, int& value) {

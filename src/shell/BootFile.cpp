@@ -32,7 +32,8 @@ template <typename Change> void UpdateBootFile(Change change) {
 QString BootFolder() {
     // Asked every time: tests point XDG_CONFIG_HOME elsewhere while running.
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (config.isEmpty())
+    // Without a configuration folder the settings would land wherever the program was started.
+    if (config.isEmpty() || QDir::isRelativePath(config))
         return {};
     return GetPathStr(GetPathStr(config) + QStringLiteral("Stakkato"));
 }

@@ -48,11 +48,13 @@ bool GetFiles(const QString& folder, QStringList& list, const QString& extension
 }
 
 TShellTarget ShellTarget(const QString& pathOrAddress) {
+    if (FileOrDirectory(pathOrAddress))
+        return {TShellTarget::OpenUrl,
+                QUrl::fromLocalFile(QFileInfo(pathOrAddress).absoluteFilePath()),
+                {}};
     const QString text = pathOrAddress.trimmed();
     if (text.isEmpty())
         return {};
-    if (FileOrDirectory(text))
-        return {TShellTarget::OpenUrl, QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()), {}};
     // Only the kinds of address the program opens: web pages and mail links.
     static const QStringList Schemes = {QStringLiteral("http"), QStringLiteral("https"),
                                         QStringLiteral("ftp"), QStringLiteral("mailto")};

@@ -79,6 +79,19 @@ TEST_F(BootFileTest, PlaceFollowsTheConfigurationFolder) {
     EXPECT_FALSE(QFileInfo::exists(BootPath())); // only the folder is made
 }
 
+TEST_F(BootFileTest, RelativeConfigurationFolderIsNotUsed) {
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(HomePath()));
+    EXPECT_TRUE(GetBootFile(true).isEmpty());
+    int oldScore = 0;
+    SaveHighScore(0, 700, oldScore);
+    StoreLanguage("x.ini");
+    const bool exists = QFileInfo::exists(HomePath() + "/relative");
+    QDir::setCurrent(cwd);
+    EXPECT_FALSE(exists); // nothing lands below the working folder
+}
+
 TEST_F(BootFileTest, ReadingWithoutAFileGivesDefaultsAndCreatesNothing) {
     const TBootSettings boot = ReadBootFile();
     EXPECT_FALSE(boot.Exists);
