@@ -1,0 +1,216 @@
+#include "shell/BootFile.h"
+#include "ConfigHome.h"
+#include "platform/IniFile.h"
+#include "shell/Crc32.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace {
+
+TEST(Crc32, StandardCheckValues) {
+    EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32("", 0), 0u);
+    EXPECT_EQ(Crc32("a", 1), 0xE8B7BE43u);
+    // Continuing over a second piece equals the CRC of the whole.
+    EXPECT_EQ(Crc32("6789", 4, Crc32("12345", 5)), 0xCBF43926u);
+}
+
+TEST(ScoreRecord, RoundTrip) {
+    const int scores[] = {0,
+                          1,
+                          -1,
+                          500,
+                          4999,
+                          5000,
+                          123456789,
+                          999999999,
+                          std::numeric_limits<int>::max(),
+                          std::numeric_limits<int>::min()};
+    for (int score : scores)
+        EXPECT_EQ(Int64ToScore(ScoreToInt64(score), -42), score) << score;
+    // Records of different scores differ.
+    EXPECT_NE(ScoreToInt64(1000), ScoreToInt64(1001));
+}
+
+TEST(ScoreRecord, AnyChangedDigitFailsTheCheck) {
+    for (int score : {0, 777, 5001, 123456789}) {
+        const QString record = QString::number(ScoreToInt64(score));
+        for (qsizetype pos = 0; pos < record.size(); ++pos) {
+            if (!record[pos].isDigit())
+                continue;
+            for (char digit = '0'; digit <= '9'; ++digit) {
+                if (record[pos] == QLatin1Char(digit))
+                    continue;
+                QString changed = record;
+                changed[pos] = QLatin1Char(digit);
+                qint64 value = 0;
+                if (!TMemIniFile::ParseInt64(changed, value))
+                    continue; // out of range: not a record at all, which reads as missing
+                EXPECT_EQ(Int64ToScore(value, -42), -42)
+                    << record.toStdString() << " -> " << changed.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(Int64ToScore(0, -42), -42);
+}
+
+class BootFileTest : public ConfigHomeTest {
+protected:
+    QString BootPath() const { return SettingsFolder() + "/boot.ini"; }
+    void WriteBoot(const QByteArray& text) const {
+        QDir().mkpath(SettingsFolder());
+        QFile f(BootPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QString Stored(const QString& key) const {
+        return TMemIniFile(BootPath()).ReadString("Boot", key, "<missing>");
+    }
+};
+
+TEST_F(BootFileTest, PlaceFollowsTheConfigurationFolder) {
+    EXPECT_EQ(GetBootFile(false), BootPath());
+    EXPECT_FALSE(QFileInfo::exists(SettingsFolder()));
+    EXPECT_EQ(GetBootFile(true), BootPath());
+    EXPECT_TRUE(QFileInfo(SettingsFolder()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(BootPath())); // only the folder is made
+}
+
+TEST_F(BootFileTest, RelativeConfigurationFolderIsNotUsed) {
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(HomePath()));
+    EXPECT_TRUE(GetBootFile(true).isEmpty());
+    int oldScore = 0;
+    SaveHighScore(0, 700, oldScore);
+    StoreLanguage("x.ini");
+    const bool exists = QFileInfo::exists(HomePath() + "/relative");
+    QDir::setCurrent(cwd);
+    EXPECT_FALSE(exists); // nothing lands below the working folder
+}
+
+TEST_F(BootFileTest, ReadingWithoutAFileGivesDefaultsAndCreatesNothing) {
+    const TBootSettings boot = ReadBootFile();
+    EXPECT_FALSE(boot.Exists);
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(boot.HighScoreA[t], HighScoreFloorA[t]);
+    EXPECT_TRUE(boot.Tools);
+    EXPECT_TRUE(boot.Theme.isEmpty());
+    EXPECT_TRUE(boot.Language.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(SettingsFolder()));
+}
+
+TEST_F(BootFileTest, StoredHighScoresAreCheckedAndClamped) {
+    QString changedDigit = QString::number(ScoreToInt64(2000));
+    changedDigit[3] = changedDigit[3] == '7' ? '8' : '7';
+    struct Case {
+        QString record;
+        int expected[3];
+    } cases[] = {
+        {QString::number(ScoreToInt64(7777)), {7777, 7777, 7777}},
+        {QString::number(ScoreToInt64(600)), {600, 5000, 1000}}, // below two floors
+        {QString::number(ScoreToInt64(-5)), {500, 5000, 1000}},  // negative
+        {QString::number(ScoreToInt64(1000000000)), {999999999, 999999999, 999999999}},
+        {QString::number(ScoreToInt64(999999999)), {999999999, 999999999, 999999999}},
+        {changedDigit, {500, 5000, 1000}},
+        {"12abc", {500, 5000, 1000}},
+        {"", {500, 5000, 1000}},
+        {"99999999999999999999", {500, 5000, 1000}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray r = c.record.toUtf8();
+        WriteBoot("[Boot]\nHighScore1=" + r + "\nHighScore2=" + r + "\nHighScore3=" + r + "\n");
+        const TBootSettings boot = ReadBootFile();
+        EXPECT_TRUE(boot.Exists);
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(boot.HighScoreA[t], c.expected[t]) << c.record.toStdString() << " type " << t;
+    }
+}
+
+TEST_F(BootFileTest, ReadsThemeLanguageAndTools) {
+    WriteBoot("[boot]\ntheme=My Theme.ini\nLANGUAGE=Languages/Deutsch.ini\nTools=0\n");
+    const TBootSettings boot = ReadBootFile();
+    EXPECT_EQ(boot.Theme, "My Theme.ini");
+    EXPECT_EQ(boot.Language, "Languages/Deutsch.ini");
+    EXPECT_FALSE(boot.Tools);
+}
+
+TEST_F(BootFileTest, AHigherScoreWritesOnlyItsOwnGameType) {
+    const QString untouched = QString::number(ScoreToInt64(800));
+    WriteBoot("[Boot]\nHighScore1=" + untouched.toUtf8() + "\nTheme=x.ini\n");
+    int oldScore = 5000;
+    EXPECT_TRUE(SaveHighScore(1, 6000, oldScore));
+    EXPECT_EQ(oldScore, 6000);
+
+    const TMemIniFile ini(BootPath());
+    EXPECT_EQ(ini.ReadString("Boot", "HighScore1", {}), untouched);
+    EXPECT_FALSE(ini.ValueExists("Boot", "HighScore3"));
+    EXPECT_EQ(ini.ReadString("Boot", "Theme", {}), "x.ini");
+    const TBootSettings boot = ReadBootFile();
+    EXPECT_EQ(boot.HighScoreA[1], 6000);
+    EXPECT_EQ(boot.HighScoreA[0], 800);
+}
+
+TEST_F(BootFileTest, ScoresThatDidNotRiseWriteNothing) {
+    int oldScore = 5000;
+    EXPECT_FALSE(SaveHighScore(1, 4000, oldScore));
+    EXPECT_FALSE(SaveHighScore(1, 5000, oldScore));
+    EXPECT_EQ(oldScore, 5000);
+    EXPECT_FALSE(QFileInfo::exists(SettingsFolder()));
+}
+
+TEST_F(BootFileTest, AFailedWriteIsNotRetriedForTheSameScore) {
+    QFile blocker(SettingsFolder()); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    int oldScore = 500;
+    EXPECT_TRUE(SaveHighScore(0, 900, oldScore));
+    EXPECT_EQ(oldScore, 900);
+    EXPECT_FALSE(SaveHighScore(0, 900, oldScore));
+    EXPECT_TRUE(QFileInfo(SettingsFolder()).isFile());
+}
+
+TEST_F(BootFileTest, ThemeIsStoredBareOnlyInsideTheSettingsFolder) {
+    QDir().mkpath(SettingsFolder());
+    QDir().mkpath(HomePath() + "/STAKKATO"); // another folder on a case-sensitive system
+    QDir().mkpath(HomePath() + "/themes");
+    for (const QString& p : {SettingsFolder() + "/Mine.ini", HomePath() + "/STAKKATO/Other.ini",
+                             HomePath() + "/themes/Blue.ini"}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    StoreTheme(SettingsFolder() + "/Mine.ini", false);
+    EXPECT_EQ(Stored("Theme"), "Mine.ini");
+    EXPECT_EQ(Stored("Tools"), "0");
+
+    StoreTheme(HomePath() + "/themes/Blue.ini", true);
+    EXPECT_EQ(Stored("Theme"), HomePath() + "/themes/Blue.ini");
+    EXPECT_EQ(Stored("Tools"), "1");
+
+    StoreTheme(HomePath() + "/STAKKATO/Other.ini", true);
+    EXPECT_EQ(Stored("Theme"), HomePath() + "/STAKKATO/Other.ini");
+
+    // A relative name is stored as the full path, so it still works from another folder.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(HomePath() + "/themes"));
+    StoreTheme("Blue.ini", true);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(Stored("Theme"), HomePath() + "/themes/Blue.ini");
+}
+
+TEST_F(BootFileTest, LanguageIsStoredAsGivenAndKeepsOtherKeys) {
+    WriteBoot("[Boot]\nTheme=Mine.ini\n; mine\n");
+    StoreLanguage("Languages/Fran\u00e7ais.ini");
+    EXPECT_EQ(Stored("Language"), QStringLiteral("Languages/Fran\u00e7ais.ini"));
+    EXPECT_EQ(Stored("Theme"), "Mine.ini");
+    QFile f(BootPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.contains("; mine"));
+}
+
+} // namespace
