@@ -1,26 +1,44 @@
 #include "shell/MainUnit.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const Usage =
+    "Usage: stakkato [THEME [LANGUAGE]]\n"
+    "Stakkato, a skinnable falling-blocks game.\n"
+    "\n"
+    "  THEME      a theme file (.ini); it becomes the theme of later starts\n"
+    "  LANGUAGE   a language file (.ini) that translates the captions\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n";
+
+bool Is(const char* arg, const char* shortName, const char* longName) {
+    return std::strcmp(arg, shortName) == 0 || std::strcmp(arg, longName) == 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // Answered before the window system is touched, so they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (Is(argv[i], "-h", "--help")) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (Is(argv[i], "-v", "--version")) {
+            std::printf("Stakkato %s\n", STAKKATO_VERSION);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stakkato"));
     QApplication::setApplicationVersion(QStringLiteral(STAKKATO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("JQXStakkatoApp"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Stakkato, a skinnable falling-blocks game.\n"
-                       "THEME is a theme file (.ini), LANGUAGE a language file (.ini)."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("THEME"), QStringLiteral("Theme file to load."),
-                                 QStringLiteral("[THEME"));
-    parser.addPositionalArgument(QStringLiteral("LANGUAGE"),
-                                 QStringLiteral("Language file to apply."),
-                                 QStringLiteral("[LANGUAGE]]"));
-    parser.process(app);
 
     TMainForm form;
     form.FormCreate(QApplication::arguments());

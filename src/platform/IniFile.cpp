@@ -106,6 +106,12 @@ QString TMemIniFile::DecodeText(const QByteArray& bytes) {
         return Decode(QStringConverter::Utf16LE, bytes, 2);
     if (bytes.startsWith("\xFE\xFF"))
         return Decode(QStringConverter::Utf16BE, bytes, 2);
+    // Linux editors save UTF-8 without a mark. Text with accents in Windows-1252 is hardly
+    // ever valid UTF-8, so valid UTF-8 is read as such and anything else as Windows-1252.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
     return DecodeCp1252(bytes);
 }
 

@@ -57,6 +57,13 @@ TEST_F(IniFileTest, WithoutByteOrderMarkReadsWindows1252) {
     EXPECT_EQ(ini.ReadString("S", "C", {}), QStringLiteral("\u008d")); // unassigned byte
 }
 
+TEST_F(IniFileTest, WithoutByteOrderMarkValidUtf8ReadsAsUtf8) {
+    // As Linux editors save it: no mark, multi-byte sequences.
+    const TMemIniFile ini(Write("u.ini", "[S]\nA=caf\xC3\xA9 \xE2\x82\xAC\nB=plain\n"));
+    EXPECT_EQ(ini.ReadString("S", "A", {}), QStringLiteral("caf\u00e9 \u20ac"));
+    EXPECT_EQ(ini.ReadString("S", "B", {}), QStringLiteral("plain"));
+}
+
 TEST_F(IniFileTest, SyntaxRules) {
     const TMemIniFile ini(Write("s.ini", "Loose=before any section\r\n"
                                          "  [ Main ]  \r\n"
