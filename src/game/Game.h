@@ -8,7 +8,7 @@
 #include "platform/Timer.h"
 
 constexpr int FieldColumns = 10;
-constexpr int FieldRows = 25;  // rows 0..4 are the hidden entry rows
+constexpr int FieldRows = 25; // rows 0..4 are the hidden entry rows
 constexpr int EntryRows = 5;
 constexpr int EmptyCell = -1;
 constexpr int FastFallInterval = 60;
@@ -46,6 +46,8 @@ public:
     bool NoShow = true;
     bool NoAir = false;
     bool OldET = true;
+    // The window has lost activation and the timers wait for it to come back.
+    bool Deactivated = false;
 
     // --- Game switches and type --------------------------------------------------------
     bool Person = true;

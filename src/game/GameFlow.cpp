@@ -1,0 +1,126 @@
+// Starting, pausing and ending a game, the next figure and the activation of the window.
+#include "game/Game.h"
+#include "platform/Random.h"
+
+void TGame::SetGameType(int gameType, bool person, bool figures, bool bombs) {
+    GameType = gameType < 0 ? 0 : (gameType > 2 ? 2 : gameType);
+    if (GameType == 1) {
+        Person = false;
+        Figures = false;
+        Bombs = false;
+    } else if (GameType == 2) {
+        Person = person;
+        Figures = figures;
+        Bombs = bombs;
+    }
+    HighScore = HighScoreA[GameType];
+    OldScore = HighScoreA[GameType];
+    LastFigure = Figures ? FigureCount : PlainFigureCount;
+}
+
+void TGame::NewGame() {
+    Score = 0;
+    Level = InitialLevel;
+    Lines = 0;
+    TempLevel = 0;
+    NoShow = true;
+
+    PersonX = 5;
+    PersonY = FieldRows - 1;
+    IncX = 1;
+    IncY = -1;
+    AlreadyUp = 0;
+    NoAir = false;
+
+    Life = Person ? 9 : 1;
+    Bomb = 0;
+    SetInterval();
+
+    for (auto& column : FieldA)
+        for (int& cell : column)
+            cell = EmptyCell;
+
+    // The order of the draws is part of the game: a seeded generator gives the same game.
+    NumberFigure = Random(LastFigure);
+    NextNumberFigure = Random(LastFigure);
+    ColorFigure = Random(LastColor);
+    NextColorFigure = Random(LastColor);
+    ChoiceFigure(NumberFigure, XFigure, YFigure, LastElement);
+
+    FigureFalled = false;
+    BeginGame = true;
+    OutStatistics();
+    PaintField();
+    PaintNext();
+    StartGame();
+}
+
+void TGame::SetInterval() {
+    FallingT.SetInterval(LevelInterval());
+    if (Person)
+        PersonT.SetInterval(440 - Level * 20);
+}
+
+void TGame::StartGame() {
+    FallingT.SetEnabled(true);
+    PersonT.SetEnabled(Person);
+    ShiftT.SetEnabled(false);
+}
+
+void TGame::PauseGame() {
+    FallingT.SetEnabled(!FallingT.Enabled());
+    if (Person)
+        PersonT.SetEnabled(FallingT.Enabled());
+    ShiftT.SetEnabled(false);
+}
+
+void TGame::EndGame() {
+    PersonT.SetEnabled(false);
+    FallingT.SetEnabled(false);
+    ShiftT.SetEnabled(false);
+    OldET = false;
+    BeginGame = false;
+    Life = 0;
+    OutStatistics();
+    Host.SaveBootFile();
+}
+
+void TGame::GetNewFigure() {
+    SetInterval(); // also ends a fast fall
+    NumberFigure = NextNumberFigure;
+    ColorFigure = NextColorFigure;
+    NextNumberFigure = Random(LastFigure);
+    NextColorFigure = Random(LastColor);
+    if (BeginGame) {
+        if (NoAir)
+            --Life;
+        if (Life < 1)
+            EndGame();
+    }
+    PaintNext();
+}
+
+void TGame::FallingTTimer() {
+    if (Host.IsMinimized())
+        return;
+    if (!MoveFigure())
+        NoMove();
+    PaintField();
+}
+
+void TGame::WMNCActivate(bool active) {
+    // Activation changes can arrive twice in a row; only a real change may store or restore
+    // the running state, or a second loss would forget that the game was running.
+    if (active == !Deactivated)
+        return;
+    Deactivated = !active;
+    if (!active) {
+        OldET = FallingT.Enabled();
+        FallingT.SetEnabled(false);
+        PersonT.SetEnabled(false);
+    } else {
+        FallingT.SetEnabled(OldET);
+        if (Person)
+            PersonT.SetEnabled(OldET);
+    }
+}

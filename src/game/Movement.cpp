@@ -1,0 +1,213 @@
+// Moving, turning and dropping the current figure, its landing and the check after a move.
+#include "game/Game.h"
+
+namespace {
+
+bool InField(int x, int y) {
+    return x >= 0 && x < FieldColumns && y >= 0 && y < FieldRows;
+}
+
+} // namespace
+
+bool TGame::ElementAboveFloor() const {
+    for (int i = 0; i < LastElement; ++i)
+        if (YFigure[i] >= FieldRows - 1)
+            return false;
+    return true;
+}
+
+bool TGame::ElementNoBelowFloor() const {
+    for (int i = 0; i < LastElement; ++i)
+        if (YFigure[i] < FieldRows - 1)
+            return true;
+    return false;
+}
+
+bool TGame::PlaceBelowFree() const {
+    for (int i = 0; i < LastElement; ++i) {
+        const int x = XFigure[i];
+        const int y = YFigure[i] + 1;
+        if (!InField(x, y) || FieldA[x][y] != EmptyCell)
+            return false;
+    }
+    return true;
+}
+
+bool TGame::ElementAboveCeiling() const {
+    for (int i = 0; i < LastElement; ++i)
+        if (YFigure[i] < EntryRows)
+            return true;
+    return false;
+}
+
+bool TGame::PlaceFree(const int (&x)[MaxElements], const int (&y)[MaxElements]) const {
+    for (int i = 0; i < LastElement; ++i)
+        if (!InField(x[i], y[i]) || FieldA[x[i]][y[i]] != EmptyCell)
+            return false;
+    return true;
+}
+
+bool TGame::MoveFigure() {
+    if (FigureFalled)
+        return false;
+    bool moved = false;
+    if (Bomb == 0) {
+        if (ElementAboveFloor() && PlaceBelowFree()) {
+            for (int i = 0; i < LastElement; ++i)
+                ++YFigure[i];
+            moved = true;
+        } else if (ElementAboveCeiling()) {
+            EndGame(); // the figure came to rest while still touching the entry rows
+        }
+    } else if (ElementNoBelowFloor()) {
+        for (int i = 0; i < LastElement; ++i)
+            ++YFigure[i];
+        moved = true;
+        bool hit = false;
+        for (int i = 0; i < LastElement; ++i)
+            if (YFigure[i] >= FieldRows || FieldA[XFigure[i]][YFigure[i]] != EmptyCell)
+                hit = true;
+        if (hit) {
+            PauseBomb();
+            if (LastElement == 0) {
+                moved = false;
+                // After a game has ended the air search must not give the lives back.
+                if (Person && BeginGame)
+                    TestAir();
+            }
+        }
+    }
+    FigureFalled = !moved;
+    if (moved)
+        TestXY();
+    return moved;
+}
+
+void TGame::ShiftFigure(int d) {
+    if (FigureFalled)
+        return;
+    for (int i = 0; i < LastElement; ++i) {
+        const int x = XFigure[i] + d;
+        if (x < 0 || x >= FieldColumns)
+            return; // against a wall: not even a redraw
+    }
+    if (Bomb == 0) {
+        bool free = true;
+        for (int i = 0; i < LastElement; ++i)
+            if (FieldA[XFigure[i] + d][YFigure[i]] != EmptyCell)
+                free = false;
+        if (free)
+            for (int i = 0; i < LastElement; ++i)
+                XFigure[i] += d;
+    } else {
+        bool hit = false;
+        for (int i = 0; i < LastElement; ++i) {
+            XFigure[i] += d;
+            if (FieldA[XFigure[i]][YFigure[i]] != EmptyCell)
+                hit = true;
+        }
+        if (hit)
+            PauseBomb();
+    }
+    PaintField();
+    TestXY();
+}
+
+void TGame::RotationFigure() {
+    if (FigureFalled || LastElement < 2)
+        return;
+    int left = 99;
+    int lowest = -99;
+    for (int i = 0; i < LastElement; ++i) {
+        if (XFigure[i] < left)
+            left = XFigure[i];
+        if (YFigure[i] > lowest)
+            lowest = YFigure[i];
+    }
+    if (lowest >= FieldRows - 1)
+        return;
+
+    // A quarter turn counter-clockwise on screen (rows grow downwards), then put back so that
+    // the left edge and the lowest row stay where they were.
+    int newX[MaxElements];
+    int newY[MaxElements];
+    int newLeft = 99;
+    int newLowest = -99;
+    for (int i = 0; i < LastElement; ++i) {
+        newX[i] = YFigure[i];
+        newY[i] = -XFigure[i];
+        if (newX[i] < newLeft)
+            newLeft = newX[i];
+        if (newY[i] > newLowest)
+            newLowest = newY[i];
+    }
+    int right = 0;
+    for (int i = 0; i < LastElement; ++i) {
+        newX[i] += left - newLeft;
+        newY[i] += lowest - newLowest;
+        if (newX[i] > right)
+            right = newX[i];
+    }
+    // Only the right wall needs a kick: the left edge is kept.
+    if (right > FieldColumns - 1)
+        for (int i = 0; i < LastElement; ++i)
+            newX[i] -= right - (FieldColumns - 1);
+    for (int i = LastElement; i < MaxElements; ++i) {
+        newX[i] = 0;
+        newY[i] = -1;
+    }
+
+    if (Bomb == 0) {
+        if (!PlaceFree(newX, newY))
+            return;
+    } else {
+        // A bomb turns onto landed cells, but never out of the field.
+        for (int i = 0; i < LastElement; ++i)
+            if (!InField(newX[i], newY[i]))
+                return;
+    }
+    for (int i = 0; i < MaxElements; ++i) {
+        XFigure[i] = newX[i];
+        YFigure[i] = newY[i];
+    }
+    PaintField();
+    TestXY();
+}
+
+void TGame::FallingNow() {
+    if (FigureFalled)
+        return;
+    while (MoveFigure()) {
+    }
+    NoMove();
+    PaintField();
+}
+
+void TGame::NoMove() {
+    if (Bomb > 0) {
+        --Bomb; // a spent or stopped bomb vanishes
+    } else {
+        for (int i = 0; i < LastElement; ++i) {
+            ++Score;
+            if (InField(XFigure[i], YFigure[i]))
+                FieldA[XFigure[i]][YFigure[i]] = ColorFigure;
+        }
+    }
+    OutStatistics();
+    GetNewFigure();
+    ChoiceFigure(NumberFigure, XFigure, YFigure, LastElement);
+    FigureFalled = false;
+    TestLine();
+}
+
+bool TGame::TestXY() {
+    if (!BeginGame || !Person)
+        return false;
+    for (int i = 0; i < LastElement; ++i)
+        if (XFigure[i] == PersonX && YFigure[i] == PersonY) {
+            EndGame(); // crushed
+            return false;
+        }
+    TestAir();
+    return true;
+}

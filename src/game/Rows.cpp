@@ -1,0 +1,84 @@
+// Clearing full rows, their points, the row count, the bombs they earn and the level.
+#include "game/Game.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int RowDelay = 180; // the emptied row stays visible this long
+constexpr int DropDelay = 60; // and the rows above after they have fallen
+constexpr int TopLevelByPlay = 12;
+
+} // namespace
+
+int TGame::LevelBonus(int score) {
+    // Single precision throughout; roundf rounds halves away from zero and the sum is
+    // truncated: 125 gives 138, 124 gives 136.
+    const float bonus = std::roundf(static_cast<float>(score) / 10.0f);
+    return static_cast<int>(static_cast<float>(score) + bonus);
+}
+
+void TGame::TestLine() {
+    NoShow = false;
+    FallingT.SetEnabled(false);
+    PersonT.SetEnabled(false);
+
+    int multiplier = 1;
+    bool cleared = false;
+    for (int r = EntryRows; r < FieldRows; ++r) {
+        bool full = true;
+        for (int c = 0; c < FieldColumns; ++c)
+            if (FieldA[c][r] == EmptyCell)
+                full = false;
+        if (!full)
+            continue;
+
+        for (int c = 0; c < FieldColumns; ++c)
+            FieldA[c][r] = EmptyCell;
+        PaintField();
+        Host.AnimationDelay(RowDelay);
+
+        bool movedOccupied = false;
+        for (int k = r - 1; k >= 0; --k)
+            for (int c = 0; c < FieldColumns; ++c) {
+                FieldA[c][k + 1] = FieldA[c][k];
+                if (FieldA[c][k] != EmptyCell)
+                    movedOccupied = true;
+            }
+        for (int c = 0; c < FieldColumns; ++c)
+            FieldA[c][0] = EmptyCell;
+
+        if (Person && PersonY < r && FieldA[PersonX][PersonY + 1] == EmptyCell)
+            ++PersonY; // the person sinks with the rows above the cleared one
+
+        PaintField();
+        if (movedOccupied)
+            Host.AnimationDelay(DropDelay);
+
+        Score += 20 * multiplier;
+        ++multiplier;
+        ++Lines;
+        if (Bombs)
+            ++Bomb;
+
+        if (TempLevel < 9) {
+            ++TempLevel;
+        } else if (Level < TopLevelByPlay) {
+            TempLevel = 0;
+            ++Level;
+            Score = LevelBonus(Score);
+        }
+        cleared = true;
+    }
+
+    if (BeginGame) {
+        FallingT.SetEnabled(true);
+        if (Person) {
+            PersonT.SetEnabled(true);
+            if (cleared)
+                TestAir();
+        }
+    }
+    OutStatistics();
+    NoShow = true;
+}
