@@ -60,6 +60,10 @@ public:
     void CopyRect(const QRect& dest, const TBitmap& from, const QRect& source);
 
 private:
+    // Copies `source` of `from` into `dest` (nearest pixel when sizes differ), leaving out
+    // the key colour of `from` when `keyed`.
+    void Blit(const QRect& dest, const TBitmap& from, const QRect& source, bool keyed);
+
     TBitmap& FBitmap;
     QPoint FPenPos;
 };
