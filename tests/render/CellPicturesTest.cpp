@@ -1,8 +1,8 @@
 // Loading the cell pictures from files, drawing the built-in ones in append and replace mode,
 // and the order of colours, person pictures and faces in the list.
+#include "render/CellPictures.h"
 #include "RenderTestSupport.h"
 #include "render/Appearance.h"
-#include "render/CellPictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -80,16 +80,16 @@ TEST_F(CellPicturesTest, LoadPictureChecksTheSizeForEachKind) {
         int Kind, W, H;
         bool Accepted;
     } cases[] = {
-        {pkCell, 20, 20, true},    {pkCell, 21, 20, false},   {pkCell, 20, 19, false},
-        {pkDigit, 3, 5, true},     {pkDigit, 64, 128, true},  {pkDigit, 2, 20, false},
-        {pkDigit, 65, 20, false},  {pkDigit, 10, 4, false},   {pkDigit, 10, 129, false},
-        {pkButton, 10, 5, true},   {pkButton, 400, 200, true}, {pkButton, 9, 50, false},
+        {pkCell, 20, 20, true},     {pkCell, 21, 20, false},    {pkCell, 20, 19, false},
+        {pkDigit, 3, 5, true},      {pkDigit, 64, 128, true},   {pkDigit, 2, 20, false},
+        {pkDigit, 65, 20, false},   {pkDigit, 10, 4, false},    {pkDigit, 10, 129, false},
+        {pkButton, 10, 5, true},    {pkButton, 400, 200, true}, {pkButton, 9, 50, false},
         {pkButton, 401, 50, false}, {pkButton, 50, 201, false}, {7, 20, 20, false},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.Kind << ": " << tc.W << "x" << tc.H);
-        const QString path = WritePicture(QString("p%1x%2.png").arg(tc.W).arg(tc.H), tc.W, tc.H,
-                                          QColor(10, 20, 30));
+        const QString path =
+            WritePicture(QString("p%1x%2.png").arg(tc.W).arg(tc.H), tc.W, tc.H, QColor(10, 20, 30));
         TBitmap out;
         EXPECT_EQ(LoadPicture(path, out, tc.Kind, 20), tc.Accepted);
         if (tc.Accepted) {
@@ -106,8 +106,8 @@ TEST_F(CellPicturesTest, LoadPictureRefusesMissingAndBrokenFiles) {
     broken.write("\x89PNG\r\n\x1a\nnot really");
     broken.close();
     TBitmap out = SolidBitmap(3, 3, clWhite);
-    for (const QString& name : {Dir.filePath("missing.png"), broken.fileName(), Dir.path(),
-                                QString()}) {
+    for (const QString& name :
+         {Dir.filePath("missing.png"), broken.fileName(), Dir.path(), QString()}) {
         EXPECT_FALSE(LoadPicture(name, out, pkCell, 3)) << name.toStdString();
         EXPECT_EQ(out.Width(), 3);
     }
@@ -132,7 +132,10 @@ TEST_F(CellPicturesTest, WithoutFilesTheBuiltInColoursAndFacesAreDrawn) {
         bool Person, Bombs;
         int LastPerson;
     } cases[] = {
-        {24, true, true, 27}, {42, true, false, 45}, {45, false, true, 48}, {24, false, false, 0},
+        {24, true, true, 27},
+        {42, true, false, 45},
+        {45, false, true, 48},
+        {24, false, false, 0},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.MaxColors);
@@ -142,8 +145,9 @@ TEST_F(CellPicturesTest, WithoutFilesTheBuiltInColoursAndFacesAreDrawn) {
         EXPECT_EQ(set.PictureA.size(),
                   static_cast<std::size_t>(tc.LastPerson ? tc.LastPerson : tc.MaxColors));
         EXPECT_EQ(set.PictureA[0].Pixel(8, 8), ColorOf(BaseColorA[0]));
-        if (tc.LastPerson) // the bomb is the last picture, a transparent face
+        if (tc.LastPerson) { // the bomb is the last picture, a transparent face
             EXPECT_TRUE(set.PictureA.back().Transparent);
+        }
     }
 }
 
@@ -153,8 +157,8 @@ TEST_F(CellPicturesTest, OnlyTheFigureFilesThatLoadBecomeColours) {
     const QString wide = WritePicture("wide.png", 17, 16, QColor(9, 9, 9));
     const QString low = WritePicture("low.png", 16, 15, QColor(9, 9, 9));
     const TCellPictures set = LoadPictureA(
-        FigureKeys({{1, one}, {2, wide}, {3, Dir.filePath("none.png")}, {5, five}, {33, low}}),
-        {}, true, true, Look(16));
+        FigureKeys({{1, one}, {2, wide}, {3, Dir.filePath("none.png")}, {5, five}, {33, low}}), {},
+        true, true, Look(16));
     EXPECT_EQ(set.LastColor, 2);
     EXPECT_EQ(set.LastPerson, 5);
     ASSERT_EQ(set.PictureA.size(), 5u);

@@ -13,7 +13,9 @@ TPictureList Drawn(int style, int F) {
     return pictures;
 }
 
-const TBaseColor& Base(int i) { return BaseColorA[static_cast<std::size_t>(i)]; }
+const TBaseColor& Base(int i) {
+    return BaseColorA[static_cast<std::size_t>(i)];
+}
 
 TEST(CellStyles, DefaultStyleHasLitTopLeftDarkBottomRightAndBrighteningColumns) {
     const int F = 16; // the column step 16/F is then exactly 1
@@ -60,7 +62,8 @@ TEST(CellStyles, Style5InteriorRisesFromMinus24By48Over14PerColumnAtSize20) {
 TEST(CellStyles, Style12HasBlackOutlineAndWhiteTopLeftBevelAtAnySize) {
     for (int F : {8, 17, 32, 64}) {
         SCOPED_TRACE(F);
-        const TBitmap& p = Drawn(12, F)[3];
+        const TPictureList pictures = Drawn(12, F);
+        const TBitmap& p = pictures[3];
         for (int k = 0; k < F; ++k) {
             EXPECT_EQ(p.Pixel(k, 0), clBlack);
             EXPECT_EQ(p.Pixel(0, k), clBlack);

@@ -22,6 +22,10 @@ inline TColor ShiftedRGB(const TBaseColor& c, double dr, double dg, double db) {
     };
     return RGB(ch(c.R, dr), ch(c.G, dg), ch(c.B, db));
 }
-inline TColor Shifted(const TBaseColor& c, double d) { return ShiftedRGB(c, d, d, d); }
+inline TColor Shifted(const TBaseColor& c, double d) {
+    return ShiftedRGB(c, d, d, d);
+}
 
-inline TColor ColorOf(const TBaseColor& c) { return RGB(c.R, c.G, c.B); }
+inline TColor ColorOf(const TBaseColor& c) {
+    return RGB(c.R, c.G, c.B);
+}
