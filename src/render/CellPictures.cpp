@@ -1,68 +1,41 @@
 // Loading and drawing the cell pictures.
 #include "render/CellPictures.h"
 #include "platform/Canvas.h"
+#include "platform/PictureFile.h"
 #include "render/Appearance.h"
 #include "render/CellStyles.h"
 #include "render/Faces.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 
 namespace {
 
-bool SizeFits(const QSize& size, int kind, int F) {
-    const int w = size.width();
-    const int h = size.height();
+// The smallest and largest size a picture of each kind may have.
+bool SizeLimits(int kind, int F, QSize& minSize, QSize& maxSize) {
     switch (kind) {
     case pkCell:
-        return w == F && h == F;
+        minSize = maxSize = QSize(F, F);
+        return F > 0;
     case pkDigit:
-        return w >= 3 && w <= 64 && h >= 5 && h <= 128;
+        minSize = QSize(3, 5);
+        maxSize = QSize(64, 128);
+        return true;
     case pkButton:
-        return w >= 10 && w <= 400 && h >= 5 && h <= 200;
+        minSize = QSize(10, 5);
+        maxSize = QSize(400, 200);
+        return true;
     default:
         return false;
     }
 }
 
-// Pixels that the file marks as see-through become the key colour, so the picture draws with
-// its transparency like the built-in faces.
-void KeyOutAlpha(QImage& image, TBitmap& out) {
-    bool any = false;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QImage rgb = argb.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < argb.height(); ++y)
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(argb.pixel(x, y)) < 128) {
-                rgb.setPixel(x, y, qRgb(255, 0, 255));
-                any = true;
-            }
-    out.Assign(rgb);
-    out.TransparentColor = clFuchsia;
-    out.Transparent = any;
-}
-
 } // namespace
 
 bool LoadPicture(const QString& fileName, TBitmap& out, int kind, int figureSize) {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+    QSize minSize, maxSize;
+    if (fileName.isEmpty() || !SizeLimits(kind, figureSize, minSize, maxSize))
         return false;
-    QImageReader reader(fileName);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead() || !SizeFits(reader.size(), kind, figureSize))
-        return false;
-    QImage image = reader.read();
-    // The header may promise another size than the data gives.
-    if (image.isNull() || !SizeFits(image.size(), kind, figureSize))
-        return false;
-    if (image.hasAlphaChannel()) {
-        KeyOutAlpha(image, out);
-    } else {
-        out.Assign(image);
-        out.Transparent = false;
-    }
-    return true;
+    return LoadPictureFile(fileName, out, minSize, maxSize);
 }
 
 void IncColor(TPictureList& pictures, int index, int& colorIndex, bool append,

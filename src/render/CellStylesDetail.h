@@ -3,6 +3,7 @@
 // running colours of the styles must be, and its conversion to a pen colour.
 #include "platform/Canvas.h"
 #include "render/BitmapEffects.h"
+#include "render/ByteMath.h"
 #include "render/CellStyles.h"
 
 namespace cellstyles {

@@ -2,7 +2,7 @@
 // one face leaves fills the rings of the next, and the rings paint over it.
 #include "render/Faces.h"
 #include "platform/Canvas.h"
-#include "render/BitmapEffects.h"
+#include "render/ByteMath.h"
 
 #include <QRect>
 #include <algorithm>
