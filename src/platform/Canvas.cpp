@@ -116,6 +116,15 @@ void TCanvas::LineTo(int x, int y) {
     const long long x0 = FPenPos.x(), y0 = FPenPos.y();
     const long long dx = std::llabs(x - x0), dy = std::llabs(y - y0);
     const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+    if ((dx == 0) != (dy == 0)) {
+        // Horizontal or vertical: one block, up to the pixel before the end point.
+        const long long lastX = dy == 0 ? x - sx : x, lastY = dx == 0 ? y - sy : y;
+        const long long lo = width > 1 ? -(width / 2) : 0;
+        w.Block(std::min(x0, lastX) + lo, std::min(y0, lastY) + lo,
+                std::max(x0, lastX) + lo + width, std::max(y0, lastY) + lo + width);
+        FPenPos = QPoint(x, y);
+        return;
+    }
     const bool xMajor = dx >= dy;
     const long long steps = xMajor ? dx : dy, minor = xMajor ? dy : dx;
     const long long start = xMajor ? x0 : y0;
