@@ -45,14 +45,19 @@ protected:
 
 TEST_F(CellPicturesTest, ReplaceModeRedrawsLoadedPicturesInTheFirstBaseColours) {
     const int F = 10;
-    TPictureList pictures;
+    TCellPictures set = LoadPictureA(FigureKeys({{1, WritePicture("a.png", F, F, Qt::gray)},
+                                                 {2, WritePicture("b.png", F, F, Qt::gray)},
+                                                 {4, WritePicture("c.png", F, F, Qt::gray)}}),
+                                     {}, true, true, Look(F));
+    ASSERT_EQ(set.LastColor, 3);
+    const TBitmap bomb = set.PictureA.back();
+    // Style 36 paints the whole cell in the colour.
+    DrawFigure(set.PictureA, set.LastColor, 36, F, 24);
+    ASSERT_EQ(set.PictureA.size(), 6u);
     for (int i = 0; i < 3; ++i)
-        pictures.push_back(SolidBitmap(F, F, RGB(1, 2, 3)));
-    DrawFigure(pictures, 3, 36, F, 24); // style 36: the whole cell in the colour
-    ASSERT_EQ(pictures.size(), 3u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(pictures[static_cast<std::size_t>(i)].Pixel(F / 2, F / 2),
+        EXPECT_EQ(set.PictureA[static_cast<std::size_t>(i)].Pixel(F / 2, F / 2),
                   ColorOf(BaseColorA[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(set.PictureA.back().Image(), bomb.Image());
 }
 
 TEST_F(CellPicturesTest, ReplaceModeCyclesThroughTheBaseColoursAndLeavesPersonPicturesAlone) {
