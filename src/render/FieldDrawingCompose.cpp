@@ -20,6 +20,12 @@ bool Visible(int column, int row) {
     return column >= 0 && column < FieldColumns && row >= EntryRows && row < FieldRows;
 }
 
+// The background is copied as it is, whatever its transparency setting.
+void CopyWhole(TCanvas& c, const TBitmap& from) {
+    const QRect all(0, 0, from.Width(), from.Height());
+    c.CopyRect(all, from, all);
+}
+
 int FigureElements(const TGame& g) {
     return std::clamp(g.LastElement, 0, MaxElements);
 }
@@ -44,7 +50,7 @@ void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGame& g,
                   const TPictureList& pictures, int lastPerson, const TAppearance& a) {
     const int F = a.FigureSize;
     TCanvas& c = fieldBM2.Canvas();
-    c.Draw(0, 0, fieldBM1);
+    CopyWhole(c, fieldBM1);
 
     if (g.Person && g.BeginGame && !BombOnPerson(g) && Visible(g.PersonX, g.PersonY))
         DrawCell(c, g.PersonX, g.PersonY,
@@ -68,7 +74,7 @@ void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGame& g,
 void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGame& g,
                  const TPictureList& pictures, const TAppearance& a) {
     TCanvas& c = nextBM2.Canvas();
-    c.Draw(0, 0, nextBM1);
+    CopyWhole(c, nextBM1);
     if (!g.BeginGame)
         return;
     // The preview always shows the colour, also when the figure will fall as a bomb.
