@@ -197,10 +197,11 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    if (FBitmap.Empty() || text.isEmpty())
-        return;
     const QFont font = AliasedFont(Font.Font);
     const QFontMetrics fm(font);
+    FPenPos = QPoint(x + fm.horizontalAdvance(text), y); // the pen ends after the text
+    if (FBitmap.Empty() || text.isEmpty())
+        return;
     QPainter p(&FBitmap.Image());
     if (Brush.Style == TBrushStyle::Solid)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));

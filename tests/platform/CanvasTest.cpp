@@ -247,6 +247,7 @@ TEST(Canvas, TextWithSolidBrushFillsItsCell) {
     EXPECT_EQ(bmp.Pixel(3, 2 + h), clWhite);
     EXPECT_EQ(bmp.Pixel(2, 2), clWhite);
     EXPECT_GT(c.TextWidth("abcdef"), w);
+    EXPECT_EQ(c.PenPos(), QPoint(3 + w, 2));
 }
 
 namespace {
