@@ -6,8 +6,9 @@
 
 namespace {
 
-// Qt refuses very large images anyway; this keeps a bad size from asking for gigabytes.
-constexpr long long MaxPixels = 16384LL * 16384LL;
+// Far above any window or picture the program makes; keeps a bad size from asking for
+// gigabytes.
+constexpr long long MaxPixels = 8192LL * 8192LL;
 
 } // namespace
 

@@ -190,17 +190,23 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     else
         p.setBrush(Qt::NoBrush);
     // The stroke is centred on the path: inset it by half the pen so that it stays inside
-    // the box l..r-1, t..b-1.
+    // the box l..r-1, t..b-1. A one-pixel pen takes the integer rectangle, which Qt's
+    // aliased rasteriser draws symmetrically over exactly those pixels.
+    if (width == 1) {
+        p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+        return;
+    }
     const qreal half = width / 2.0;
     p.drawEllipse(QRectF(l + half, t + half, std::max<qreal>(r - l - width, 0),
                          std::max<qreal>(b - t - width, 0)));
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    if (FBitmap.Empty() || text.isEmpty())
-        return;
     const QFont font = AliasedFont(Font.Font);
     const QFontMetrics fm(font);
+    FPenPos = QPoint(x + fm.horizontalAdvance(text), y); // the pen ends after the text
+    if (FBitmap.Empty() || text.isEmpty())
+        return;
     QPainter p(&FBitmap.Image());
     if (Brush.Style == TBrushStyle::Solid)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));

@@ -178,6 +178,26 @@ TEST(Canvas, EllipseStaysInsideItsBox) {
     }
 }
 
+TEST(Canvas, EllipseIsSymmetricInItsBox) {
+    for (int width : {1, 2})
+        for (int size : {4, 9, 15, 16}) {
+            TBitmap bmp = WhiteWithRedPen(size + 2, size + 2);
+            bmp.Canvas().Pen.Width = width;
+            bmp.Canvas().Brush.Color = Blue;
+            bmp.Canvas().Ellipse(1, 1, 1 + size, 1 + size);
+            const auto mask = Mask(bmp, Red, Blue);
+            for (int y = 1; y <= size; ++y)
+                for (int x = 1; x <= size; ++x) {
+                    const char c = mask[y][x];
+                    ASSERT_EQ(c, mask[y][size + 1 - x])
+                        << "mirror x, pen " << width << " size " << size << " at " << x << "," << y;
+                    ASSERT_EQ(c, mask[size + 1 - y][x])
+                        << "mirror y, pen " << width << " size " << size << " at " << x << "," << y;
+                    ASSERT_EQ(c, mask[x][y]) << "transpose, pen " << width << " size " << size;
+                }
+        }
+}
+
 TEST(Canvas, EllipseWithClearBrushAndEmptyBox) {
     TBitmap bmp = WhiteWithRedPen(12, 12);
     bmp.Canvas().Brush.Style = TBrushStyle::Clear;
@@ -247,6 +267,7 @@ TEST(Canvas, TextWithSolidBrushFillsItsCell) {
     EXPECT_EQ(bmp.Pixel(3, 2 + h), clWhite);
     EXPECT_EQ(bmp.Pixel(2, 2), clWhite);
     EXPECT_GT(c.TextWidth("abcdef"), w);
+    EXPECT_EQ(c.PenPos(), QPoint(3 + w, 2));
 }
 
 namespace {
