@@ -20,7 +20,8 @@ void TGame::SetGameType(int gameType, bool person, bool figures, bool bombs) {
 
 void TGame::NewGame() {
     Score = 0;
-    Level = InitialLevel;
+    // Levels run 1..13; anything else would give a falling interval the timer cannot run.
+    Level = InitialLevel < 1 ? 1 : (InitialLevel > 13 ? 13 : InitialLevel);
     Lines = 0;
     TempLevel = 0;
     NoShow = true;
