@@ -1,10 +1,12 @@
 #pragma once
-// Drawing on a bitmap with the rules the game's pictures are specified in:
+// Drawing on a bitmap with the rules of the classic Windows canvas that the game's pictures
+// are designed for:
 // - LineTo draws from the pen position to the point, leaving the end point out, and moves
 //   the pen there;
 // - Rectangle(l, t, r, b) and Ellipse(l, t, r, b) cover l..r-1 and t..b-1: the outline with
 //   the pen, the inside with the brush unless the brush is clear;
-// - TextOut puts the top-left corner of the text cell at (x, y);
+// - TextOut puts the top-left corner of the text cell at (x, y), fills the cell with the
+//   brush unless it is clear, and moves the pen to the end of the text;
 // - Draw leaves out the key colour of a transparent picture.
 #include "platform/Color.h"
 
@@ -54,12 +56,18 @@ public:
     // Draws `picture` with its top-left corner at (x, y), leaving out its key colour when it
     // is transparent.
     void Draw(int x, int y, const TBitmap& picture);
-    // Draws `picture` scaled into `dest` (right and bottom exclusive).
+    // Draws `picture` scaled into `dest` (its left, top, width and height) by nearest pixel,
+    // leaving out its key colour when it is transparent. An empty `dest` draws nothing.
     void StretchDraw(const QRect& dest, const TBitmap& picture);
-    // Copies `source` rectangle of `from` into `dest` of this canvas, scaling if sizes differ.
+    // Copies `source` rectangle of `from` into `dest` of this canvas, scaling by nearest pixel
+    // if sizes differ; no key colour. Parts of `source` outside `from` are left out.
     void CopyRect(const QRect& dest, const TBitmap& from, const QRect& source);
 
 private:
+    // Copies `source` of `from` into `dest` (nearest pixel when sizes differ), leaving out
+    // the key colour of `from` when `keyed`.
+    void Blit(const QRect& dest, const TBitmap& from, const QRect& source, bool keyed);
+
     TBitmap& FBitmap;
     QPoint FPenPos;
 };

@@ -1,0 +1,144 @@
+// Times every bitmap effect on a 3840 x 2160 bitmap, and the canvas blits a field redraw
+// uses. Run: QT_QPA_PLATFORM=offscreen build/bench/bench_effects
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+#include "render/BitmapEffects.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int W = 3840;
+constexpr int H = 2160;
+
+TBitmap Picture() {
+    TBitmap bmp(W, H);
+    RandSeed(1);
+    SetGenerator(bmp, 0, 0, W, H);
+    return bmp;
+}
+
+// A texture file in a temporary folder that lives as long as the program.
+QString TextureFile() {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("texture.png");
+    if (!QFile::exists(path)) {
+        QImage img(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const int v = (x * 7 + y * 13 + (x * y) % 31) % 256;
+                img.setPixel(x, y, qRgb(v, v, v));
+            }
+        img.save(path);
+    }
+    return path;
+}
+
+void BM_SetBrightness(benchmark::State& state) {
+    TBitmap bmp = Picture();
+    for (auto _ : state)
+        SetBrightness(bmp, 0, 0, W, H, 10, -5, 3);
+}
+
+void BM_SetGradient(benchmark::State& state) {
+    TBitmap bmp = Picture();
+    const int type = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        SetGradient(bmp, 0, 0, W, H, type, 10, 20, 30, 240, 200, 100);
+}
+
+void BM_SetGradient2(benchmark::State& state) {
+    const TBitmap source = Picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TBitmap bmp = source;
+        bmp.ScanLine(0); // make the copy its own before timing
+        state.ResumeTiming();
+        SetGradient2(bmp, 0, 0, W, H, 255, 128, 0, 255, 255, 0);
+    }
+}
+
+void BM_SetGradient4(benchmark::State& state) {
+    TBitmap bmp(W, H);
+    for (auto _ : state)
+        SetGradient4(bmp, 0, 0, W, H, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+}
+
+void BM_SetHSL(benchmark::State& state) {
+    TBitmap bmp = Picture();
+    for (auto _ : state)
+        SetHSL(bmp, 0, 0, W, H, 45, 10);
+}
+
+void BM_SetGenerator(benchmark::State& state) {
+    TBitmap bmp(W, H);
+    for (auto _ : state)
+        SetGenerator(bmp, 0, 0, W, H);
+}
+
+void BM_SetTexture(benchmark::State& state) {
+    const QString file = TextureFile();
+    TBitmap bmp = Picture();
+    const int relief = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        SetTexture(file, bmp, 32, relief);
+}
+
+void BM_SetShadow(benchmark::State& state) {
+    TBitmap bmp(W, H);
+    bmp.Canvas().Font.Font = QFont("DejaVu Sans", 24);
+    for (auto _ : state)
+        SetShadow(bmp.Canvas(), 100, 100, 3, clBlack, true, clWhite, "Score 123456");
+}
+
+// A field redraw: the background copied, then 200 cell pictures of 32 x 32.
+void BM_FieldRedraw(benchmark::State& state) {
+    const bool transparent = state.range(0) != 0;
+    TBitmap background(322, 642);
+    TBitmap field(322, 642);
+    TBitmap cell(32, 32);
+    SetGenerator(cell, 0, 0, 32, 32);
+    cell.SetPixel(0, 0, clFuchsia);
+    cell.Transparent = transparent;
+    for (auto _ : state) {
+        field.Canvas().Draw(0, 0, background);
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 10; ++c)
+                field.Canvas().Draw(c * 32 + 1, r * 32 + 1, cell);
+    }
+}
+
+void BM_StretchDraw(benchmark::State& state) {
+    const TBitmap picture = Picture();
+    TBitmap bmp(1422, 711);
+    for (auto _ : state)
+        bmp.Canvas().StretchDraw(QRect(-237, 0, 1896, 711), picture);
+}
+
+} // namespace
+
+BENCHMARK(BM_SetBrightness)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetGradient)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetTexture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetShadow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,291 @@
+#include "platform/Canvas.h"
+
+#include "platform/Bitmap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QColor ToQColor(TColor c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Text is drawn without antialiasing: shadows, contours and colour-keyed pictures need
+// pixels of exactly the font colour.
+QFont AliasedFont(const QFont& font) {
+    QFont f = font;
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// Writes pixels straight into the rows of a bitmap, clipped to it.
+class PixelWriter {
+public:
+    PixelWriter(TBitmap& bitmap, TColor color)
+        : FBitmap(bitmap), FW(bitmap.Width()), FH(bitmap.Height()),
+          FB(static_cast<std::uint8_t>(GetBValue(color))),
+          FG(static_cast<std::uint8_t>(GetGValue(color))),
+          FR(static_cast<std::uint8_t>(GetRValue(color))) {}
+
+    void Put(int x, int y) {
+        if (x < 0 || y < 0 || x >= FW || y >= FH)
+            return;
+        std::uint8_t* p = FBitmap.ScanLine(y) + 3 * x;
+        p[0] = FB;
+        p[1] = FG;
+        p[2] = FR;
+    }
+
+    // Columns x0 .. x1 - 1 of row y.
+    void Span(long long x0, long long x1, long long y) {
+        if (y < 0 || y >= FH)
+            return;
+        x0 = std::max<long long>(x0, 0);
+        x1 = std::min<long long>(x1, FW);
+        if (x0 >= x1)
+            return;
+        std::uint8_t* p = FBitmap.ScanLine(static_cast<int>(y)) + 3 * x0;
+        for (long long x = x0; x < x1; ++x, p += 3) {
+            p[0] = FB;
+            p[1] = FG;
+            p[2] = FR;
+        }
+    }
+
+    // Columns x0 .. x1 - 1 of rows y0 .. y1 - 1.
+    void Block(long long x0, long long y0, long long x1, long long y1) {
+        y0 = std::max<long long>(y0, 0);
+        y1 = std::min<long long>(y1, FH);
+        for (long long y = y0; y < y1; ++y)
+            Span(x0, x1, y);
+    }
+
+    // A square of the pen's width around (x, y); a one-pixel pen puts just that pixel.
+    void Stamp(int x, int y, int width) {
+        if (width <= 1) {
+            Put(x, y);
+            return;
+        }
+        const long long lo = -(width / 2);
+        Block(x + lo, y + lo, x + lo + width, y + lo + width);
+    }
+
+    int Height() const { return FH; }
+
+private:
+    TBitmap& FBitmap;
+    int FW, FH;
+    std::uint8_t FB, FG, FR;
+};
+
+// A one-pixel rectangle outline over l..r-1 and t..b-1.
+void Outline(PixelWriter& w, long long l, long long t, long long r, long long b) {
+    if (r <= l || b <= t)
+        return;
+    w.Span(l, r, t);
+    if (b - 1 > t)
+        w.Span(l, r, b - 1);
+    // Only the rows that can be on the bitmap.
+    const long long yEnd = std::min<long long>(b - 1, w.Height());
+    for (long long y = std::max<long long>(t + 1, -1); y < yEnd; ++y) {
+        w.Span(l, l + 1, y);
+        if (r - 1 > l)
+            w.Span(r - 1, r, y);
+    }
+}
+
+} // namespace
+
+TCanvas::TCanvas(TBitmap& bitmap) : FBitmap(bitmap) {}
+
+void TCanvas::MoveTo(int x, int y) {
+    FPenPos = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y) {
+    // Steps along the longer axis from the pen position to (x, y), leaving the end point out;
+    // the other coordinate is rounded to the nearest pixel, ties towards the start. Only the
+    // steps that can reach the bitmap are walked, so far-away end points cost nothing.
+    const int width = std::max(Pen.Width, 1);
+    PixelWriter w(FBitmap, Pen.Color);
+    const long long x0 = FPenPos.x(), y0 = FPenPos.y();
+    const long long dx = std::llabs(x - x0), dy = std::llabs(y - y0);
+    const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+    if ((dx == 0) != (dy == 0)) {
+        // Horizontal or vertical: one block, up to the pixel before the end point.
+        const long long lastX = dy == 0 ? x - sx : x, lastY = dx == 0 ? y - sy : y;
+        const long long lo = width > 1 ? -(width / 2) : 0;
+        w.Block(std::min(x0, lastX) + lo, std::min(y0, lastY) + lo,
+                std::max(x0, lastX) + lo + width, std::max(y0, lastY) + lo + width);
+        FPenPos = QPoint(x, y);
+        return;
+    }
+    const bool xMajor = dx >= dy;
+    const long long steps = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const long long start = xMajor ? x0 : y0;
+    const int dir = xMajor ? sx : sy;
+    const long long size = xMajor ? FBitmap.Width() : FBitmap.Height();
+    // Major coordinates that can touch the bitmap with this pen.
+    const long long lo = -width, hi = size + width;
+    long long first = dir > 0 ? lo - start : start - hi;
+    long long last = dir > 0 ? hi - start : start - lo; // inclusive
+    first = std::max<long long>(first, 0);
+    last = std::min<long long>(last, steps - 1);
+    for (long long i = first; i <= last; ++i) {
+        const __int128 num = static_cast<__int128>(2) * i * minor + steps - 1;
+        const long long offset = steps ? static_cast<long long>(num / (2 * steps)) : 0;
+        const long long major = start + dir * i;
+        const long long px = xMajor ? major : x0 + sx * offset;
+        const long long py = xMajor ? y0 + sy * offset : major;
+        if (px < lo || py < -width || px > FBitmap.Width() + width || py > FBitmap.Height() + width)
+            continue;
+        w.Stamp(static_cast<int>(px), static_cast<int>(py), width);
+    }
+    FPenPos = QPoint(x, y);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    long long l = std::min(left, right), r = std::max(left, right);
+    long long t = std::min(top, bottom), b = std::max(top, bottom);
+    if (r <= l || b <= t)
+        return;
+    const int width = std::max(Pen.Width, 1);
+    // A wider pen is centred on the one-pixel outline; the fill lies inside it.
+    const int inner = (width - 1) / 2;
+    if (Brush.Style == TBrushStyle::Solid) {
+        PixelWriter fill(FBitmap, Brush.Color);
+        fill.Block(l + 1 + inner, t + 1 + inner, r - 1 - inner, b - 1 - inner);
+    }
+    PixelWriter pen(FBitmap, Pen.Color);
+    for (long long d = -(width / 2); d <= inner; ++d)
+        Outline(pen, l + d, t + d, r - d, b - d);
+}
+
+void TCanvas::FillRect(const QRect& rect) {
+    if (Brush.Style != TBrushStyle::Solid)
+        return;
+    PixelWriter fill(FBitmap, Brush.Color);
+    const long long l = rect.left(), t = rect.top();
+    fill.Block(l, t, l + rect.width(), t + rect.height());
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    const int l = std::min(left, right), r = std::max(left, right);
+    const int t = std::min(top, bottom), b = std::max(top, bottom);
+    if (r <= l || b <= t || FBitmap.Empty())
+        return;
+    const int width = std::max(Pen.Width, 1);
+    QPainter p(&FBitmap.Image());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(width);
+    p.setPen(pen);
+    if (Brush.Style == TBrushStyle::Solid)
+        p.setBrush(ToQColor(Brush.Color));
+    else
+        p.setBrush(Qt::NoBrush);
+    // The stroke is centred on the path: inset it by half the pen so that it stays inside
+    // the box l..r-1, t..b-1. A one-pixel pen takes the integer rectangle, which Qt's
+    // aliased rasteriser draws symmetrically over exactly those pixels.
+    if (width == 1) {
+        p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+        return;
+    }
+    const qreal half = width / 2.0;
+    p.drawEllipse(QRectF(l + half, t + half, std::max<qreal>(r - l - width, 0),
+                         std::max<qreal>(b - t - width, 0)));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    const QFont font = AliasedFont(Font.Font);
+    const QFontMetrics fm(font);
+    FPenPos = QPoint(x + fm.horizontalAdvance(text), y); // the pen ends after the text
+    if (FBitmap.Empty() || text.isEmpty())
+        return;
+    QPainter p(&FBitmap.Image());
+    if (Brush.Style == TBrushStyle::Solid)
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
+    p.setFont(font);
+    p.setPen(ToQColor(Font.Color));
+    p.drawText(QPoint(x, y + fm.ascent()), text);
+}
+
+int TCanvas::TextWidth(const QString& text) const {
+    return QFontMetrics(AliasedFont(Font.Font)).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString&) const {
+    return QFontMetrics(AliasedFont(Font.Font)).height();
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& picture) {
+    Blit(QRect(x, y, picture.Width(), picture.Height()), picture,
+         QRect(0, 0, picture.Width(), picture.Height()), picture.Transparent);
+}
+
+void TCanvas::StretchDraw(const QRect& dest, const TBitmap& picture) {
+    Blit(dest, picture, QRect(0, 0, picture.Width(), picture.Height()), picture.Transparent);
+}
+
+void TCanvas::CopyRect(const QRect& dest, const TBitmap& from, const QRect& source) {
+    Blit(dest, from, source, false);
+}
+
+void TCanvas::Blit(const QRect& dest, const TBitmap& from, const QRect& source, bool keyed) {
+    if (dest.width() <= 0 || dest.height() <= 0 || source.width() <= 0 || source.height() <= 0 ||
+        from.Empty() || FBitmap.Empty())
+        return;
+    // A shared copy of the source: when a bitmap is drawn onto itself, writing detaches the
+    // target, so the source keeps its old pixels.
+    const QImage src = from.Image();
+    const std::uint8_t kb = static_cast<std::uint8_t>(GetBValue(from.TransparentColor));
+    const std::uint8_t kg = static_cast<std::uint8_t>(GetGValue(from.TransparentColor));
+    const std::uint8_t kr = static_cast<std::uint8_t>(GetRValue(from.TransparentColor));
+    const long long dw = dest.width(), dh = dest.height();
+    const long long sw = source.width(), sh = source.height();
+    const long long srcW = src.width(), srcH = src.height();
+    const long long W = FBitmap.Width(), H = FBitmap.Height();
+
+    // Nearest source column of every visible target column (-1 where it falls outside).
+    const long long x0 = std::max<long long>(dest.left(), 0);
+    const long long x1 = std::min<long long>(dest.left() + dw, W);
+    if (x0 >= x1)
+        return;
+    std::vector<int> column(static_cast<std::size_t>(x1 - x0));
+    bool straight = dw == sw; // a run of neighbouring source columns: row copies work
+    for (long long x = x0; x < x1; ++x) {
+        const long long sx = source.left() + (x - dest.left()) * sw / dw;
+        column[x - x0] = sx >= 0 && sx < srcW ? static_cast<int>(sx) : -1;
+        if (column[x - x0] < 0)
+            straight = false;
+    }
+    const long long y0 = std::max<long long>(dest.top(), 0);
+    const long long y1 = std::min<long long>(dest.top() + dh, H);
+    for (long long y = y0; y < y1; ++y) {
+        const long long sy = source.top() + (y - dest.top()) * sh / dh;
+        if (sy < 0 || sy >= srcH)
+            continue;
+        const std::uint8_t* s = src.constScanLine(static_cast<int>(sy));
+        std::uint8_t* d = FBitmap.ScanLine(static_cast<int>(y)) + 3 * x0;
+        if (straight && !keyed) {
+            std::memcpy(d, s + 3 * column[0], static_cast<std::size_t>(3 * (x1 - x0)));
+            continue;
+        }
+        for (long long x = x0; x < x1; ++x, d += 3) {
+            const int sx = column[x - x0];
+            if (sx < 0)
+                continue;
+            const std::uint8_t* p = s + 3 * sx;
+            if (keyed && p[0] == kb && p[1] == kg && p[2] == kr)
+                continue;
+            d[0] = p[0];
+            d[1] = p[1];
+            d[2] = p[2];
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The playfield on bitmaps: the frames and grids of the field and the next-figure box, the
+// statistics table, and the composition of the field and next-box images from their
+// backgrounds, the game state and the cell pictures. Putting the images on the window is the
+// window's job.
+#include "platform/Bitmap.h"
+#include "render/CellPictures.h"
+
+struct TAppearance;
+class TCanvas;
+class TGame;
+
+// Makes `bitmap` a w x h box filled with the field colour, its pen in the grid colour.
+void InitBM(TBitmap& bitmap, int width, int height, const TAppearance& appearance);
+
+// Frame and grid of the field with its top-left corner at (x, y); the shadow copy lies one
+// pixel right and down in the shadow colour.
+void DrawFieldGrid(TCanvas& canvas, int x, int y, bool shadow, const TAppearance& appearance);
+// Frame and grid of the next-figure box at (x, y).
+void DrawNextGrid(TCanvas& canvas, int x, int y, bool shadow, const TAppearance& appearance);
+// The statistics table and the caption strip above the next box, at their window places.
+void DrawTable(TCanvas& canvas, bool shadow, const TAppearance& appearance);
+
+// Without a window background picture the frames and grids live in the box backgrounds.
+void PreparePlainBoxes(TBitmap& fieldBM1, TBitmap& nextBM1, const TAppearance& appearance);
+// With a window background picture: shadows and frames go onto it, and transparent boxes take
+// their background from it.
+void PreparePictureBoxes(TBitmap& backgroundBM, TBitmap& fieldBM1, TBitmap& nextBM1,
+                         const TAppearance& appearance);
+
+// Top-left pixel of a field cell (column, row 5..24) in the field image.
+inline int CellLeft(int column, int F) {
+    return column * F + 1;
+}
+inline int CellTop(int row, int F) {
+    return (row - 5) * F + 1;
+}
+
+// The field image: background, then the person, the falling figure and the landed blocks.
+void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGame& game,
+                  const TPictureList& pictures, int lastPerson, const TAppearance& appearance);
+
+// The next-box image: background, and while a game runs the next figure in its colour.
+void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGame& game,
+                 const TPictureList& pictures, const TAppearance& appearance);

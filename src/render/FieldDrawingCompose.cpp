@@ -1,0 +1,132 @@
+// Composing the field and next-box images. Later drawings cover earlier ones; pictures keep
+// their transparency, so the magenta around the faces does not show.
+#include "game/Game.h"
+#include "platform/Canvas.h"
+#include "render/Appearance.h"
+#include "render/FieldDrawing.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const TBitmap* PictureAt(const TPictureList& pictures, int index) {
+    if (index < 0 || index >= static_cast<int>(pictures.size()))
+        return nullptr;
+    return &pictures[static_cast<std::size_t>(index)];
+}
+
+bool Visible(int column, int row) {
+    return column >= 0 && column < FieldColumns && row >= EntryRows && row < FieldRows;
+}
+
+// The background is copied as it is, whatever its transparency setting.
+void CopyWhole(TCanvas& c, const TBitmap& from) {
+    const QRect all(0, 0, from.Width(), from.Height());
+    c.CopyRect(all, from, all);
+}
+
+int FigureElements(const TGame& g) {
+    return std::clamp(g.LastElement, 0, MaxElements);
+}
+
+void DrawCell(TCanvas& c, int column, int row, const TBitmap* picture, int F) {
+    if (picture)
+        c.Draw(CellLeft(column, F), CellTop(row, F), *picture);
+}
+
+bool BombOnPerson(const TGame& g) {
+    if (g.Bomb == 0)
+        return false;
+    for (int i = 0; i < FigureElements(g); ++i)
+        if (g.XFigure[i] == g.PersonX && g.YFigure[i] == g.PersonY)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGame& g,
+                  const TPictureList& pictures, int lastPerson, const TAppearance& a) {
+    const int F = a.FigureSize;
+    TCanvas& c = fieldBM2.Canvas();
+    CopyWhole(c, fieldBM1);
+
+    if (g.Person && g.BeginGame && !BombOnPerson(g) && Visible(g.PersonX, g.PersonY))
+        DrawCell(c, g.PersonX, g.PersonY,
+                 PictureAt(pictures, g.Life == 9 ? lastPerson - 3 : lastPerson - 2), F);
+
+    // The falling figure only where nothing has landed yet.
+    const TBitmap* figure = PictureAt(pictures, g.Bomb > 0 ? lastPerson - 1 : g.ColorFigure);
+    for (int i = 0; i < FigureElements(g); ++i) {
+        const int x = g.XFigure[i];
+        const int y = g.YFigure[i];
+        if (Visible(x, y) && g.FieldA[x][y] == EmptyCell)
+            DrawCell(c, x, y, figure, F);
+    }
+
+    for (int row = EntryRows; row < FieldRows; ++row)
+        for (int column = 0; column < FieldColumns; ++column)
+            if (g.FieldA[column][row] >= 0)
+                DrawCell(c, column, row, PictureAt(pictures, g.FieldA[column][row]), F);
+}
+
+void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGame& g,
+                 const TPictureList& pictures, const TAppearance& a) {
+    TCanvas& c = nextBM2.Canvas();
+    CopyWhole(c, nextBM1);
+    if (!g.BeginGame)
+        return;
+    // The preview always shows the colour, also when the figure will fall as a bomb.
+    const TBitmap* picture = PictureAt(pictures, g.NextColorFigure);
+    if (!picture)
+        return;
+
+    int x[MaxElements];
+    int y[MaxElements];
+    int count = 0;
+    ChoiceFigure(g.NextNumberFigure, x, y, count);
+    count = std::clamp(count, 0, MaxElements);
+    if (count == 0)
+        return;
+
+    const int S = a.NextFS;
+    int left[MaxElements];
+    int top[MaxElements];
+    if (a.NextCentre && !a.NextGrid) {
+        int x0 = INT_MAX, x1 = INT_MIN, y0 = INT_MAX, y1 = INT_MIN;
+        for (int i = 0; i < count; ++i) {
+            x0 = std::min(x0, x[i]);
+            x1 = std::max(x1, x[i]);
+            y0 = std::min(y0, y[i]);
+            y1 = std::max(y1, y[i]);
+        }
+        const int ox = (a.NextWidth - (x1 - x0 + 1) * S) / 2;
+        const int oy = (a.NextHeight - (y1 - y0 + 1) * S) / 2;
+        for (int i = 0; i < count; ++i) {
+            left[i] = ox + (x[i] - x0) * S;
+            top[i] = oy + (y[i] - y0) * S;
+        }
+    } else {
+        // The catalogue lays figures out in columns 3..5 and rows 0..4 of the entry zone.
+        int dx = -2, dy = 0;
+        if (a.NextSize == 7) {
+            dx = -1;
+            dy = 1;
+        } else if (a.NextSize < 6 && !g.Figures) {
+            dx = -3;
+            dy = -1;
+        }
+        for (int i = 0; i < count; ++i) {
+            left[i] = (x[i] + dx) * S + 1;
+            top[i] = (y[i] + dy) * S + 1;
+        }
+    }
+
+    for (int i = 0; i < count; ++i) {
+        if (S == a.FigureSize)
+            c.Draw(left[i], top[i], *picture);
+        else
+            c.StretchDraw(QRect(left[i], top[i], S, S), *picture);
+    }
+}
