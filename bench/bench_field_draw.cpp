@@ -2,6 +2,7 @@
 // about 150 landed cells at a cell size of 32) and of the next-figure box.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_field_draw
 #include "game/Game.h"
+#include "game/QuietHost.h"
 #include "platform/Random.h"
 #include "render/Appearance.h"
 #include "render/CellPictures.h"
@@ -13,18 +14,8 @@
 
 namespace {
 
-class QuietHost : public TGameHost {
-public:
-    void PaintField() override {}
-    void PaintNext() override {}
-    void OutStatistics() override {}
-    void SaveBootFile() override {}
-    void AnimationDelay(int) override {}
-    bool IsMinimized() const override { return false; }
-};
-
 struct TScene {
-    QuietHost Host;
+    TQuietHost Host;
     TGame Game{Host};
     TAppearance Look;
     TCellPictures Pictures;

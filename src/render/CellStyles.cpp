@@ -90,14 +90,7 @@ void DrawPlainStyle(TCanvas& c, int style, int F, const TBaseColor& color) {
             Line(c, 1, k, k + 1, 0);
             cur -= 73 / f;
         }
-        c.Pen.Color = (C + 64).Pen();
-        c.MoveTo(0, F - 1);
-        c.LineTo(0, 0);
-        c.LineTo(F, 0);
-        c.Pen.Color = (C - 64).Pen();
-        c.MoveTo(F - 1, 1);
-        c.LineTo(F - 1, F - 1);
-        c.LineTo(0, F - 1);
+        OuterBevel(c, F, (C + 64).Pen(), (C - 64).Pen());
         break;
     }
     case 4: {

@@ -44,6 +44,18 @@ inline void Line(TCanvas& c, int x0, int y0, int x1, int y1) {
     c.LineTo(x1, y1);
 }
 
+// The light edge up and left, the dark edge down and right, on the outer ring.
+inline void OuterBevel(TCanvas& c, int F, TColor light, TColor dark) {
+    c.Pen.Color = light;
+    c.MoveTo(0, F - 1);
+    c.LineTo(0, 0);
+    c.LineTo(F, 0);
+    c.Pen.Color = dark;
+    c.MoveTo(F - 1, 1);
+    c.LineTo(F - 1, F - 1);
+    c.LineTo(0, F - 1);
+}
+
 // Styles 0..4, 5..29 and 30..46.
 void DrawPlainStyle(TCanvas& c, int style, int F, const TBaseColor& color);
 void DrawBevelStyle(TCanvas& c, int style, int F, const TBaseColor& color);

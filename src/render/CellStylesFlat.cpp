@@ -39,14 +39,7 @@ void DrawSquare(TCanvas& c, int style, int F, const TBaseColor& color) {
     c.Pen.Color = style == 34 ? clWhite : style == 36 ? Exact(color) : clBlack;
     c.Rectangle(0, 0, F, F);
     if (style == 37) { // the bevel replaces the outline
-        c.Pen.Color = (C + 32).Pen();
-        c.MoveTo(0, F - 1);
-        c.LineTo(0, 0);
-        c.LineTo(F, 0);
-        c.Pen.Color = (C - 32).Pen();
-        c.MoveTo(F - 1, 1);
-        c.LineTo(F - 1, F - 1);
-        c.LineTo(0, F - 1);
+        OuterBevel(c, F, (C + 32).Pen(), (C - 32).Pen());
     } else if (style == 38) { // the bevel lies inside the outline
         c.Pen.Color = (C + 32).Pen();
         c.MoveTo(1, F - 2);

@@ -1,22 +1,13 @@
 // Composing the field and next-box images from the game state and the cell pictures.
 #include "RenderTestSupport.h"
 #include "game/Game.h"
+#include "game/QuietHost.h"
 #include "render/Appearance.h"
 #include "render/FieldDrawing.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class QuietHost : public TGameHost {
-public:
-    void PaintField() override {}
-    void PaintNext() override {}
-    void OutStatistics() override {}
-    void SaveBootFile() override {}
-    void AnimationDelay(int) override {}
-    bool IsMinimized() const override { return false; }
-};
 
 constexpr TColor Back = RGB(0, 0, 40);
 constexpr TColor Colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
@@ -36,7 +27,7 @@ TBitmap KeyedPicture(int F, TColor middle) {
 
 class ComposeTest : public ::testing::Test {
 protected:
-    QuietHost Host;
+    TQuietHost Host;
     TGame Game{Host};
     TAppearance A;
     TPictureList Pictures;

@@ -1,5 +1,6 @@
 #include "theme/ThemeGame.h"
 #include "game/Game.h"
+#include "game/QuietHost.h"
 #include "platform/IniFile.h"
 #include "theme/DefaultLayout.h"
 
@@ -9,19 +10,10 @@
 
 namespace {
 
-struct TNullHost : TGameHost {
-    void PaintField() override {}
-    void PaintNext() override {}
-    void OutStatistics() override {}
-    void SaveBootFile() override {}
-    void AnimationDelay(int) override {}
-    bool IsMinimized() const override { return false; }
-};
-
 // Reads a theme given as text through a file in a temporary folder.
 struct TThemeFixture : ::testing::Test {
     QTemporaryDir Dir;
-    TNullHost Host;
+    TQuietHost Host;
     TGame Game{Host};
     TAppearance Look;
     TThemeWindow Window;
