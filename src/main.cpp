@@ -1,6 +1,8 @@
 #include "shell/MainUnit.h"
+#include "shell/StartFiles.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -35,9 +37,13 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Stakkato"));
+    // The window class is "JQXStakkatoApp"; people see the program's name.
+    QApplication::setApplicationName(QStringLiteral("JQXStakkatoApp"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Stakkato"));
     QApplication::setApplicationVersion(QStringLiteral(STAKKATO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("JQXStakkatoApp"));
+
+    QApplication::setWindowIcon(QIcon(DataPath() + QStringLiteral("stakkato.png")));
 
     TMainForm form;
     form.FormCreate(QApplication::arguments());

@@ -42,6 +42,8 @@ public:
     // --- Theme -------------------------------------------------------------------------
     void LoadIniFile(const QString& fileName);
     void LoadLangFile(const QString& fileName);
+    // Starts a new instance with another theme (and the language in use) and closes this one.
+    bool ReadIniFile(const QString& fileName);
     void LoadCaptions(const TMemIniFile& ini);
     void LoadPM(const TMemIniFile& ini);
     void LoadMenuW(QAction* item, const QString& key, const TMemIniFile& ini);
@@ -87,6 +89,7 @@ public:
     bool FieldClick = false;
     int XMF = 0, YMF = 0;
     bool Mouse_Down = false;
+    bool DropOK = false; // the dragged files include a usable one
 
     // --- Components --------------------------------------------------------------------
     TImage* ImageBG = nullptr;
@@ -118,6 +121,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateComponents();

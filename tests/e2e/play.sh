@@ -55,6 +55,7 @@ size_is() { # expected width and height of the window
     [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]
 }
 title_is() { [ "$(xdotool getwindowname "$wid")" = "$1" ]; }
+class_is() { xdotool search --class "^$1\$" | grep -qx "$wid"; }
 keys() { xdotool key --delay 60 "$@"; }
 click_at() { # client coordinates
     xdotool mousemove --window "$wid" "$1" "$2" click 1
@@ -77,6 +78,7 @@ ends() { # waits for the program to exit; true when it did, with status 0
 start
 check "the window has the theme's client size" size_is 948 711
 check "the window is titled Stakkato" title_is Stakkato
+check "the window class is JQXStakkatoApp" class_is JQXStakkatoApp
 shot running1
 sleep 1.2
 shot running2

@@ -4,6 +4,7 @@
 #include "shell/MainUnit.h"
 
 #include <QCursor>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -175,4 +176,46 @@ TEST_F(TMainInputTest, InitialLevelMenuTakesEffectAtTheNextGame) {
     EXPECT_EQ(Game().Level, 13);
     EXPECT_EQ(Game().FallingT.Interval(), 60);
     EXPECT_TRUE(Form->LevelMI[12]->isChecked());
+}
+
+TEST_F(TMainInputTest, FigureGradientSpinEditRestylesTheCellsLive) {
+    const QImage before = Form->PictureA[0].Image();
+    Form->FigureGradientSE->setValue(35); // hidden: ignored
+    EXPECT_EQ(Form->PictureA[0].Image(), before);
+
+    QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    ASSERT_TRUE(Form->FigureGradientSE->isVisible());
+    EXPECT_TRUE(Form->MIFigureGradient->isChecked());
+    Form->FigureGradientSE->setValue(36); // flat fill in the base colour
+    EXPECT_EQ(Form->Look.FigureGradient, 36);
+    const QImage& after = Form->PictureA[0].Image();
+    EXPECT_NE(after, before);
+    const QColor base(220, 220, 0); // the first base colour
+    EXPECT_EQ(after.pixelColor(0, 0), base);
+    EXPECT_EQ(after.pixelColor(after.width() / 2, after.height() / 2), base);
+    // The person and bomb pictures keep their faces.
+    EXPECT_EQ(int(Form->PictureA.size()), Form->LastPerson);
+
+    QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_FALSE(Form->FigureGradientSE->isVisible());
+    EXPECT_FALSE(Form->MIFigureGradient->isChecked());
+}
+
+TEST_F(TMainInputTest, DraggingTheBackgroundMovesTheWindowButNotFromTheField) {
+    const QPoint start = Form->pos();
+    Form->FormMouseDown(Qt::LeftButton, Qt::LeftButton, FieldCentre());
+    Form->FormMouseMove(Qt::LeftButton, FieldCentre() + QPoint(30, 20));
+    EXPECT_EQ(Form->pos(), start);
+
+    const QPoint beside(5, 5);
+    Form->FormMouseDown(Qt::LeftButton, Qt::LeftButton, beside);
+    Form->FormMouseMove(Qt::LeftButton, beside + QPoint(-100000, -100000));
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    // Far to the upper left: the window stops at the desktop's left and top edges unless it is
+    // larger than the desktop, when its right and bottom edges stay on the desktop instead.
+    const QSize size = Form->frameGeometry().size();
+    EXPECT_EQ(Form->x(), std::min(desktop.left(), desktop.right() + 1 - size.width()));
+    EXPECT_EQ(Form->y(), std::min(desktop.top(), desktop.bottom() + 1 - size.height()));
 }
