@@ -1,0 +1,117 @@
+// The window as the theme and language files make it, and where its drawing goes.
+#include "platform/Delay.h"
+#include "platform/IniFile.h"
+#include "shell/BootFile.h"
+#include "shell/MainUnit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TMainWindowTest : ::testing::Test {
+    QTemporaryDir Config;
+    QTemporaryDir Files;
+    std::unique_ptr<TMainForm> Form;
+
+    void SetUp() override {
+        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
+        SetSleepFunction([](int) {});
+    }
+    void TearDown() override { SetSleepFunction({}); }
+
+    QString Write(const QString& name, const QByteArray& text) {
+        const QString path = Files.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text);
+        return path;
+    }
+    void Start(const QStringList& args) {
+        Form = std::make_unique<TMainForm>();
+        Form->FormCreate(QStringList{QStringLiteral("stakkato")} + args);
+        Form->show();
+    }
+};
+
+} // namespace
+
+TEST_F(TMainWindowTest, ThemeSetsClientSizeCaptionsAndMenuTexts) {
+    const QString theme = Write(QStringLiteral("t.ini"), "[Stakkato]\nFigureSize=20\n"
+                                                         "[ButtonStart]\nCaption=Go\n"
+                                                         "[TextLines]\nCaption=\n"
+                                                         "[PopupMenu]\nPause=Hold\n");
+    Start({theme});
+    EXPECT_EQ(Form->size(), QSize(20 * 29 + 20, 20 * 22 + 7));
+    EXPECT_EQ(Form->StartSB->text(), QStringLiteral("Go"));
+    EXPECT_EQ(Form->LinesTL->text(), QStringLiteral("Lines")); // empty means the name
+    EXPECT_EQ(Form->PauseMI->text(), QStringLiteral("Hold"));
+    EXPECT_EQ(Form->StartMI->text(), QStringLiteral("Start"));
+    EXPECT_EQ(Form->PictureA.size(), 24u + 3u);
+    EXPECT_EQ(Form->PictureA[0].Width(), 20);
+    // The theme came from the command line: it is the stored default now.
+    const TBootSettings boot = ReadBootFile();
+    EXPECT_EQ(boot.Theme, theme);
+}
+
+TEST_F(TMainWindowTest, LanguageFileReplacesCaptionsAndIsRemembered) {
+    const QString theme = Write(QStringLiteral("t.ini"), "[ButtonStart]\nCaption=Go\n");
+    const QString language = Write(QStringLiteral("de.ini"), "[ButtonPause]\nCaption=Halt\n"
+                                                             "[TextScore]\nCaption=Punkte\n"
+                                                             "[PopupMenu]\nStart=Neu\n");
+    Start({theme, language});
+    // A language file without a caption sets the name, not the theme's caption.
+    EXPECT_EQ(Form->StartSB->text(), QStringLiteral("Start"));
+    EXPECT_EQ(Form->PauseSB->text(), QStringLiteral("Halt"));
+    EXPECT_EQ(Form->ScoreTL->text(), QStringLiteral("Punkte"));
+    EXPECT_EQ(Form->StartMI->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(Form->PauseMI->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(ReadBootFile().Language, language);
+    EXPECT_EQ(Form->LangFile, language);
+}
+
+TEST_F(TMainWindowTest, PlainModeComposesTheFieldForThePaintHandler) {
+    Start({});
+    Form->PaintField();
+    EXPECT_TRUE(Form->FieldBM2Ready);
+    EXPECT_FALSE(Form->ImageBG->isVisible());
+    // The window surface shows the window colour; the field image is composed apart from it.
+    const QImage grab = Form->grab().toImage();
+    const TAppearance& l = Form->Look;
+    const QRect field(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight);
+    EXPECT_EQ(grab.copy(field).convertToFormat(QImage::Format_RGB888),
+              Form->FieldBM2.Image().convertToFormat(QImage::Format_RGB888));
+}
+
+TEST_F(TMainWindowTest, PictureModeDrawsTheBoxesIntoTheBackgroundPicture) {
+    Start({});
+    const TAppearance& l = Form->Look;
+    Form->BackgroundBM = std::make_unique<TBitmap>(l.ClientWidthS, l.ClientHeightS);
+    Form->ImageBG->Picture = *Form->BackgroundBM;
+    Form->ImageBG->show();
+    Form->PaintField();
+    Form->PaintNext();
+    const QImage& picture = Form->ImageBG->Picture.Image();
+    EXPECT_EQ(picture.copy(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight),
+              Form->FieldBM2.Image());
+    EXPECT_EQ(picture.copy(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight),
+              Form->NextBM2.Image());
+    // Outside the boxes the background stays as it was.
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
+}
+
+TEST_F(TMainWindowTest, ClosingSavesARisenHighScoreOnly) {
+    Start({});
+    Form->Game.Score = 100; // below the floor of 500
+    Form->Game.OutStatistics();
+    Form->close();
+    EXPECT_FALSE(QFile::exists(GetBootFile(false)));
+
+    Start({});
+    Form->Game.Score = 777;
+    Form->Game.OutStatistics();
+    EXPECT_EQ(Form->HighScoreVL->text(), QStringLiteral("777"));
+    Form->close();
+    EXPECT_EQ(ReadBootFile().HighScoreA[Form->Game.GameType], 777);
+}
