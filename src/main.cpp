@@ -1,4 +1,5 @@
 #include "shell/MainUnit.h"
+#include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
 
     TMainForm form;
     form.FormCreate(QApplication::arguments());
+    MoveWindowEx(&form, true); // the window opens in the middle of the screen
     form.show();
     return app.exec();
 }
