@@ -42,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Plain ASCII without a mark reads unchanged.
     if (IsAscii(bytes))
         FUZZ_CHECK(text == QString::fromLatin1(bytes));
-    // What the program writes (UTF-8 with a mark) reads back as it was.
-    const QString written = QString::fromUtf8(text.toUtf8());
-    FUZZ_CHECK(TMemIniFile::DecodeText("\xEF\xBB\xBF" + written.toUtf8()) == written);
+    // Whatever was read can be saved (as UTF-8 with a mark) and reads back as it was.
+    FUZZ_CHECK(TMemIniFile::DecodeText("\xEF\xBB\xBF" + text.toUtf8()) == text);
 
     CheckIntegers(text);
     CheckIntegers(QString::fromLatin1(bytes));

@@ -25,13 +25,23 @@ QString DecodeCp1252(const QByteArray& bytes) {
     return out;
 }
 
-QString Decode(QStringConverter::Encoding encoding, const QByteArray& bytes, int bomSize) {
-    QStringDecoder decoder(encoding);
-    return decoder(QByteArrayView(bytes).sliced(bomSize));
+// The UTF-16 decoder passes unpaired surrogates through. UTF-8 cannot hold them, so a save
+// would change such text; it becomes the replacement character right away instead.
+QString ReplaceLoneSurrogates(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
-QString FoldKey(const QString& name) {
-    return name.trimmed().toCaseFolded();
+// The mark was taken off already; a second one is text and must stay, or every save would
+// drop one more.
+QString Decode(QStringConverter::Encoding encoding, const QByteArray& bytes, int bomSize) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return ReplaceLoneSurrogates(decoder(QByteArrayView(bytes).sliced(bomSize)));
 }
 
 // A line break inside a key or value would split it on the next read, and could plant
@@ -40,6 +50,12 @@ QString OneLine(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
+}
+
+// The form in which names are compared. Line breaks become spaces as WriteString stores them,
+// so that a name reads back as it was written.
+QString FoldKey(const QString& name) {
+    return OneLine(name).trimmed().toCaseFolded();
 }
 
 struct TNumber {
@@ -95,7 +111,10 @@ TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName) {
         Parse(QString());
         return;
     }
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    // Asking for the size limit would allocate all of it for every small file.
+    QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size()) // it grew meanwhile: read on, up to the limit
+        bytes += file.read(MaxFileSize + 1 - bytes.size());
     Parse(bytes.size() > MaxFileSize ? QString() : DecodeText(bytes));
 }
 
@@ -148,14 +167,14 @@ void TMemIniFile::IndexKeys(TSection& s) {
     // Going backwards leaves the first of duplicate keys in the index.
     for (qsizetype i = s.Lines.size() - 1; i >= 0; --i)
         if (!s.Lines[i].Key.isEmpty())
-            s.KeyIndex[s.Lines[i].Key.toCaseFolded()] = i;
+            s.KeyIndex[FoldKey(s.Lines[i].Key)] = i;
 }
 
 void TMemIniFile::IndexSections() {
     FSectionIndex.clear();
     for (qsizetype i = FSections.size() - 1; i >= 0; --i)
         if (FSections[i].HasHeader)
-            FSectionIndex[FSections[i].Name.toCaseFolded()] = i;
+            FSectionIndex[FoldKey(FSections[i].Name)] = i;
 }
 
 const TMemIniFile::TSection* TMemIniFile::FindSection(const QString& section) const {
@@ -286,7 +305,7 @@ void TMemIniFile::EraseSection(const QString& section) {
     const QString folded = FoldKey(section);
     bool erased = false;
     for (qsizetype i = FSections.size() - 1; i >= 0; --i) {
-        if (FSections[i].HasHeader && FSections[i].Name.toCaseFolded() == folded) {
+        if (FSections[i].HasHeader && FoldKey(FSections[i].Name) == folded) {
             FSections.removeAt(i);
             erased = true;
         }
@@ -301,8 +320,7 @@ void TMemIniFile::DeleteKey(const QString& section, const QString& key) {
         return;
     const QString folded = FoldKey(key);
     const qsizetype before = s->Lines.size();
-    s->Lines.removeIf(
-        [&](const TLine& l) { return !l.Key.isEmpty() && l.Key.toCaseFolded() == folded; });
+    s->Lines.removeIf([&](const TLine& l) { return !l.Key.isEmpty() && FoldKey(l.Key) == folded; });
     if (s->Lines.size() != before)
         IndexKeys(*s);
 }
@@ -314,7 +332,7 @@ void TMemIniFile::ReadSection(const QString& section, QStringList& keys) const {
         return;
     for (qsizetype i = 0; i < s->Lines.size(); ++i) {
         const TLine& l = s->Lines[i];
-        if (!l.Key.isEmpty() && s->KeyIndex.value(l.Key.toCaseFolded(), -1) == i)
+        if (!l.Key.isEmpty() && s->KeyIndex.value(FoldKey(l.Key), -1) == i)
             keys.append(l.Key);
     }
 }
