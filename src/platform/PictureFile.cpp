@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -47,6 +49,28 @@ bool KeyOutAlpha(QImage& image) {
     return keyed;
 }
 
+// A header can give a small size while the data decodes into a large image (a GIF frame placed
+// far outside its screen): the decoder then allocates for the large one. For the read, the
+// reader's allocation limit comes down to what a picture within `maxSize` needs, at up to
+// eight bytes a pixel. Qt keeps that limit for the whole process; pictures are loaded on one
+// thread only, and the old limit comes back after the read.
+class TAllocationLimit {
+public:
+    explicit TAllocationLimit(QSize maxSize) : Old(QImageReader::allocationLimit()) {
+        const qint64 pixels = qint64(std::max(maxSize.width(), 0)) * std::max(maxSize.height(), 0);
+        qint64 mb = pixels * 8 / (1024 * 1024) + 1;
+        if (Old > 0)
+            mb = std::min<qint64>(mb, Old);
+        QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(mb, INT_MAX)));
+    }
+    ~TAllocationLimit() { QImageReader::setAllocationLimit(Old); }
+    TAllocationLimit(const TAllocationLimit&) = delete;
+    TAllocationLimit& operator=(const TAllocationLimit&) = delete;
+
+private:
+    int Old;
+};
+
 } // namespace
 
 bool IsPictureExtension(const QString& suffix) {
@@ -66,6 +90,7 @@ bool LoadPictureFile(const QString& path, TBitmap& out, QSize minSize, QSize max
     if (!size.isValid() || !Within(size, minSize, maxSize))
         return false;
     QImage image;
+    const TAllocationLimit limit(maxSize);
     if (!reader.read(&image) || image.isNull() || !Within(image.size(), minSize, maxSize))
         return false;
     const bool keyed = image.hasAlphaChannel() && KeyOutAlpha(image);
