@@ -1,5 +1,6 @@
 // Times every bitmap effect on a 3840 x 2160 bitmap, and the canvas blits a field redraw
 // uses. Run: QT_QPA_PLATFORM=offscreen build/bench/bench_effects
+#include "BenchMain.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
@@ -133,12 +134,5 @@ BENCHMARK(BM_FieldRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Times one full composition of the field image (background copy, person, falling figure and
 // about 150 landed cells at a cell size of 32) and of the next-figure box.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_field_draw
+#include "BenchMain.h"
 #include "game/Game.h"
 #include "game/QuietHost.h"
 #include "platform/Random.h"
@@ -89,11 +90,5 @@ BENCHMARK(BM_ComposeNext)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPictureA)->Arg(0)->Arg(4)->Arg(46)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -98,14 +98,16 @@ void TMainForm::CreateComponents() {
     connect(MenuSB, &QToolButton::clicked, this,
             [this] { StakkaPM->popup(MenuSB->mapToGlobal(MenuSB->rect().center())); });
 
-    QFont captionFont(QStringLiteral("Tahoma"));
-    captionFont.setPointSize(12);
-    for (int i = 0; i < CaptionCount; ++i) {
-        auto* l = new TLabel(QString::fromLatin1(CaptionNames[i]), i, this);
-        l->setFont(captionFont);
-        l->SetCaption(QString::fromLatin1(CaptionTexts[i]));
-        Captions[i] = l;
-    }
+    auto makeLabel = [this](const char* name, int tag, int pointSize, const QString& caption) {
+        auto* label = new TLabel(QString::fromLatin1(name), tag, this);
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPointSize(pointSize);
+        label->setFont(font);
+        label->SetCaption(caption);
+        return label;
+    };
+    for (int i = 0; i < CaptionCount; ++i)
+        Captions[i] = makeLabel(CaptionNames[i], i, 12, QString::fromLatin1(CaptionTexts[i]));
     ScoreTL = Captions[0];
     LinesTL = Captions[1];
     LevelTL = Captions[2];
@@ -116,14 +118,8 @@ void TMainForm::CreateComponents() {
     HighScoreTL->hide();
     NameTL->hide();
 
-    QFont valueFont(QStringLiteral("Tahoma"));
-    valueFont.setPointSize(16);
-    for (int i = 0; i < ValueCount; ++i) {
-        auto* l = new TLabel(QString::fromLatin1(ValueNames[i]), i, this);
-        l->setFont(valueFont);
-        l->SetCaption(QStringLiteral("0"));
-        Values[i] = l;
-    }
+    for (int i = 0; i < ValueCount; ++i)
+        Values[i] = makeLabel(ValueNames[i], i, 16, QStringLiteral("0"));
     ScoreVL = Values[0];
     LinesVL = Values[1];
     LevelVL = Values[2];
