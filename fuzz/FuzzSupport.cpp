@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -15,6 +16,21 @@ void EnsureFuzzApp() {
         return new QGuiApplication(argc, argv); // kept until exit: libFuzzer never returns
     }();
     (void)app;
+}
+
+void EnsureFuzzWidgetApp() {
+    static int argc = 1;
+    static char name[] = "stakkato-fuzz";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv); // kept until exit: libFuzzer never returns
+    }();
+    (void)app;
+}
+
+void UseScratchSettings() {
+    qputenv("XDG_CONFIG_HOME", FuzzPath(QStringLiteral("config")).toLocal8Bit());
 }
 
 QString FuzzPath(const QString& fileName) {

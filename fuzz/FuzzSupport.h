@@ -8,6 +8,13 @@
 
 // Creates the offscreen application once (image plugins and timers need one).
 void EnsureFuzzApp();
+// The same with widgets, for targets that read files into the main window. A target calls
+// only one of the two.
+void EnsureFuzzWidgetApp();
+
+// Points the settings file at the scratch folder, so that what the window stores on its way
+// never touches the real one.
+void UseScratchSettings();
 
 // A path named `fileName` in a temporary folder that lives as long as the process.
 QString FuzzPath(const QString& fileName);

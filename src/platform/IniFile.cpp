@@ -1,10 +1,14 @@
 #include "platform/IniFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -54,8 +58,43 @@ QString OneLine(QString text) {
 
 // The form in which names are compared. Line breaks become spaces as WriteString stores them,
 // so that a name reads back as it was written.
-QString FoldKey(const QString& name) {
-    return OneLine(name).trimmed().toCaseFolded();
+QString FoldKey(QStringView name) {
+    return OneLine(name.trimmed().toString()).toCaseFolded();
+}
+
+// FoldKey into a string kept between calls: indexing a large file folds every name, and most
+// of them are already in the index, so reusing one buffer saves an allocation for each.
+const QString& FoldInto(QString& scratch, QStringView name) {
+    scratch.resize(0);
+    scratch.append(name.trimmed());
+    scratch = OneLine(std::move(scratch)).toCaseFolded();
+    return scratch;
+}
+
+// The name of a section from its header line "[ name ]".
+QStringView SectionName(QStringView header) {
+    const QStringView t = header.trimmed();
+    return t.sliced(1, t.size() - 2).trimmed();
+}
+
+bool IsBlank(QStringView text) {
+    return text.trimmed().isEmpty();
+}
+
+// Writes a run of lines as read, each with its own line break.
+void AppendRun(QString& out, QStringView run) {
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype end = run.indexOf(QLatin1Char('\n'), pos);
+        QStringView line = run.sliced(pos, (end < 0 ? run.size() : end) - pos);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        out += line;
+        out += QLatin1Char('\n');
+        if (end < 0)
+            return;
+        pos = end + 1;
+    }
 }
 
 struct TNumber {
@@ -100,22 +139,56 @@ bool ParseNumber(QStringView text, TNumber& n) {
     return true;
 }
 
+// A write goes through a temporary file named after the target and a dot and six letters or
+// digits. Killed between writing and renaming, the program leaves it behind; the next write
+// of the same file removes it, once it is old enough that no other write can still be busy.
+void RemoveStaleTemporaries(const QString& fileName) {
+    const QFileInfo target(fileName);
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + QLatin1Char('.');
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : entries) {
+        const QString name = f.fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const QStringView tail = QStringView(name).sliced(prefix.size());
+        const bool ours = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (ours && f.isFile() && !f.isSymLink() && f.lastModified().toUTC() < stale)
+            QFile::remove(f.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName) {
     QFile file(fileName);
     const QFileInfo info(fileName);
-    // A missing, unreadable, huge or special file reads as empty.
-    if (fileName.isEmpty() || !info.isFile() || info.size() > MaxFileSize ||
-        !file.open(QIODevice::ReadOnly)) {
-        Parse(QString());
+    // A missing file reads as empty. One that is there but cannot be read (unreadable, huge,
+    // special) reads as empty too, and is marked so that it is never overwritten.
+    if (fileName.isEmpty() || !info.exists()) {
+        Parse();
+        return;
+    }
+    if (!info.isFile() || info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly)) {
+        FReadFailed = true;
+        Parse();
         return;
     }
     // Asking for the size limit would allocate all of it for every small file.
     QByteArray bytes = file.read(info.size() + 1);
     if (bytes.size() > info.size()) // it grew meanwhile: read on, up to the limit
         bytes += file.read(MaxFileSize + 1 - bytes.size());
-    Parse(bytes.size() > MaxFileSize ? QString() : DecodeText(bytes));
+    if (bytes.size() > MaxFileSize || file.error() != QFileDevice::NoError) {
+        FReadFailed = true;
+        Parse();
+        return;
+    }
+    FText = DecodeText(bytes);
+    bytes = QByteArray();
+    Parse();
 }
 
 QString TMemIniFile::DecodeText(const QByteArray& bytes) {
@@ -134,47 +207,81 @@ QString TMemIniFile::DecodeText(const QByteArray& bytes) {
     return DecodeCp1252(bytes);
 }
 
-void TMemIniFile::Parse(const QString& text) {
+void TMemIniFile::Parse() {
     FSections.clear();
-    FSections.append(TSection{QString(), false, {}, {}});
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the final line break ends the last line, it starts none
-    for (QString& raw : lines) {
+    FSections.append(TSection{});
+    const QStringView text(FText);
+    // Lines that hold no key are kept in runs of one kind (blank or not): a file of a
+    // million blank lines is one piece. Blank runs stay apart so that new keys can go
+    // before a section's trailing blank lines.
+    enum class TRun { None, Blank, Other };
+    TRun run = TRun::None;
+    qsizetype runStart = 0, runEnd = 0;
+    auto endRun = [&] {
+        if (run != TRun::None)
+            FSections.last().Lines.append(TLine{text.sliced(runStart, runEnd - runStart), {}, {}});
+        run = TRun::None;
+    };
+    for (qsizetype pos = 0; pos < text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = text.size();
+        QStringView raw = text.sliced(pos, end - pos);
         if (raw.endsWith(QLatin1Char('\r')))
             raw.chop(1);
-        const QString t = raw.trimmed();
-        if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
-            FSections.append(TSection{t.mid(1, t.size() - 2).trimmed(), true, {}, {}});
-            FSections.last().Lines.append(TLine{raw, {}, {}}); // the header keeps its spelling
-            continue;
-        }
-        TLine line{raw, {}, {}};
+        const QStringView t = raw.trimmed();
         const qsizetype eq = t.indexOf(QLatin1Char('='));
-        if (!t.startsWith(QLatin1Char(';')) && eq > 0) {
-            line.Key = t.left(eq).trimmed();
-            line.Value = t.mid(eq + 1).trimmed();
+        if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+            endRun();
+            FSections.append(TSection{raw, {}, {}}); // the header keeps its spelling
+        } else if (!t.startsWith(QLatin1Char(';')) && eq > 0) {
+            endRun();
+            FSections.last().Lines.append(
+                TLine{raw, t.first(eq).trimmed(), t.sliced(eq + 1).trimmed()});
+        } else {
+            const TRun kind = t.isEmpty() ? TRun::Blank : TRun::Other;
+            if (kind != run) {
+                endRun();
+                run = kind;
+                runStart = pos;
+            }
+            runEnd = end; // the run's last line keeps its "\r"; AppendRun drops it
         }
-        FSections.last().Lines.append(line);
+        pos = end + 1;
     }
+    endRun();
     for (TSection& s : FSections)
         IndexKeys(s);
     IndexSections();
 }
 
+QStringView TMemIniFile::Own(QString text) {
+    FOwned.append(std::move(text));
+    return FOwned.last(); // the characters stay where they are when the list grows
+}
+
 void TMemIniFile::IndexKeys(TSection& s) {
     s.KeyIndex.clear();
-    // Going backwards leaves the first of duplicate keys in the index.
-    for (qsizetype i = s.Lines.size() - 1; i >= 0; --i)
-        if (!s.Lines[i].Key.isEmpty())
-            s.KeyIndex[FoldKey(s.Lines[i].Key)] = i;
+    QString folded;
+    for (qsizetype i = 0; i < s.Lines.size(); ++i) {
+        if (s.Lines[i].Key.isEmpty())
+            continue;
+        FoldInto(folded, s.Lines[i].Key);
+        if (!s.KeyIndex.contains(folded)) // the first of duplicate keys counts
+            s.KeyIndex.insert(folded, i);
+    }
 }
 
 void TMemIniFile::IndexSections() {
     FSectionIndex.clear();
-    for (qsizetype i = FSections.size() - 1; i >= 0; --i)
-        if (FSections[i].HasHeader)
-            FSectionIndex[FoldKey(FSections[i].Name)] = i;
+    QString folded;
+    for (qsizetype i = 0; i < FSections.size(); ++i) {
+        if (FSections[i].Header.isNull())
+            continue;
+        FoldInto(folded, SectionName(FSections[i].Header));
+        if (!FSectionIndex.contains(folded))
+            FSectionIndex.insert(folded, i);
+    }
 }
 
 const TMemIniFile::TSection* TMemIniFile::FindSection(const QString& section) const {
@@ -198,7 +305,7 @@ const TMemIniFile::TLine* TMemIniFile::FindLine(const QString& section, const QS
 QString TMemIniFile::ReadString(const QString& section, const QString& key,
                                 const QString& def) const {
     const TLine* line = FindLine(section, key);
-    return line ? line->Value : def;
+    return line ? line->Value.toString() : def;
 }
 
 void TMemIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
@@ -213,29 +320,32 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
     if (!s) {
         // Keep a blank line between the previous section and the new one.
         TSection& last = FSections.last();
-        if (!last.Lines.isEmpty() && !last.Lines.last().Raw.trimmed().isEmpty())
+        const QStringView lastLine = last.Lines.isEmpty() ? last.Header : last.Lines.last().Raw;
+        if (!IsBlank(lastLine))
             last.Lines.append(TLine{});
-        FSections.append(TSection{sectionName, true, {TLine{'[' + sectionName + ']', {}, {}}}, {}});
+        FSections.append(TSection{Own('[' + sectionName + ']'), {}, {}});
         FSectionIndex.insert(sectionName.toCaseFolded(), FSections.size() - 1);
         s = &FSections.last();
     }
+    // The key keeps the spelling of the file.
     const auto it = s->KeyIndex.constFind(k.toCaseFolded());
+    const QString fileKey = it != s->KeyIndex.cend() ? s->Lines[*it].Key.toString() : k;
+    const QStringView raw = Own(fileKey + '=' + v);
+    const TLine line{raw, raw.first(fileKey.size()), raw.sliced(fileKey.size() + 1).trimmed()};
     if (it != s->KeyIndex.cend()) {
-        TLine& line = s->Lines[*it];
-        line.Value = v.trimmed();
-        line.Raw = line.Key + '=' + v; // the key keeps the spelling of the file
+        s->Lines[*it] = line;
         return;
     }
     // New keys go after the section's last non-blank line, so its trailing blank lines
     // still separate it from the next section.
     qsizetype at = s->Lines.size();
-    while (at > 1 && s->Lines[at - 1].Raw.trimmed().isEmpty())
+    while (at > 0 && s->Lines[at - 1].Key.isEmpty() && IsBlank(s->Lines[at - 1].Raw))
         --at;
-    s->Lines.insert(at, TLine{k + '=' + v, k, v.trimmed()});
+    s->Lines.insert(at, line);
     s->KeyIndex.insert(k.toCaseFolded(), at); // only blank lines moved: no index changes
 }
 
-bool TMemIniFile::ParseInt32(const QString& text, int& value) {
+bool TMemIniFile::ParseInt32(QStringView text, int& value) {
     TNumber n;
     if (!ParseNumber(text, n))
         return false;
@@ -253,7 +363,7 @@ bool TMemIniFile::ParseInt32(const QString& text, int& value) {
     return true;
 }
 
-bool TMemIniFile::ParseInt64(const QString& text, qint64& value) {
+bool TMemIniFile::ParseInt64(QStringView text, qint64& value) {
     TNumber n;
     if (!ParseNumber(text, n))
         return false;
@@ -303,14 +413,11 @@ bool TMemIniFile::ValueExists(const QString& section, const QString& key) const 
 
 void TMemIniFile::EraseSection(const QString& section) {
     const QString folded = FoldKey(section);
-    bool erased = false;
-    for (qsizetype i = FSections.size() - 1; i >= 0; --i) {
-        if (FSections[i].HasHeader && FoldKey(FSections[i].Name) == folded) {
-            FSections.removeAt(i);
-            erased = true;
-        }
-    }
-    if (erased)
+    QString name;
+    const qsizetype erased = FSections.removeIf([&](const TSection& s) {
+        return !s.Header.isNull() && FoldInto(name, SectionName(s.Header)) == folded;
+    });
+    if (erased > 0)
         IndexSections();
 }
 
@@ -319,9 +426,10 @@ void TMemIniFile::DeleteKey(const QString& section, const QString& key) {
     if (!s)
         return;
     const QString folded = FoldKey(key);
-    const qsizetype before = s->Lines.size();
-    s->Lines.removeIf([&](const TLine& l) { return !l.Key.isEmpty() && FoldKey(l.Key) == folded; });
-    if (s->Lines.size() != before)
+    QString name;
+    const qsizetype erased = s->Lines.removeIf(
+        [&](const TLine& l) { return !l.Key.isEmpty() && FoldInto(name, l.Key) == folded; });
+    if (erased > 0)
         IndexKeys(*s);
 }
 
@@ -330,28 +438,45 @@ void TMemIniFile::ReadSection(const QString& section, QStringList& keys) const {
     const TSection* s = FindSection(section);
     if (!s)
         return;
+    QString folded;
     for (qsizetype i = 0; i < s->Lines.size(); ++i) {
         const TLine& l = s->Lines[i];
-        if (!l.Key.isEmpty() && s->KeyIndex.value(FoldKey(l.Key), -1) == i)
-            keys.append(l.Key);
+        if (!l.Key.isEmpty() && s->KeyIndex.value(FoldInto(folded, l.Key), -1) == i)
+            keys.append(l.Key.toString());
     }
 }
 
 bool TMemIniFile::UpdateFile() const {
-    if (FFileName.isEmpty())
+    if (FFileName.isEmpty() || FReadFailed)
         return false;
     QString text;
-    for (const TSection& s : FSections)
-        for (const TLine& l : s.Lines) {
-            text += l.Raw;
+    for (const TSection& s : FSections) {
+        if (!s.Header.isNull()) {
+            text += s.Header;
             text += QLatin1Char('\n');
         }
+        for (const TLine& l : s.Lines) {
+            if (l.Key.isEmpty()) {
+                AppendRun(text, l.Raw);
+            } else {
+                text += l.Raw;
+                text += QLatin1Char('\n');
+            }
+        }
+    }
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    RemoveStaleTemporaries(FFileName);
     // The new contents go to a temporary file that replaces the old one only when complete.
     QSaveFile file(FFileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size())
+    // The file buffers what is written: a full disk shows only when the buffer goes out, and
+    // on some file systems only when the data reaches the disk. Either failure must stop the
+    // old file from being replaced by a short one.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
         return false; // an uncommitted QSaveFile removes its temporary file
+    }
     return file.commit();
 }

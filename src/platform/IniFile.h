@@ -4,6 +4,8 @@
 // everything this object does not change (other sections, comments, blank lines), survives
 // a write. Reading detects a UTF-8 or UTF-16 byte-order mark and falls back to Windows-1252;
 // writing always produces UTF-8 with a byte-order mark and replaces the file atomically.
+// A file that exists but could not be read is never written: the object would hold only
+// the changes, and writing it would lose everything else.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -17,6 +19,9 @@ public:
     explicit TMemIniFile(const QString& fileName);
 
     const QString& FileName() const { return FFileName; }
+    // True when the file exists but could not be read (no permission, too large, no regular
+    // file, a read error). The object then starts empty and UpdateFile refuses to write.
+    bool ReadFailed() const { return FReadFailed; }
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     void WriteString(const QString& section, const QString& key, const QString& value);
@@ -39,30 +44,35 @@ public:
     // The keys of a section in file order (the list is cleared first).
     void ReadSection(const QString& section, QStringList& keys) const;
 
-    // Writes the whole file. False when it could not be written; the old file is then left
-    // as it was.
+    // Writes the whole file. False when it could not be written (or was not read); the old
+    // file is then left as it was. Temporary files that an interrupted earlier write of the
+    // same file left behind are removed first.
     bool UpdateFile() const;
 
     // The text parsers behind ReadInteger/ReadInt64, for callers that hold a value already.
-    static bool ParseInt32(const QString& text, int& value);
-    static bool ParseInt64(const QString& text, qint64& value);
+    static bool ParseInt32(QStringView text, int& value);
+    static bool ParseInt64(QStringView text, qint64& value);
     // Decodes file contents by byte-order mark (Windows-1252 without one).
     static QString DecodeText(const QByteArray& bytes);
 
 private:
+    // Lines are views into FText (the file's text, never changed) or into a string of
+    // FOwned (the text of changed and added lines, kept until the object goes). Both stay
+    // where they are, so the views stay valid; a large file is held once, not line by line.
     struct TLine {
-        QString Raw;   // the line as read, or as it will be written
-        QString Key;   // empty for comments, blank lines and lines without "="
-        QString Value; // trimmed
+        QStringView Raw;   // a key line; or a run of lines of one kind (blank or other lines
+                           // without a key) with their inner line breaks, as read
+        QStringView Key;   // empty for runs
+        QStringView Value; // trimmed
     };
     struct TSection {
-        QString Name;
-        bool HasHeader = true; // false for the lines before the first section
+        QStringView Header; // the header line; null for the lines before the first section
         QList<TLine> Lines;
         QHash<QString, qsizetype> KeyIndex; // case-folded key -> first line holding it
     };
 
-    void Parse(const QString& text);
+    void Parse();
+    QStringView Own(QString text);
     const TLine* FindLine(const QString& section, const QString& key) const;
     TSection* FindSection(const QString& section);
     const TSection* FindSection(const QString& section) const;
@@ -70,6 +80,9 @@ private:
     void IndexSections();
 
     QString FFileName;
+    QString FText;
+    QList<QString> FOwned;
+    bool FReadFailed = false;
     QList<TSection> FSections;
     QHash<QString, qsizetype> FSectionIndex; // case-folded name -> first section of that name
 };

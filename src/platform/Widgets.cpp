@@ -23,6 +23,9 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
 
 TLabel::TLabel(const QString& name, int tag, QWidget* parent) : QLabel(parent), Tag(tag) {
     setObjectName(name);
+    // Captions come from theme and language files: markup would let them load any file
+    // (even a pipe or /dev/zero) as a picture.
+    setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     // The window handles clicks and drags over its labels.

@@ -1,6 +1,7 @@
 // Frames, grids and the statistics table. Grid lines fall on the last pixel row and column of
 // each cell, so the cell pictures cover them.
 #include "platform/Canvas.h"
+#include "platform/Saturate.h"
 #include "render/Appearance.h"
 #include "render/FieldDrawing.h"
 
@@ -69,21 +70,25 @@ void DrawTable(TCanvas& c, bool shadow, const TAppearance& a) {
         c.Brush.Style = TBrushStyle::Clear;
     const int s = shadow ? 1 : 0;
     c.Pen.Color = shadow ? a.ShadowColor : a.TableGridColor;
-    const int x = a.TableLeft + s;
-    const int y = a.TableTop + s;
-    c.Rectangle(x, y, x + a.TableWidth, y + a.TableHeight);
+    // The table's place is not clamped: positions are formed in 64 bits and kept inside int;
+    // the canvas clips what lies beyond the bitmap.
+    const long long x = static_cast<long long>(a.TableLeft) + s;
+    const long long y = static_cast<long long>(a.TableTop) + s;
+    const int left = SaturateInt(x), right = SaturateInt(x + a.TableWidth);
+    c.Rectangle(left, SaturateInt(y), right, SaturateInt(y + a.TableHeight));
     if (a.TableEven)
         c.Brush.Style = TBrushStyle::Solid;
 
-    int top = y;
+    long long top = y;
     for (int i = 0; i < a.TableRows; ++i) {
         const int h = !a.TableEqual && i % 2 == 1 ? 2 * F : F;
-        const int bottom = top + h;
+        const long long bottom = top + h;
         if (!a.TableEven) {
             if (i < a.TableRows - 1)
-                Line(c, x, bottom, x + a.TableWidth, bottom);
+                Line(c, left, SaturateInt(bottom), right, SaturateInt(bottom));
         } else if (i % 2 == 1) {
-            c.Rectangle(x, top, x + a.TableWidth, bottom + 1); // a stripe in the field colour
+            // a stripe in the field colour
+            c.Rectangle(left, SaturateInt(top), right, SaturateInt(bottom + 1));
         }
         top = bottom;
     }

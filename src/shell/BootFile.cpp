@@ -16,13 +16,31 @@ QString HighScoreKey(int gameType) {
     return QStringLiteral("HighScore%1").arg(gameType + 1);
 }
 
+TBootReadFailure& ReadFailureNotifier() {
+    static TBootReadFailure notifier;
+    return notifier;
+}
+bool ReadFailureTold = false;
+
+void TellReadFailure(const QString& path) {
+    if (ReadFailureTold || !ReadFailureNotifier())
+        return;
+    ReadFailureTold = true;
+    ReadFailureNotifier()(path);
+}
+
 // Opens the settings file for writing, lets change fill it and writes it; failures are
-// ignored by design: settings are a convenience, never a reason to stop the game.
+// ignored by design: settings are a convenience, never a reason to stop the game. A file
+// that could not be read is left alone.
 template <typename Change> void UpdateBootFile(Change change) {
     const QString path = GetBootFile(true);
     if (path.isEmpty())
         return;
     TMemIniFile ini(path);
+    if (ini.ReadFailed()) {
+        TellReadFailure(path);
+        return;
+    }
     change(ini);
     ini.UpdateFile();
 }
@@ -50,10 +68,15 @@ QString GetBootFile(bool createFolder) {
 TBootSettings ReadBootFile() {
     TBootSettings boot;
     const QString path = GetBootFile(false);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return boot;
     boot.Exists = true;
     const TMemIniFile ini(path);
+    if (ini.ReadFailed()) {
+        boot.ReadFailed = true;
+        TellReadFailure(path);
+        return boot;
+    }
     for (int t = 0; t < 3; ++t) {
         const int floor = HighScoreFloorA[t];
         qint64 record = 0;
@@ -67,6 +90,11 @@ TBootSettings ReadBootFile() {
     boot.Language = ini.ReadString(Section, QStringLiteral("Language"), {});
     boot.Tools = ini.ReadBool(Section, QStringLiteral("Tools"), true);
     return boot;
+}
+
+void SetBootReadFailureNotifier(TBootReadFailure notifier) {
+    ReadFailureNotifier() = std::move(notifier);
+    ReadFailureTold = false;
 }
 
 bool SaveHighScore(int gameType, int highScore, int& oldScore) {

@@ -6,6 +6,7 @@
 #include "shell/ScoreRecord.h"
 
 #include <QString>
+#include <functional>
 
 // The built-in high scores of the three game types: a stored one never lowers them.
 inline constexpr int HighScoreFloorA[3] = {500, 5000, 1000};
@@ -22,10 +23,17 @@ struct TBootSettings {
     QString Theme;    // as stored: a full path, or a bare name for the settings folder
     QString Language; // as stored
     bool Tools = true;
-    bool Exists = false; // whether there was a settings file to read
+    bool Exists = false;     // whether there was a settings file to read
+    bool ReadFailed = false; // it was there but could not be read: defaults, and no saving
 };
 // Reads the settings file; never creates the folder or the file.
 TBootSettings ReadBootFile();
+
+// A settings file that exists but could not be read is never written: writing it would keep
+// only the new key. The player is told once per run, through this notifier, with the file's
+// path. The window sets it; without one nothing is shown. Setting it allows one more message.
+using TBootReadFailure = std::function<void(const QString& path)>;
+void SetBootReadFailureNotifier(TBootReadFailure notifier);
 
 // Called when a game ends and when the window closes: when highScore has risen above
 // oldScore, oldScore takes it and "HighScore<gameType + 1>" is written. Returns whether

@@ -1,5 +1,7 @@
 #include "theme/DefaultLayout.h"
 
+#include "platform/Saturate.h"
+
 #include <algorithm>
 
 std::array<QRect, ButtonCount> DefaultButtonLayout(const TAppearance& look) {
@@ -22,7 +24,10 @@ std::array<QRect, ButtonCount> DefaultButtonLayout(const TAppearance& look) {
     b[SpaceB] = QRect(b[PauseB].left(), below(b[DownB]), startWidth, h);
     b[MinimizeB] = QRect(b[LeftB].left(), below(b[SpaceB]), small, h);
     b[CloseB] = QRect(b[RightB].left(), b[MinimizeB].top(), small, h);
-    b[MenuB] = QRect(look.TableLeft + look.TableWidth / 2 - small / 2, b[SpaceB].top(), small, h);
+    // The table's place is not clamped: it may lie anywhere in the int range.
+    b[MenuB] =
+        SaturatedRect(static_cast<long long>(look.TableLeft) + look.TableWidth / 2 - small / 2,
+                      b[SpaceB].top(), small, h);
     return b;
 }
 
@@ -36,18 +41,20 @@ TLabelLayout DefaultLabelLayout(const TAppearance& look, QSize nextLabel, QSize 
     next = QPoint(look.NextLeft + (look.NextWidth - nextLabel.width()) / 2,
                   look.NextTop - f + (f - nextLabel.height()) / 2);
     if (look.TableVisible) {
-        score = QPoint(look.TableLeft + f / 2, look.TableTop + (f - scoreLabel.height()) / 2);
-        name = QPoint(look.TableLeft + (look.TableWidth - nameLabel.width()) / 2,
-                      look.TableTop - f + (f - nameLabel.height()) / 2);
+        // The table's place is not clamped: sums are formed in 64 bits.
+        const long long left = look.TableLeft, top = look.TableTop;
+        score = QPoint(SaturateInt(left + f / 2), SaturateInt(top + (f - scoreLabel.height()) / 2));
+        name = QPoint(SaturateInt(left + (look.TableWidth - nameLabel.width()) / 2),
+                      SaturateInt(top - f + (f - nameLabel.height()) / 2));
     } else {
         score = QPoint(f + f / 2, next.y());
         name = QPoint(score.x(), 0);
     }
-    const int pitch = look.TableEqual ? f : f * 3 / 2;
-    l.Values[0] = QPoint(score.x(), score.y() + pitch - 2);
+    const long long pitch = look.TableEqual ? f : f * 3 / 2;
+    l.Values[0] = QPoint(score.x(), SaturateInt(score.y() + pitch - 2));
     for (int i = 1; i < ValueCount; ++i) {
-        l.Captions[i] = QPoint(score.x(), score.y() + 2 * i * pitch);
-        l.Values[i] = QPoint(score.x(), l.Values[0].y() + 2 * i * pitch);
+        l.Captions[i] = QPoint(score.x(), SaturateInt(score.y() + 2 * i * pitch));
+        l.Values[i] = QPoint(score.x(), SaturateInt(l.Values[0].y() + 2 * i * pitch));
     }
     return l;
 }

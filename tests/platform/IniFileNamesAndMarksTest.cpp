@@ -45,7 +45,7 @@ TEST(IniFileMarks, OnlyTheFirstMarkIsTakenOff) {
 TEST(IniFileMarks, SavingKeepsTheFileMeaning) {
     QTemporaryDir dir;
     const QByteArray mark("\xFF\xFE");
-    const QByteArray body("[\0A\0]\0\n\0k\0=\0001\0\n\0", 18);
+    const QByteArray body("[\0A\0]\0\n\0k\0=\0001\0\n\0", 16);
     const QString path = WriteFile(dir, mark + mark + mark + body);
     const TMemIniFile before(path);
     ASSERT_TRUE(before.UpdateFile());

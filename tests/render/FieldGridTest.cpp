@@ -4,6 +4,7 @@
 #include "render/FieldDrawing.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -208,6 +209,26 @@ TEST_F(TableTest, OpaqueTableIsFilledAndHiddenTableIsNotDrawn) {
     DrawTable(hidden.Canvas(), false, A);
     EXPECT_EQ(hidden.Pixel(A.TableLeft, A.TableTop + 4), Backdrop);
     EXPECT_EQ(hidden.Pixel(A.TableLeft + 5, A.TableTop + 4), Backdrop);
+}
+
+// The table's place is not clamped: at the ends of the int range it lies far outside the
+// bitmap, and nothing of it may wrap round into view.
+TEST_F(TableTest, PlacesAtTheEndsOfTheIntRangeDrawNothing) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    const QPoint places[] = {{Max, 3}, {Max - 3, 3}, {Max - 30, 3}, {2, Max},   {2, Max - 20},
+                             {Min, 3}, {2, Min},     {Max, Max},    {Min, Min}, {Max, Min}};
+    const QImage untouched = Table.Image().copy();
+    for (const QPoint p : places)
+        for (bool even : {false, true})
+            for (bool shadow : {false, true}) {
+                A.TableLeft = p.x();
+                A.TableTop = p.y();
+                A.TableEven = even;
+                DrawTable(Table.Canvas(), shadow, A);
+                EXPECT_TRUE(Table.Image() == untouched)
+                    << p.x() << "," << p.y() << " even " << even << " shadow " << shadow;
+            }
 }
 
 TEST_F(TableTest, ShadowAndCaptionStrip) {

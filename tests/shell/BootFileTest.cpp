@@ -213,4 +213,33 @@ TEST_F(BootFileTest, LanguageIsStoredAsGivenAndKeepsOtherKeys) {
     EXPECT_TRUE(bytes.contains("; mine"));
 }
 
+// A settings file that is there but could not be read keeps everything it holds: nothing is
+// saved into it, and the player hears of it once, with the file's name.
+TEST_F(BootFileTest, AnUnreadableFileIsNeitherOverwrittenNorSilentlyIgnored) {
+    QStringList told;
+    SetBootReadFailureNotifier([&](const QString& path) { told << path; });
+    const QByteArray stored = "[Boot]\nHighScore1=" + QByteArray::number(ScoreToInt64(7777)) +
+                              "\nTheme=/themes/mine.ini\n";
+    WriteBoot(stored);
+    {
+        QFile f(BootPath());
+        ASSERT_TRUE(f.resize(TMemIniFile::MaxFileSize + 1)); // too large to be read
+    }
+    const TBootSettings boot = ReadBootFile();
+    EXPECT_TRUE(boot.ReadFailed);
+    EXPECT_EQ(boot.HighScoreA[0], HighScoreFloorA[0]);
+
+    int oldScore = 500;
+    EXPECT_TRUE(SaveHighScore(0, 900, oldScore));
+    StoreTheme("/themes/other.ini", false);
+    StoreLanguage("/languages/de.ini");
+
+    QFile f(BootPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), TMemIniFile::MaxFileSize + 1);
+    EXPECT_EQ(f.read(stored.size()), stored);
+    EXPECT_EQ(told, QStringList({BootPath()}));
+    SetBootReadFailureNotifier({});
+}
+
 } // namespace

@@ -5,6 +5,9 @@
 #include "shell/MainUnit.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,4 +117,58 @@ TEST_F(TMainWindowTest, ClosingSavesARisenHighScoreOnly) {
     EXPECT_EQ(Form->HighScoreVL->text(), QStringLiteral("777"));
     Form->close();
     EXPECT_EQ(ReadBootFile().HighScoreA[Form->Game.GameType], 777);
+}
+
+// Captions come from files that anybody may write: markup in them is shown as it stands, and a
+// picture named in it is never loaded.
+TEST_F(TMainWindowTest, CaptionsFromFilesArePlainText) {
+    QImage big(300, 200, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    const QString picture = Files.filePath(QStringLiteral("big.png"));
+    ASSERT_TRUE(big.save(picture));
+    const QByteArray image = "<img src=\"" + picture.toUtf8() + "\">";
+    const QString theme = Write(QStringLiteral("t.ini"), "[TextScore]\nCaption=<b>Score</b>\n"
+                                                         "[TextStakkato]\nCaption=" +
+                                                             image + "\n");
+    const QString language = Write(QStringLiteral("l.ini"), "[TextLines]\nCaption=<i>Lines</i>\n"
+                                                            "[ButtonStart]\nCaption=<b>Go</b>\n"
+                                                            "[PopupMenu]\nPause=<b>Hold</b>\n");
+    auto expectPlain = [](TLabel* label, const QString& text) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(label->text(), text);
+        // Shown as markup, the label would be as small as its words or as large as the picture.
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+        EXPECT_LT(label->height(), 100);
+    };
+    Start({theme});
+    expectPlain(Form->ScoreTL, QStringLiteral("<b>Score</b>"));
+    expectPlain(Form->NameTL, QString::fromUtf8(image));
+    Form->LoadLangFile(language);
+    expectPlain(Form->LinesTL, QStringLiteral("<i>Lines</i>"));
+    EXPECT_EQ(Form->StartSB->text(), QStringLiteral("<b>Go</b>"));
+    EXPECT_EQ(Form->PauseMI->text(), QStringLiteral("<b>Hold</b>"));
+}
+
+// A settings file that cannot be read does not stop the game: the player is told once, in a
+// message that does not wait for an answer, and the file is left as it was.
+TEST_F(TMainWindowTest, AnUnreadableSettingsFileIsReportedAndKept) {
+    const QString boot = GetBootFile(true);
+    {
+        QFile f(boot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Boot]\nTheme=/somewhere/mine.ini\n");
+        ASSERT_TRUE(f.resize(TMemIniFile::MaxFileSize + 1));
+    }
+    Start({});
+    Form->Game.Score = 900;
+    Form->Game.OutStatistics();
+    Form->SaveBootFile();
+    const QList<QMessageBox*> boxes = Form->findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes[0]->isModal());
+    EXPECT_TRUE(boxes[0]->isVisible());
+    EXPECT_TRUE(boxes[0]->text().contains(boot)) << boxes[0]->text().toStdString();
+    Form->close();
+    EXPECT_EQ(QFileInfo(boot).size(), TMemIniFile::MaxFileSize + 1);
+    EXPECT_EQ(Form->findChildren<QMessageBox*>().size(), 1);
 }

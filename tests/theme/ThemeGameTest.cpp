@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -138,4 +139,33 @@ TEST_F(TThemeFixture, DefaultLabelLayoutFollowsTheTable) {
     EXPECT_EQ(hidden.Captions[0], QPoint(48, hidden.Captions[5].y()));
     EXPECT_EQ(hidden.Captions[6], QPoint(48, 0));
     EXPECT_EQ(hidden.Values[1].y(), hidden.Values[0].y() + 2 * 32);
+}
+
+// The table's place is kept as the theme gives it, to the ends of the int range; the places
+// derived from it stay at that end instead of wrapping round to the other one.
+TEST_F(TThemeFixture, TablePlacesAtTheEndsOfTheIntRange) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    Read("[Table]\nLeft=2147483647\nTop=2147483647\n");
+    EXPECT_EQ(Look.TableLeft, Max);
+    EXPECT_EQ(Look.TableTop, Max);
+    const QRect menu = DefaultButtonLayout(Look)[MenuB];
+    EXPECT_GT(menu.left(), Max / 2);
+    EXPECT_EQ(menu.right(), Max);
+    TLabelLayout l = DefaultLabelLayout(Look, QSize(40, 20), QSize(50, 20), QSize(80, 24));
+    EXPECT_GT(l.Captions[0].x(), Max / 2);
+    EXPECT_GT(l.Captions[6].y(), Max / 2);
+    for (int i = 1; i < ValueCount; ++i) {
+        EXPECT_GE(l.Captions[i].y(), l.Captions[i - 1].y()) << i;
+        EXPECT_GE(l.Values[i].y(), l.Values[i - 1].y()) << i;
+    }
+
+    Read("[Table]\nLeft=-2147483648\nTop=-2147483648\n");
+    EXPECT_EQ(Look.TableLeft, Min);
+    EXPECT_EQ(Look.TableTop, Min);
+    EXPECT_LT(DefaultButtonLayout(Look)[MenuB].left(), Min / 2);
+    l = DefaultLabelLayout(Look, QSize(40, 20), QSize(50, 20), QSize(80, 24));
+    EXPECT_LT(l.Captions[0].x(), Min / 2);
+    EXPECT_EQ(l.Captions[6].y(), Min); // above the top of the table
+    EXPECT_LT(l.Values[4].y(), Min / 2);
 }

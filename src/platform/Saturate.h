@@ -1,0 +1,23 @@
+#pragma once
+// Arithmetic on places that a theme may set anywhere in the int range (the table's place is
+// not clamped): sums are formed in 64 bits and brought back into int, so that a place at the
+// end of the range stays there instead of wrapping round to the other end.
+#include <QRect>
+#include <algorithm>
+#include <limits>
+
+inline int SaturateInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+// A rectangle of the given size as near to (left, top) as QRect can hold it: QRect keeps
+// its right and bottom edges, which must be ints too.
+inline QRect SaturatedRect(long long left, long long top, int width, int height) {
+    const auto place = [](long long at, int size) {
+        const long long last =
+            static_cast<long long>(std::numeric_limits<int>::max()) - std::max(size - 1, 0);
+        return static_cast<int>(std::clamp<long long>(at, std::numeric_limits<int>::min(), last));
+    };
+    return QRect(place(left, width), place(top, height), width, height);
+}
