@@ -42,8 +42,10 @@ struct TShape {
     {"key_lines", "Key=Value\n"},
 };
 
+// Small blocks and the large ones that malloc maps on their own.
 size_t HeapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 void BM_ReadBytes(benchmark::State& state) {

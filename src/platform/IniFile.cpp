@@ -251,7 +251,8 @@ void TMemIniFile::Parse() {
     }
     endRun();
     for (TSection& s : FSections)
-        IndexKeys(s);
+        if (!s.Lines.isEmpty())
+            IndexKeys(s);
     IndexSections();
 }
 
@@ -262,6 +263,11 @@ QStringView TMemIniFile::Own(QString text) {
 
 void TMemIniFile::IndexKeys(TSection& s) {
     s.KeyIndex.clear();
+    constexpr qsizetype IndexFrom = 16; // keys; fewer are found faster by looking at each
+    const qsizetype keys = std::count_if(s.Lines.cbegin(), s.Lines.cend(),
+                                         [](const TLine& l) { return !l.Key.isEmpty(); });
+    if (keys < IndexFrom)
+        return;
     QString folded;
     for (qsizetype i = 0; i < s.Lines.size(); ++i) {
         if (s.Lines[i].Key.isEmpty())
@@ -270,6 +276,16 @@ void TMemIniFile::IndexKeys(TSection& s) {
         if (!s.KeyIndex.contains(folded)) // the first of duplicate keys counts
             s.KeyIndex.insert(folded, i);
     }
+}
+
+qsizetype TMemIniFile::KeyLine(const TSection& s, const QString& folded) {
+    if (!s.KeyIndex.isEmpty())
+        return s.KeyIndex.value(folded, -1);
+    QString candidate;
+    for (qsizetype i = 0; i < s.Lines.size(); ++i)
+        if (!s.Lines[i].Key.isEmpty() && FoldInto(candidate, s.Lines[i].Key) == folded)
+            return i;
+    return -1;
 }
 
 void TMemIniFile::IndexSections() {
@@ -298,8 +314,8 @@ const TMemIniFile::TLine* TMemIniFile::FindLine(const QString& section, const QS
     const TSection* s = FindSection(section);
     if (!s)
         return nullptr;
-    const auto it = s->KeyIndex.constFind(FoldKey(key));
-    return it == s->KeyIndex.cend() ? nullptr : &s->Lines[*it];
+    const qsizetype at = KeyLine(*s, FoldKey(key));
+    return at < 0 ? nullptr : &s->Lines[at];
 }
 
 QString TMemIniFile::ReadString(const QString& section, const QString& key,
@@ -328,12 +344,12 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
         s = &FSections.last();
     }
     // The key keeps the spelling of the file.
-    const auto it = s->KeyIndex.constFind(k.toCaseFolded());
-    const QString fileKey = it != s->KeyIndex.cend() ? s->Lines[*it].Key.toString() : k;
+    const qsizetype found = KeyLine(*s, k.toCaseFolded());
+    const QString fileKey = found >= 0 ? s->Lines[found].Key.toString() : k;
     const QStringView raw = Own(fileKey + '=' + v);
     const TLine line{raw, raw.first(fileKey.size()), raw.sliced(fileKey.size() + 1).trimmed()};
-    if (it != s->KeyIndex.cend()) {
-        s->Lines[*it] = line;
+    if (found >= 0) {
+        s->Lines[found] = line;
         return;
     }
     // New keys go after the section's last non-blank line, so its trailing blank lines
@@ -342,7 +358,10 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
     while (at > 0 && s->Lines[at - 1].Key.isEmpty() && IsBlank(s->Lines[at - 1].Raw))
         --at;
     s->Lines.insert(at, line);
-    s->KeyIndex.insert(k.toCaseFolded(), at); // only blank lines moved: no index changes
+    if (s->KeyIndex.isEmpty())
+        IndexKeys(*s); // it may have grown large enough for an index
+    else
+        s->KeyIndex.insert(k.toCaseFolded(), at); // only blank lines moved: no index changes
 }
 
 bool TMemIniFile::ParseInt32(QStringView text, int& value) {
@@ -441,7 +460,7 @@ void TMemIniFile::ReadSection(const QString& section, QStringList& keys) const {
     QString folded;
     for (qsizetype i = 0; i < s->Lines.size(); ++i) {
         const TLine& l = s->Lines[i];
-        if (!l.Key.isEmpty() && s->KeyIndex.value(FoldInto(folded, l.Key), -1) == i)
+        if (!l.Key.isEmpty() && KeyLine(*s, FoldInto(folded, l.Key)) == i)
             keys.append(l.Key.toString());
     }
 }

@@ -11,6 +11,28 @@
 #include <QString>
 #include <QStringList>
 
+namespace IniFileDetail {
+// The parts of a TMemIniFile. Lines are views into its text of the file (never changed) or
+// into its strings of changed and added lines (kept until the object goes). Both stay where
+// they are, so the views stay valid; a large file is held once, not line by line.
+struct TLine {
+    QStringView Raw;   // a key line; or a run of lines of one kind (blank or other lines
+                       // without a key) with their inner line breaks, as read
+    QStringView Key;   // empty for runs
+    QStringView Value; // trimmed
+};
+struct TSection {
+    QStringView Header; // the header line; null for the lines before the first section
+    QList<TLine> Lines;
+    // Case-folded key -> first line holding it; only for sections with many keys (an
+    // index costs about two kilobytes, and most sections hold a handful of keys).
+    QHash<QString, qsizetype> KeyIndex;
+};
+} // namespace IniFileDetail
+// Moved as plain memory when the list of sections grows: a file of many sections would
+// otherwise spend most of its reading time moving them one by one.
+Q_DECLARE_TYPEINFO(IniFileDetail::TSection, Q_RELOCATABLE_TYPE);
+
 class TMemIniFile {
 public:
     // Files larger than this are not read at all: the object starts empty.
@@ -56,20 +78,8 @@ public:
     static QString DecodeText(const QByteArray& bytes);
 
 private:
-    // Lines are views into FText (the file's text, never changed) or into a string of
-    // FOwned (the text of changed and added lines, kept until the object goes). Both stay
-    // where they are, so the views stay valid; a large file is held once, not line by line.
-    struct TLine {
-        QStringView Raw;   // a key line; or a run of lines of one kind (blank or other lines
-                           // without a key) with their inner line breaks, as read
-        QStringView Key;   // empty for runs
-        QStringView Value; // trimmed
-    };
-    struct TSection {
-        QStringView Header; // the header line; null for the lines before the first section
-        QList<TLine> Lines;
-        QHash<QString, qsizetype> KeyIndex; // case-folded key -> first line holding it
-    };
+    using TLine = IniFileDetail::TLine;
+    using TSection = IniFileDetail::TSection;
 
     void Parse();
     QStringView Own(QString text);
@@ -77,6 +87,8 @@ private:
     TSection* FindSection(const QString& section);
     const TSection* FindSection(const QString& section) const;
     static void IndexKeys(TSection& s);
+    // The line of the first key whose folded form is `folded`, or -1.
+    static qsizetype KeyLine(const TSection& s, const QString& folded);
     void IndexSections();
 
     QString FFileName;

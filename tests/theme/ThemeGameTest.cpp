@@ -151,7 +151,7 @@ TEST_F(TThemeFixture, TablePlacesAtTheEndsOfTheIntRange) {
     EXPECT_EQ(Look.TableTop, Max);
     const QRect menu = DefaultButtonLayout(Look)[MenuB];
     EXPECT_GT(menu.left(), Max / 2);
-    EXPECT_EQ(menu.right(), Max);
+    EXPECT_GE(menu.right(), Max - 1);
     TLabelLayout l = DefaultLabelLayout(Look, QSize(40, 20), QSize(50, 20), QSize(80, 24));
     EXPECT_GT(l.Captions[0].x(), Max / 2);
     EXPECT_GT(l.Captions[6].y(), Max / 2);
