@@ -1,8 +1,8 @@
 // The window's input handlers, driven through real key, mouse and wheel events on the
 // offscreen platform.
-#include "platform/Delay.h"
 #include "platform/Widgets.h"
 #include "shell/MainUnit.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QSpinBox>
@@ -16,21 +16,10 @@
 
 namespace {
 
-struct TMainInputTest : ::testing::Test {
-    QTemporaryDir Config;
-    std::unique_ptr<TMainForm> Form;
-
-    template <class T> T* Find(const char* name) const {
-        T* child = Form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
+struct TMainInputTest : MainWindowFixture {
     void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
-        SetSleepFunction([](int) {});
-        Form = std::make_unique<TMainForm>();
-        Form->FormCreate({QStringLiteral("stakkato")});
-        Form->show();
+        MainWindowFixture::SetUp();
+        Start({});
         Form->activateWindow();
         // Menu shortcuts only reach an active window.
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
@@ -38,10 +27,6 @@ struct TMainInputTest : ::testing::Test {
         TGame& g = Form->Game;
         ChoiceFigure(1, g.XFigure, g.YFigure, g.LastElement);
         g.Bomb = 0;
-    }
-    void TearDown() override {
-        Form.reset();
-        SetSleepFunction({});
     }
 
     TGame& Game() { return Form->Game; }

@@ -1,9 +1,9 @@
 // The window as the theme and language files make it, and where its drawing goes.
-#include "platform/Delay.h"
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
 #include "shell/BootFile.h"
 #include "shell/MainUnit.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 
@@ -13,35 +13,7 @@
 
 namespace {
 
-struct TMainWindowTest : ::testing::Test {
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TMainForm> Form;
-
-    template <class T> T* Find(const char* name) const {
-        T* child = Form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
-        SetSleepFunction([](int) {});
-    }
-    void TearDown() override { SetSleepFunction({}); }
-
-    QString Write(const QString& name, const QByteArray& text) {
-        const QString path = Files.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(text);
-        return path;
-    }
-    void Start(const QStringList& args) {
-        Form = std::make_unique<TMainForm>();
-        Form->FormCreate(QStringList{QStringLiteral("stakkato")} + args);
-        Form->show();
-    }
-};
+using TMainWindowTest = MainWindowFixture;
 
 } // namespace
 

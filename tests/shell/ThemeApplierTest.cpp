@@ -1,12 +1,11 @@
 // Theme data on the window: the see-through shape and the visual style with its menu.
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
-#include "platform/Delay.h"
 #include "platform/StyleManager.h"
 #include "platform/SystemColors.h"
 #include "shell/MainUnit.h"
 #include "shell/PlayfieldView.h"
-#include "support/TempFiles.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
