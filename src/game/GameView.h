@@ -1,7 +1,7 @@
 #pragma once
 // What drawing may know of a game: the field, the falling and the next figure, the person and
 // whether a game runs, read-only and under the engine's own names. Drawing cannot change the
-// game through it, and tests can point it at state of their own.
+// game through it.
 #include "game/Figures.h"
 #include "game/GameFacts.h"
 
