@@ -93,3 +93,22 @@ TEST_F(TMainWindowTest, ClosingSavesARisenHighScoreOnly) {
     Form->close();
     EXPECT_EQ(ReadBootFile().HighScoreA[Form->Game.GameType], 777);
 }
+
+// A seed on the command line deals the same game again.
+TEST_F(TMainWindowTest, ASeedOnTheCommandLineReplaysTheGame) {
+    auto deal = [this](const QStringList& args) {
+        Start(args);
+        std::vector<int> figures{Form->Game.NumberFigure, Form->Game.NextNumberFigure,
+                                 Form->Game.ColorFigure, Form->Game.NextColorFigure};
+        for (int i = 0; i < 10; ++i) {
+            Form->Game.GetNewFigure();
+            figures.push_back(Form->Game.NextNumberFigure);
+            figures.push_back(Form->Game.NextColorFigure);
+        }
+        return figures;
+    };
+    const std::vector<int> first = deal({QStringLiteral("--seed=31337")});
+    EXPECT_EQ(Form->Game.Seed(), 31337u);
+    EXPECT_EQ(deal({QStringLiteral("--seed=31337")}), first);
+    EXPECT_NE(deal({QStringLiteral("--seed=31338")}), first);
+}
