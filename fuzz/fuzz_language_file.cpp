@@ -3,7 +3,11 @@
 // empty value means the built-in text), and every caption is shown as plain text.
 #include "FuzzCheck.h"
 #include "FuzzSupport.h"
+#include "platform/Widgets.h"
 #include "shell/MainUnit.h"
+
+#include <QAction>
+#include <QMenu>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnsureFuzzWidgetApp();
@@ -15,15 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile(path, FuzzBytes(data, size));
     form->LoadLangFile(path);
 
-    for (const TLabel* label : form->Captions) {
+    for (const TLabel* label : form->findChildren<TLabel*>()) {
         FUZZ_CHECK(label->textFormat() == Qt::PlainText);
-        FUZZ_CHECK(!label->text().isEmpty());
+        FUZZ_CHECK(!label->objectName().endsWith(QLatin1String("TL")) ||
+                   !label->text().isEmpty()); // an empty caption means the section's name
     }
-    for (const TSpeedButton* button : form->Buttons)
+    for (const TSpeedButton* button : form->findChildren<TSpeedButton*>())
         FUZZ_CHECK(!button->text().isEmpty());
-    for (QAction* item : {form->StartMI, form->PauseMI, form->MinimizeMI, form->CloseMI,
-                          form->InitialLevelMI->menuAction(), form->StyleMI->menuAction(),
-                          form->ToolsMI->menuAction()})
-        FUZZ_CHECK(!item->text().isEmpty());
+    for (const char* name : {"StartMI", "PauseMI", "MinimizeMI", "CloseMI"})
+        FUZZ_CHECK(!form->findChild<QAction*>(QString::fromLatin1(name))->text().isEmpty());
+    for (const char* name : {"InitialLevelMI", "StyleMI", "ToolsMI"})
+        FUZZ_CHECK(
+            !form->findChild<QMenu*>(QString::fromLatin1(name))->menuAction()->text().isEmpty());
     return 0;
 }

@@ -6,7 +6,10 @@
 // learns to read later without changes here.
 #include "FuzzCheck.h"
 #include "FuzzSupport.h"
+#include "platform/Widgets.h"
 #include "shell/MainUnit.h"
+
+#include <QAction>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnsureFuzzWidgetApp();
@@ -17,15 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TMainForm form; // a new window for every theme, as a new process would be
     form.LoadIniFile(path);
 
-    FUZZ_CHECK(form.size() == QSize(form.Look.ClientWidthS, form.Look.ClientHeightS));
-    FUZZ_CHECK(!form.PictureA.empty());
-    for (const TLabel* label : form.Captions) {
+    const TAppearance& look = form.Appearance();
+    FUZZ_CHECK(form.size() == QSize(look.ClientWidthS, look.ClientHeightS));
+    FUZZ_CHECK(!form.Playfield().Pictures().empty());
+    for (const TLabel* label : form.findChildren<TLabel*>()) {
         FUZZ_CHECK(label->textFormat() == Qt::PlainText);
-        FUZZ_CHECK(!label->text().isEmpty()); // an empty caption means the section's name
+        FUZZ_CHECK(!label->objectName().endsWith(QLatin1String("TL")) ||
+                   !label->text().isEmpty()); // an empty caption means the section's name
     }
-    for (const TSpeedButton* button : form.Buttons)
+    for (const TSpeedButton* button : form.findChildren<TSpeedButton*>())
         FUZZ_CHECK(!button->text().isEmpty());
-    for (QAction* item : {form.StartMI, form.PauseMI, form.MinimizeMI, form.CloseMI})
-        FUZZ_CHECK(!item->text().isEmpty());
+    for (const char* name : {"StartMI", "PauseMI", "MinimizeMI", "CloseMI"})
+        FUZZ_CHECK(!form.findChild<QAction*>(QString::fromLatin1(name))->text().isEmpty());
     return 0;
 }

@@ -77,7 +77,7 @@ TBootSettings ReadBootFile() {
         TellReadFailure(path);
         return boot;
     }
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < GameTypeCount; ++t) {
         const int floor = HighScoreFloorA[t];
         qint64 record = 0;
         const int score =

@@ -5,12 +5,14 @@
 #include "shell/BootFile.h"
 #include "shell/StartFiles.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 
 void TMainForm::FormCreate(const QStringList& arguments) {
-    BuildStyleMenu();
+    Applier.BuildStyleMenu([this](const QString& name) { StyleClick(name); });
 
     // Not modal: the game goes on, and nothing waits for the player's answer.
     SetBootReadFailureNotifier([window = QPointer<TMainForm>(this)](const QString& path) {
@@ -29,16 +31,20 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     });
 
     const TBootSettings boot = ReadBootFile();
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < GameTypeCount; ++t)
         Game.HighScoreA[t] = boot.HighScoreA[t];
-    ToolsMI->menuAction()->setVisible(boot.Tools);
+    W.ToolsMI->menuAction()->setVisible(boot.Tools);
 
-    const TStartFiles files =
-        ChooseStartFiles(StartArguments(arguments), boot, BootFolder(), DataPath());
+    const TStartArgs startArgs = StartArguments(arguments);
+    const TStartFiles files = ChooseStartFiles(startArgs, boot, BootFolder(), DataPath());
     LoadedFile = files.LoadedFile;
     LangFile = files.LangFile;
 
     Randomize();
+    if (startArgs.Seed)
+        Game.SetSeed(*startArgs.Seed);
+    else
+        Game.SeedFromClock();
     LoadIniFile(files.Theme);
     LoadLangFile(files.Language);
     setAcceptDrops(true);
