@@ -130,4 +130,21 @@ TEST_F(LanguageFileTest, AFailedSaveLeavesTheFileAndTellsThePlayer) {
     EXPECT_TRUE(Told[1].contains(big));
 }
 
+// "None" asks for the file named after its (translated) text in the language folder, which
+// normally is not there: no text changes, and that name is remembered.
+TEST_F(LanguageFileTest, NoneNamesItsOwnTextInTheLanguageFolder) {
+    Start({Theme()});
+    QMenu* language = Find<QMenu>("LanguageMI");
+    emit language->aboutToShow();
+    Find<QAction>("NoneMI")->trigger();
+    const QString none = Form->LanguageFile();
+    EXPECT_TRUE(none.endsWith(QStringLiteral("/Languages/None.ini"))) << none.toStdString();
+    EXPECT_EQ(ReadBootFile().Language, none);
+    EXPECT_EQ(Text("StartSB"), QStringLiteral("Go"));
+
+    Form->LoadLangFile(Write(QStringLiteral("de.ini"), "[PopupMenu]\nNone=Keine\n"));
+    Find<QAction>("NoneMI")->trigger();
+    EXPECT_EQ(Form->LanguageFile(), none.chopped(8) + QStringLiteral("Keine.ini"));
+}
+
 } // namespace
