@@ -48,6 +48,12 @@ std::array<QRect, 4> BackgroundAreas(const TAppearance& look);
 // The paint of those four areas, in the same order.
 std::array<const TAreaPaint*, 4> AreaPaints(const TBackgroundLook& bg);
 
+// The area's brightness change over the rectangle.
+void PaintBrightness(TBitmap& bitmap, const QRect& rect, const TAreaPaint& paint);
+// The generator, else a four-corner gradient, else a two-colour gradient; false for none.
+bool PaintSource(TBitmap& bitmap, const QRect& rect, const TAreaPaint& paint);
+// The area's duotone, when it has one.
+void PaintDuotone(TBitmap& bitmap, const QRect& rect, const TAreaPaint& paint);
 // One area: a brightness change, else the generator, else its gradient; then its duotone.
 void PaintArea(TBitmap& bitmap, const QRect& rect, const TAreaPaint& paint);
 

@@ -6,6 +6,8 @@
 #include "render/BitmapEffects.h"
 #include "render/FieldDrawing.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<TBitmap> NewBackground(const TAppearance& look) {
@@ -14,7 +16,16 @@ std::unique_ptr<TBitmap> NewBackground(const TAppearance& look) {
     return bitmap;
 }
 
-// The generator, else a four-corner gradient, else a two-colour gradient; false for none.
+QString WithSlash(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+int ChannelStep(int d) {
+    return std::clamp(d, -255, 255);
+}
+
+} // namespace
+
 bool PaintSource(TBitmap& bitmap, const QRect& r, const TAreaPaint& p) {
     if (p.Generator != 0) {
         SetGenerator(bitmap, r.x(), r.y(), r.width(), r.height());
@@ -38,12 +49,6 @@ void PaintDuotone(TBitmap& bitmap, const QRect& r, const TAreaPaint& p) {
                      p.FinalGradientG[0], p.FinalGradientB[0], p.FinalGradientR[1],
                      p.FinalGradientG[1], p.FinalGradientB[1]);
 }
-
-QString WithSlash(const QString& folder) {
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-} // namespace
 
 std::unique_ptr<TBitmap> MakeBackgroundPicture(const TBackgroundLook& bg, const TAppearance& look,
                                                const TPictureFolders& folders) {
@@ -75,10 +80,16 @@ std::array<const TAreaPaint*, 4> AreaPaints(const TBackgroundLook& bg) {
     return {&bg.Field, &bg.Next, &bg.Table[0], &bg.Table[1]};
 }
 
+void PaintBrightness(TBitmap& bitmap, const QRect& r, const TAreaPaint& p) {
+    // A theme may give any number; beyond a full channel every step looks the same, and the
+    // sum with a channel must not overflow.
+    SetBrightness(bitmap, r.x(), r.y(), r.width(), r.height(), ChannelStep(p.BrightnessR),
+                  ChannelStep(p.BrightnessG), ChannelStep(p.BrightnessB));
+}
+
 void PaintArea(TBitmap& bitmap, const QRect& r, const TAreaPaint& p) {
     if (p.HasBrightness())
-        SetBrightness(bitmap, r.x(), r.y(), r.width(), r.height(), p.BrightnessR, p.BrightnessG,
-                      p.BrightnessB);
+        PaintBrightness(bitmap, r, p);
     else
         PaintSource(bitmap, r, p);
     PaintDuotone(bitmap, r, p);

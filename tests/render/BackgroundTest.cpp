@@ -278,3 +278,15 @@ TEST_F(TBackgroundFixture, WithoutAPictureTheBoxesGetTheirFrames) {
     EXPECT_TRUE(SamePixels(field, expectedField));
     EXPECT_TRUE(SamePixels(next, expectedNext));
 }
+
+// Any number a theme gives is a valid brightness: beyond a full channel it saturates.
+TEST(BackgroundArea, HugeBrightnessSaturates) {
+    TBitmap huge = Varied(8, 8), full = Varied(8, 8);
+    TAreaPaint p;
+    p.BrightnessR = 2147483647;
+    p.BrightnessB = -2147483647 - 1;
+    PaintArea(huge, QRect(0, 0, 8, 8), p);
+    SetBrightness(full, 0, 0, 8, 8, 255, 0, -255);
+    EXPECT_TRUE(SamePixels(huge, full));
+    EXPECT_EQ(GetRValue(huge.Pixel(3, 3)), 255);
+}
