@@ -2,6 +2,7 @@
 // the steps between them, and the table joined in reading order.
 #include "theme/ThemeKeys.h"
 
+#include "game/GameFacts.h"
 #include "theme/PicturePaths.h"
 #include "theme/ThemeGame.h"
 
@@ -88,7 +89,7 @@ void AddMainKeys(std::vector<TThemeKey>& keys) {
             v.Person = v.Figures = v.Bombs = false;
     });
     add.Int(
-        "InitialLevel", [](V& v) { return &v.InitialLevel; }, 1, 12);
+        "InitialLevel", [](V& v) { return &v.InitialLevel; }, MinLevel, MaxThemeLevel);
     add.Int(
         "FigureSize", [](V& v) { return &v.Look.FigureSize; }, 8, 64);
     add.Int(
@@ -147,9 +148,9 @@ void AddPictureKeys(std::vector<TThemeKey>& keys) {
     add.String("Texture", [](V& v) { return &v.Background.Texture; });
     add.Int("TextureTransparency", [](V& v) { return &v.Background.TextureTransparency; });
     add.Int("TextureRelief", [](V& v) { return &v.Background.TextureRelief; });
-    for (int k = 0; k < 33; ++k)
+    for (int k = 0; k < FigurePictureCount; ++k)
         add.String("Figure" + Num(k + 1), [k](V& v) { return &v.FigureFiles[k]; });
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < PersonPictureCount; ++k)
         add.String("Person" + Num(k + 1), [k](V& v) { return &v.PersonFiles[k]; });
 }
 

@@ -1,6 +1,6 @@
 #include "theme/ThemeValues.h"
 
-#include "theme/ThemeGame.h"
+#include "theme/SkinNames.h"
 
 const std::array<const char*, PopupCount> PopupKeys = {
     "Start",    "Pause",     "InitialLevel", "Style", "Theme",    "Open", "Save",
@@ -25,16 +25,12 @@ std::array<TAreaPaint, 3> DefaultButtonStates() {
 }
 
 TThemeValues::TThemeValues() {
-    static const char* const ButtonNames[ButtonCount] = {
-        "Start", "Pause", "Up", "Left", "Right", "Down", "Space", "Minimize", "Close", "Menu"};
     for (int i = 0; i < ButtonCount; ++i) {
         TButtonEx& b = Buttons[i];
         b.Name = QString::fromLatin1(ButtonNames[i]);
         b.Look.Caption = b.Name;
         b.Look.Visible = i < MinimizeB;
     }
-    static const char* const TextNames[CaptionCount] = {"Score",     "Lines", "Level", "Life",
-                                                        "HighScore", "Next",  AppName};
     for (int i = 0; i < CaptionCount; ++i) {
         TTextEx& t = Texts[i];
         t.Name = QString::fromLatin1(TextNames[i]);

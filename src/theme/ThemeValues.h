@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "render/Appearance.h"
 #include "render/BackgroundLook.h"
+#include "render/CellPictures.h"
 #include "theme/DefaultLayout.h"
 #include "theme/ThemeWindow.h"
 
@@ -98,8 +99,8 @@ struct TThemeValues {
 
     // "PicturesPath" as resolved against the theme's and the program's folders.
     QString PicturesPath;
-    std::array<QString, 33> FigureFiles; // cell pictures of colours 1..33
-    std::array<QString, 3> PersonFiles;  // the person (two) and the bomb
+    std::array<QString, FigurePictureCount> FigureFiles; // cell pictures of colours 1..33
+    std::array<QString, PersonPictureCount> PersonFiles; // the person (two) and the bomb
 
     std::array<TButtonEx, ButtonCount> Buttons;
     std::array<TTextEx, CaptionCount> Texts;
