@@ -1,5 +1,6 @@
 // Times every bitmap effect on a 3840 x 2160 bitmap, and the canvas blits a field redraw
-// uses. Run: QT_QPA_PLATFORM=offscreen build/bench/bench_effects
+// uses, and prints them as multiples of one plain copy of the picture's bytes (BM_Copy).
+// Run: build/bench/bench_effects --benchmark_repetitions=3 (medians are set against medians)
 #include "BenchMain.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +39,17 @@ QString TextureFile() {
         img.save(path);
     }
     return path;
+}
+
+// The yardstick: one copy of the picture's bytes into another bitmap of the same size.
+void BM_Copy(benchmark::State& state) {
+    const TBitmap source = Picture();
+    TBitmap target(W, H);
+    const std::size_t bytes = static_cast<std::size_t>(source.Image().sizeInBytes());
+    for (auto _ : state) {
+        std::memcpy(target.Image().bits(), source.Image().constBits(), bytes);
+        benchmark::ClobberMemory();
+    }
 }
 
 void BM_SetBrightness(benchmark::State& state) {
@@ -122,17 +135,19 @@ void BM_StretchDraw(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SetBrightness)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGradient)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetTexture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetShadow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond);
+// Real time throughout: large pictures may be worked on by two threads.
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetBrightness)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetGradient)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetTexture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetShadow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FieldRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    return RunBenchmarks(argc, argv);
+    return RunBenchmarks(argc, argv, "BM_Copy");
 }
