@@ -2,7 +2,8 @@
 // The benchmark programs' main(): fonts and pictures need a GUI application, and the
 // offscreen platform needs no display. Machines are shared and noisy, so a program may name
 // a reference benchmark: after the usual table, every result is also printed as a multiple
-// of the reference measured in the same run (medians when run with repetitions).
+// of the reference measured in the same run (medians when run with repetitions), by wall
+// time and by CPU time (on a busy machine the CPU time is the steadier of the two).
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,18 +22,21 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         const bool medians = HasMedians();
-        double reference = 0.0;
+        double reference = 0.0, referenceCpu = 0.0;
         for (const Run& run : FRuns)
-            if (Counts(run, medians) && run.run_name.function_name == FReference)
+            if (Counts(run, medians) && run.run_name.function_name == FReference) {
                 reference = Seconds(run);
-        if (reference <= 0.0)
+                referenceCpu = CpuSeconds(run);
+            }
+        if (reference <= 0.0 || referenceCpu <= 0.0)
             return;
-        std::printf("\nAs multiples of %s (%.3f ms, real time%s):\n", FReference.c_str(),
-                    reference * 1e3, medians ? ", medians" : "");
+        std::printf("\nAs multiples of %s (%.3f ms real, %.3f ms CPU%s):\n", FReference.c_str(),
+                    reference * 1e3, referenceCpu * 1e3, medians ? ", medians" : "");
+        std::printf("  %-40s %8s %8s\n", "", "real", "CPU");
         for (const Run& run : FRuns)
             if (Counts(run, medians))
-                std::printf("  %-40s %8.2f\n", run.run_name.str().c_str(),
-                            Seconds(run) / reference);
+                std::printf("  %-40s %8.2f %8.2f\n", run.run_name.str().c_str(),
+                            Seconds(run) / reference, CpuSeconds(run) / referenceCpu);
     }
 
 private:

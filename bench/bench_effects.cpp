@@ -135,18 +135,35 @@ void BM_StretchDraw(benchmark::State& state) {
 
 } // namespace
 
-// Real time throughout: large pictures may be worked on by two threads.
-BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetBrightness)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetGradient)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetTexture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetShadow)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_FieldRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Large pictures may be worked on by two threads: wall time and the whole process' CPU time.
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetBrightness)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGradient)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetTexture)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SetShadow)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_FieldRedraw)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
     return RunBenchmarks(argc, argv, "BM_Copy");

@@ -4,6 +4,9 @@
 #include "render/EffectArea.h"
 #include "render/EffectKernels.h"
 #include "render/EffectRows.h"
+#include "render/FloatLanes.h"
+
+#include <cstring>
 
 TCornerBlend::TCornerBlend(const EffectArea& area, int X, int Y, int W, int H,
                            const std::uint8_t (&rgb)[12])
@@ -24,6 +27,22 @@ TCornerBlend::TCornerBlend(const EffectArea& area, int X, int Y, int W, int H,
     }
 }
 
+namespace {
+
+F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// FloatToByte on four lanes.
+I4 FloatToByteLanes(F4 x) {
+    const F4 clamped = Select(x > 255.0f, Lanes(255.0f), x);
+    return Truncate(Select(clamped >= 0.5f, clamped + 0.5f, Lanes(0.0f)));
+}
+
+} // namespace
+
 void TCornerBlend::Row(int y, std::uint8_t* p) const {
     const float h = static_cast<float>(FH);
     const float top = static_cast<float>(FH - (y - FY)) / h;
@@ -32,9 +51,19 @@ void TCornerBlend::Row(int y, std::uint8_t* p) const {
     const float* tr = FTopRight.data();
     const float* bl = FBottomLeft.data();
     const float* br = FBottomRight.data();
-    for (int i = 0; i < FBytes; ++i) {
-        // Each product is (corner * column weight) * row weight, added in the order top-left,
-        // top-right, bottom-left, bottom-right.
+    // Each product is (corner * column weight) * row weight, added in the order top-left,
+    // top-right, bottom-left, bottom-right.
+    int i = 0;
+    for (; i + 4 <= FBytes; i += 4) {
+        F4 v = Load(tl + i) * top;
+        v += Load(tr + i) * top;
+        v += Load(bl + i) * bottom;
+        v += Load(br + i) * bottom;
+        const I4 bytes = FloatToByteLanes(v);
+        for (int k = 0; k < 4; ++k)
+            p[i + k] = static_cast<std::uint8_t>(bytes[k]);
+    }
+    for (; i < FBytes; ++i) {
         float v = tl[i] * top;
         v += tr[i] * top;
         v += bl[i] * bottom;

@@ -4,6 +4,7 @@
 #include "render/EffectArea.h"
 #include "render/EffectKernels.h"
 #include "render/EffectRows.h"
+#include "render/FloatLanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,38 +38,42 @@ float SaturationFactor(int saturation) {
     return 1.0f;
 }
 
-// The steps below are those of the plain functions, in the same order on the same floats,
-// but every value is worked out and then selected, and every comparison is made, so that the
-// compiler can turn a loop over them into vector code (it may not move a floating-point
-// operation out of a branch).
+// The steps below are those of the plain functions, on four pixels at a time: the same
+// operations in the same order on the same floats. Where the plain code branches, both sides
+// are worked out and the lane's own result is selected.
 
-inline float HueToChannelSelect(float p, float q, float t) {
-    const float up = t + 1.0f;
-    const float t1 = t < 0.0f ? up : t;
-    const float down = t1 - 1.0f;
-    const float t2 = t1 > 1.0f ? down : t1;
-    const float rising = p + (q - p) * 6.0f * t2;
-    const float falling = p + (q - p) * (2.0f / 3.0f - t2) * 6.0f;
-    const bool first = t2 < 1.0f / 6.0f, second = t2 < 0.5f, third = t2 < 2.0f / 3.0f;
-    return first ? rising : second ? q : third ? falling : p;
+// std::max and std::min: the first unless the second is larger (smaller).
+inline F4 Max(F4 a, F4 b) {
+    return Select(a < b, b, a);
+}
+inline F4 Min(F4 a, F4 b) {
+    return Select(b < a, b, a);
+}
+
+inline F4 HueToChannelLanes(F4 p, F4 q, F4 t) {
+    t = Select(t < 0.0f, t + 1.0f, t);
+    t = Select(t > 1.0f, t - 1.0f, t);
+    const F4 rising = p + (q - p) * 6.0f * t;
+    const F4 falling = p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return Select(t < 1.0f / 6.0f, rising,
+                  Select(t < 0.5f, q, Select(t < 2.0f / 3.0f, falling, p)));
 }
 
 // nearbyint for |v| < 2^22: adding and taking away 1.5 * 2^23 leaves v rounded to an integer
 // in the current (nearest, ties to even) mode. Then clamped to a byte.
-inline std::uint8_t ChannelByteSelect(float v) {
-    constexpr float Magic = 12582912.0f;
-    const float scaled = v * 255.0f;
-    const float rounded = (scaled + Magic) - Magic;
-    const bool low = rounded<0.0f, high = rounded> 255.0f;
-    const float clamped = low ? 0.0f : high ? 255.0f : rounded;
-    return static_cast<std::uint8_t>(static_cast<int>(clamped));
+inline I4 ChannelByteLanes(F4 v) {
+    const F4 Magic = Lanes(12582912.0f);
+    const F4 scaled = v * 255.0f;
+    F4 rounded = (scaled + Magic) - Magic;
+    rounded = Select(rounded < 0.0f, Lanes(0.0f), rounded);
+    rounded = Select(rounded > 255.0f, Lanes(255.0f), rounded);
+    return Truncate(rounded);
 }
 
-// floor for |x| < 2^22 by truncation.
-inline float FloorSelect(float x) {
-    const float t = static_cast<float>(static_cast<int>(x));
-    const float below = t - 1.0f;
-    return t > x ? below : t;
+// floor for |x| < 2^31 by truncation.
+inline F4 FloorLanes(F4 x) {
+    const F4 t = ToFloat(Truncate(x));
+    return Select(t > x, t - 1.0f, t);
 }
 
 // Channel bytes divided by 255, as RGBtoHSL does it.
@@ -145,62 +150,47 @@ void THueSaturation::PlainRow(std::uint8_t* p, int n) const {
 }
 
 void THueSaturation::FastRow(std::uint8_t* p, int n) const {
-    constexpr int Chunk = 64;
-    float r[Chunk], g[Chunk], b[Chunk];
-    std::uint8_t outR[Chunk], outG[Chunk], outB[Chunk];
-    const float shift = FShift, factor = FFactor;
-    for (int start = 0; start < n; start += Chunk) {
-        const int count = std::min(Chunk, n - start);
+    const F4 shift = Lanes(FShift), factor = Lanes(FFactor);
+    const F4 zero = Lanes(0.0f), one = Lanes(1.0f);
+    for (int start = 0; start < n; start += 4) {
+        const int count = std::min(4, n - start);
         std::uint8_t* q = p + 3 * start;
+        F4 r = zero, g = zero, b = zero;
         for (int i = 0; i < count; ++i) {
             b[i] = Unit.Value[q[3 * i]];
             g[i] = Unit.Value[q[3 * i + 1]];
             r[i] = Unit.Value[q[3 * i + 2]];
         }
-        // RGBtoHSL, the hue turn, the saturation scaling and HSLtoRGB of the plain row,
-        // every branch worked out and selected.
+        // RGBtoHSL
+        const F4 mx = Max(Max(r, g), b), mn = Min(Min(r, g), b);
+        const F4 L = (mx + mn) / 2.0f;
+        const I4 grey = mx == mn;
+        const F4 d = mx - mn;
+        const F4 S = Select(L <= 0.5f, d / (mx + mn), d / (2.0f - mx - mn));
+        const F4 hueR = (g - b) / d;
+        const F4 hueG = 2.0f + (b - r) / d;
+        const F4 hueB = 4.0f + (r - g) / d;
+        F4 H = Select(r == mx, hueR, Select(g == mx, hueG, hueB)) / 6.0f;
+        H = Select(H < 0.0f, H + 1.0f, H);
+        H = Select(grey, zero, H);
+        // The turn and the scaling
+        F4 h = H - shift;
+        h = h - FloorLanes(h);
+        F4 s = Select(grey, zero, S) * factor;
+        s = Select(s < 0.0f, zero, Select(s > 1.0f, one, s));
+        // HSLtoRGB
+        const F4 qv = Select(L < 0.5f, L * (1.0f + s), L + s - L * s);
+        const F4 pv = 2.0f * L - qv;
+        const I4 flat = s == 0.0f;
+        const I4 red =
+            ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h + 1.0f / 3.0f)));
+        const I4 green = ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h)));
+        const I4 blue =
+            ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h - 1.0f / 3.0f)));
         for (int i = 0; i < count; ++i) {
-            const float mx = std::max(std::max(r[i], g[i]), b[i]);
-            const float mn = std::min(std::min(r[i], g[i]), b[i]);
-            const float L = (mx + mn) / 2.0f;
-            const bool grey = mx == mn;
-            const float d = mx - mn;
-            const float lowS = d / (mx + mn);
-            const float highS = d / (2.0f - mx - mn);
-            const bool dark = L <= 0.5f;
-            const float S = dark ? lowS : highS;
-            const float hueR = (g[i] - b[i]) / d;
-            const float hueG = 2.0f + (b[i] - r[i]) / d;
-            const float hueB = 4.0f + (r[i] - g[i]) / d;
-            const bool redTop = r[i] == mx, greenTop = g[i] == mx;
-            const float sixth = (redTop ? hueR : greenTop ? hueG : hueB) / 6.0f;
-            const float wrapped = sixth + 1.0f;
-            const bool negative = sixth < 0.0f;
-            const float hue = negative ? wrapped : sixth;
-
-            const float turned = (grey ? 0.0f : hue) - shift;
-            const float h = turned - FloorSelect(turned);
-            const float scaled = (grey ? 0.0f : S) * factor;
-            const bool under = scaled<0.0f, over = scaled> 1.0f;
-            const float s = under ? 0.0f : over ? 1.0f : scaled;
-
-            const float qLow = L * (1.0f + s);
-            const float qHigh = L + s - L * s;
-            const bool lowL = L < 0.5f;
-            const float qv = lowL ? qLow : qHigh;
-            const float pv = 2.0f * L - qv;
-            const bool flat = s == 0.0f;
-            const float red = HueToChannelSelect(pv, qv, h + 1.0f / 3.0f);
-            const float green = HueToChannelSelect(pv, qv, h);
-            const float blue = HueToChannelSelect(pv, qv, h - 1.0f / 3.0f);
-            outR[i] = ChannelByteSelect(flat ? L : red);
-            outG[i] = ChannelByteSelect(flat ? L : green);
-            outB[i] = ChannelByteSelect(flat ? L : blue);
-        }
-        for (int i = 0; i < count; ++i) {
-            q[3 * i] = outB[i];
-            q[3 * i + 1] = outG[i];
-            q[3 * i + 2] = outR[i];
+            q[3 * i] = static_cast<std::uint8_t>(blue[i]);
+            q[3 * i + 1] = static_cast<std::uint8_t>(green[i]);
+            q[3 * i + 2] = static_cast<std::uint8_t>(red[i]);
         }
     }
 }
