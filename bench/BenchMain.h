@@ -43,6 +43,9 @@ private:
     static double Seconds(const Run& run) {
         return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
+    static double CpuSeconds(const Run& run) {
+        return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
     bool HasMedians() const {
         for (const Run& run : FRuns)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -278,6 +279,9 @@ void TCanvas::Blit(const QRect& dest, const TBitmap& from, const QRect& source, 
     const std::uint8_t key[3] = {static_cast<std::uint8_t>(GetBValue(from.TransparentColor)),
                                  static_cast<std::uint8_t>(GetGValue(from.TransparentColor)),
                                  static_cast<std::uint8_t>(GetRValue(from.TransparentColor))};
+    std::optional<CanvasRows::TKeyedCopy> copyKeyed;
+    if (keyed)
+        copyKeyed.emplace(key);
 
     // Scaled: the nearest source column of every target column (-1 where it falls outside).
     std::vector<int> column;
@@ -291,14 +295,15 @@ void TCanvas::Blit(const QRect& dest, const TBitmap& from, const QRect& source, 
     const std::size_t n = static_cast<std::size_t>(x1 - x0);
     const long long sxFirst = source.left() + (x0 - dest.left());
     for (long long y = y0; y < y1; ++y) {
-        const long long sy = source.top() + (y - dest.top()) * sh / dh;
+        const long long sy =
+            source.top() + (dh == sh ? y - dest.top() : (y - dest.top()) * sh / dh);
         if (sy < 0 || sy >= srcH)
             continue;
         const std::uint8_t* s = sBits + sy * sStride;
         std::uint8_t* d = dBits + y * dStride + 3 * x0;
         if (straight) {
             if (keyed)
-                CanvasRows::KeyedCopy(d, s + 3 * sxFirst, n, key);
+                (*copyKeyed)(d, s + 3 * sxFirst, n);
             else
                 std::memcpy(d, s + 3 * sxFirst, 3 * n);
             continue;

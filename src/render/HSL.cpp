@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -149,48 +150,87 @@ void THueSaturation::PlainRow(std::uint8_t* p, int n) const {
     }
 }
 
-void THueSaturation::FastRow(std::uint8_t* p, int n) const {
-    const F4 shift = Lanes(FShift), factor = Lanes(FFactor);
+namespace {
+
+// Four pixels (channels divided by 255) through RGBtoHSL, the turn and the scaling, and
+// HSLtoRGB, giving the channel bytes.
+void HueSaturationLanes(F4 r, F4 g, F4 b, F4 shift, F4 factor, I4& red, I4& green, I4& blue) {
     const F4 zero = Lanes(0.0f), one = Lanes(1.0f);
-    for (int start = 0; start < n; start += 4) {
-        const int count = std::min(4, n - start);
+    // RGBtoHSL. Of the plain code's three divisions for the hue and two for the saturation
+    // only the one it takes is made: the same quotient.
+    const F4 mx = Max(Max(r, g), b), mn = Min(Min(r, g), b);
+    const F4 L = (mx + mn) / 2.0f;
+    const I4 grey = mx == mn;
+    const F4 d = mx - mn;
+    const F4 S = d / Select(L <= 0.5f, mx + mn, 2.0f - mx - mn);
+    const I4 redTop = r == mx, greenTop = g == mx;
+    const F4 quotient = Select(redTop, g - b, Select(greenTop, b - r, r - g)) / d;
+    const F4 offset = Select(greenTop, Lanes(2.0f), Lanes(4.0f));
+    F4 H = Select(redTop, quotient, offset + quotient) / 6.0f;
+    H = Select(H < 0.0f, H + 1.0f, H);
+    H = Select(grey, zero, H);
+    // The turn and the scaling
+    F4 h = H - shift;
+    h = h - FloorLanes(h);
+    F4 s = Select(grey, zero, S) * factor;
+    s = Select(s < 0.0f, zero, Select(s > 1.0f, one, s));
+    // HSLtoRGB
+    const F4 qv = Select(L < 0.5f, L * (1.0f + s), L + s - L * s);
+    const F4 pv = 2.0f * L - qv;
+    const I4 flat = s == 0.0f;
+    red = ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h + 1.0f / 3.0f)));
+    green = ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h)));
+    blue = ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h - 1.0f / 3.0f)));
+}
+
+F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Store(std::int32_t* p, I4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+} // namespace
+
+void THueSaturation::FastRow(std::uint8_t* p, int n) const {
+    // Pictures have runs of equal pixels (a blend changes colour every few pixels): each run
+    // is worked out once. The distinct colours of a chunk are gathered, recoloured four at a
+    // time, and spread back over their runs.
+    constexpr int Chunk = 256;
+    float r[Chunk + 3], g[Chunk + 3], b[Chunk + 3];
+    std::int32_t red[Chunk + 3], green[Chunk + 3], blue[Chunk + 3];
+    std::uint16_t run[Chunk]; // which distinct colour each pixel has
+    const F4 shift = Lanes(FShift), factor = Lanes(FFactor);
+    for (int start = 0; start < n; start += Chunk) {
+        const int count = std::min(Chunk, n - start);
         std::uint8_t* q = p + 3 * start;
-        F4 r = zero, g = zero, b = zero;
+        int distinct = 0;
         for (int i = 0; i < count; ++i) {
-            b[i] = Unit.Value[q[3 * i]];
-            g[i] = Unit.Value[q[3 * i + 1]];
-            r[i] = Unit.Value[q[3 * i + 2]];
+            const std::uint8_t* c = q + 3 * i;
+            if (i == 0 || c[0] != c[-3] || c[1] != c[-2] || c[2] != c[-1]) {
+                b[distinct] = Unit.Value[c[0]];
+                g[distinct] = Unit.Value[c[1]];
+                r[distinct] = Unit.Value[c[2]];
+                ++distinct;
+            }
+            run[i] = static_cast<std::uint16_t>(distinct - 1);
         }
-        // RGBtoHSL
-        const F4 mx = Max(Max(r, g), b), mn = Min(Min(r, g), b);
-        const F4 L = (mx + mn) / 2.0f;
-        const I4 grey = mx == mn;
-        const F4 d = mx - mn;
-        const F4 S = Select(L <= 0.5f, d / (mx + mn), d / (2.0f - mx - mn));
-        const F4 hueR = (g - b) / d;
-        const F4 hueG = 2.0f + (b - r) / d;
-        const F4 hueB = 4.0f + (r - g) / d;
-        F4 H = Select(r == mx, hueR, Select(g == mx, hueG, hueB)) / 6.0f;
-        H = Select(H < 0.0f, H + 1.0f, H);
-        H = Select(grey, zero, H);
-        // The turn and the scaling
-        F4 h = H - shift;
-        h = h - FloorLanes(h);
-        F4 s = Select(grey, zero, S) * factor;
-        s = Select(s < 0.0f, zero, Select(s > 1.0f, one, s));
-        // HSLtoRGB
-        const F4 qv = Select(L < 0.5f, L * (1.0f + s), L + s - L * s);
-        const F4 pv = 2.0f * L - qv;
-        const I4 flat = s == 0.0f;
-        const I4 red =
-            ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h + 1.0f / 3.0f)));
-        const I4 green = ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h)));
-        const I4 blue =
-            ChannelByteLanes(Select(flat, L, HueToChannelLanes(pv, qv, h - 1.0f / 3.0f)));
+        for (int i = distinct; i % 4 != 0; ++i)
+            r[i] = g[i] = b[i] = 0.0f;
+        for (int i = 0; i < distinct; i += 4) {
+            I4 R, G, B;
+            HueSaturationLanes(Load(r + i), Load(g + i), Load(b + i), shift, factor, R, G, B);
+            Store(red + i, R);
+            Store(green + i, G);
+            Store(blue + i, B);
+        }
         for (int i = 0; i < count; ++i) {
-            q[3 * i] = static_cast<std::uint8_t>(blue[i]);
-            q[3 * i + 1] = static_cast<std::uint8_t>(green[i]);
-            q[3 * i + 2] = static_cast<std::uint8_t>(red[i]);
+            q[3 * i] = static_cast<std::uint8_t>(blue[run[i]]);
+            q[3 * i + 1] = static_cast<std::uint8_t>(green[run[i]]);
+            q[3 * i + 2] = static_cast<std::uint8_t>(red[run[i]]);
         }
     }
 }

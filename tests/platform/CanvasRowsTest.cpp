@@ -29,8 +29,9 @@ TEST(CanvasRows, WideKeyedCopyMatchesThePlainOne) {
         for (std::uint8_t& v : wide)
             v = static_cast<std::uint8_t>(rng());
         plain = wide;
-        CanvasRows::KeyedCopyWide(wide.data(), source.data(), n, key);
-        CanvasRows::KeyedCopyPlain(plain.data(), source.data(), n, key);
+        const CanvasRows::TKeyedCopy copy(key);
+        copy.Wide(wide.data(), source.data(), n);
+        copy.Plain(plain.data(), source.data(), n);
         ASSERT_EQ(wide, plain) << "round " << round << ", " << n << " pixels";
     }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
-// The vector-friendly hue row against the pixel-by-pixel one, over a grid of all colours.
+// The vector hue row against the pixel-by-pixel one, over a grid of all colours and runs of
+// equal ones.
 TEST(HueSaturationRows, FastRowMatchesThePlainRowForEveryKindOfColour) {
     std::vector<std::uint8_t> colours;
     for (int r = 0; r < 256; r += 5)
@@ -13,6 +15,15 @@ TEST(HueSaturationRows, FastRowMatchesThePlainRowForEveryKindOfColour) {
                 colours.insert(colours.end(),
                                {static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(g),
                                 static_cast<std::uint8_t>(r)});
+    // Runs of equal colours, which are worked out once, of every length around a chunk's end.
+    std::mt19937 rng(3);
+    for (int run = 0; run < 400; ++run) {
+        const std::uint8_t c[3] = {static_cast<std::uint8_t>(rng()),
+                                   static_cast<std::uint8_t>(rng()),
+                                   static_cast<std::uint8_t>(rng())};
+        for (int k = static_cast<int>(rng() % 300); k >= 0; --k)
+            colours.insert(colours.end(), c, c + 3);
+    }
     for (int v : {0, 1, 127, 128, 254, 255}) // greys, black and white
         colours.insert(colours.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v),
                                        static_cast<std::uint8_t>(v)});
