@@ -67,10 +67,12 @@ void BM_SetGradient(benchmark::State& state) {
 
 void BM_SetGradient2(benchmark::State& state) {
     const TBitmap source = Picture();
+    TBitmap bmp = source;
+    const std::size_t bytes = static_cast<std::size_t>(source.Image().sizeInBytes());
     for (auto _ : state) {
+        // Every round starts from the same colours; restoring them is not timed.
         state.PauseTiming();
-        TBitmap bmp = source;
-        bmp.ScanLine(0); // make the copy its own before timing
+        std::memcpy(bmp.Image().bits(), source.Image().constBits(), bytes);
         state.ResumeTiming();
         SetGradient2(bmp, 0, 0, W, H, 255, 128, 0, 255, 255, 0);
     }

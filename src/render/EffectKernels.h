@@ -14,6 +14,8 @@ public:
     TCornerBlend(const EffectArea& area, int X, int Y, int W, int H, const std::uint8_t (&rgb)[12]);
     // Writes the blended row `y` (a bitmap row number) to `p`, the area's first pixel.
     void Row(int y, std::uint8_t* p) const;
+    // Only the row's bytes from .. to - 1 (counted from the area's first pixel).
+    void Row(int y, std::uint8_t* p, int from, int to) const;
 
 private:
     int FY, FH, FBytes;

@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using F4 = float __attribute__((vector_size(16)));
 using I4 = std::int32_t __attribute__((vector_size(16)));
 
@@ -24,4 +28,25 @@ inline I4 Truncate(F4 v) {
 
 inline F4 ToFloat(I4 v) {
     return __builtin_convertvector(v, F4);
+}
+
+// Sixteen lanes of values 0..255 written as bytes, lane by lane.
+inline void NarrowToBytesPlain(std::uint8_t* p, I4 a, I4 b, I4 c, I4 d) {
+    for (int k = 0; k < 4; ++k) {
+        p[k] = static_cast<std::uint8_t>(a[k]);
+        p[4 + k] = static_cast<std::uint8_t>(b[k]);
+        p[8 + k] = static_cast<std::uint8_t>(c[k]);
+        p[12 + k] = static_cast<std::uint8_t>(d[k]);
+    }
+}
+
+// The same by packing instructions where the machine has them.
+inline void NarrowToBytes(std::uint8_t* p, I4 a, I4 b, I4 c, I4 d) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_packs_epi32(std::bit_cast<__m128i>(a), std::bit_cast<__m128i>(b));
+    const __m128i high = _mm_packs_epi32(std::bit_cast<__m128i>(c), std::bit_cast<__m128i>(d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+#else
+    NarrowToBytesPlain(p, a, b, c, d);
+#endif
 }

@@ -6,6 +6,7 @@
 #include "render/EffectRows.h"
 #include "render/FloatLanes.h"
 
+#include <algorithm>
 #include <cstring>
 
 TCornerBlend::TCornerBlend(const EffectArea& area, int X, int Y, int W, int H,
@@ -44,6 +45,10 @@ I4 FloatToByteLanes(F4 x) {
 } // namespace
 
 void TCornerBlend::Row(int y, std::uint8_t* p) const {
+    Row(y, p, 0, FBytes);
+}
+
+void TCornerBlend::Row(int y, std::uint8_t* p, int from, int to) const {
     const float h = static_cast<float>(FH);
     const float top = static_cast<float>(FH - (y - FY)) / h;
     const float bottom = static_cast<float>(y - FY) / h;
@@ -53,17 +58,17 @@ void TCornerBlend::Row(int y, std::uint8_t* p) const {
     const float* br = FBottomRight.data();
     // Each product is (corner * column weight) * row weight, added in the order top-left,
     // top-right, bottom-left, bottom-right.
-    int i = 0;
-    for (; i + 4 <= FBytes; i += 4) {
+    auto blend = [&](int i) {
         F4 v = Load(tl + i) * top;
         v += Load(tr + i) * top;
         v += Load(bl + i) * bottom;
         v += Load(br + i) * bottom;
-        const I4 bytes = FloatToByteLanes(v);
-        for (int k = 0; k < 4; ++k)
-            p[i + k] = static_cast<std::uint8_t>(bytes[k]);
-    }
-    for (; i < FBytes; ++i) {
+        return FloatToByteLanes(v);
+    };
+    int i = from;
+    for (; i + 16 <= to; i += 16)
+        NarrowToBytes(p + i, blend(i), blend(i + 4), blend(i + 8), blend(i + 12));
+    for (; i < to; ++i) {
         float v = tl[i] * top;
         v += tr[i] * top;
         v += bl[i] * bottom;
@@ -82,8 +87,13 @@ void SetGradient4(TBitmap& bitmap, int X, int Y, int W, int H, std::uint8_t R1, 
     const std::uint8_t corners[12] = {R1, G1, B1, R2, G2, B2, R3, G3, B3, R4, G4, B4};
     const TCornerBlend blend(a, X, Y, W, H, corners);
     const PixelRows rows(bitmap);
+    // Column blocks whose four factor arrays stay in the first-level cache while every row
+    // of the band takes them.
+    constexpr int Block = 1536;
+    const int bytes = 3 * (a.Right - a.Left);
     ForRowBands(a.Top, a.Bottom, a.Right - a.Left, [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            blend.Row(y, rows[y] + 3 * a.Left);
+        for (int from = 0; from < bytes; from += Block)
+            for (int y = first; y < last; ++y)
+                blend.Row(y, rows[y] + 3 * a.Left, from, std::min(from + Block, bytes));
     });
 }
