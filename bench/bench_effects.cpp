@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -90,6 +91,19 @@ void BM_SetHSL(benchmark::State& state) {
         SetHSL(bmp, 0, 0, W, H, 45, 10);
 }
 
+// The same on noise: no two neighbours alike, so no run of equal pixels to share the work.
+void BM_SetHSLNoise(benchmark::State& state) {
+    TBitmap bmp(W, H);
+    std::mt19937 rng(1);
+    for (int y = 0; y < H; ++y) {
+        std::uint8_t* p = bmp.ScanLine(y);
+        for (int i = 0; i < 3 * W; ++i)
+            p[i] = static_cast<std::uint8_t>(rng());
+    }
+    for (auto _ : state)
+        SetHSL(bmp, 0, 0, W, H, 45, 10);
+}
+
 void BM_SetGenerator(benchmark::State& state) {
     TBitmap bmp(W, H);
     for (auto _ : state)
@@ -150,6 +164,7 @@ BENCHMARK(BM_SetGradient)
 BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetHSLNoise)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_SetTexture)
     ->Arg(0)

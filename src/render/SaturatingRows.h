@@ -1,6 +1,7 @@
 #pragma once
 // Adding to and taking from channel bytes with the result held in 0..255, on whole runs of
-// bytes: plain loops over bytes that the compiler turns into vector code.
+// bytes. Each has a plain loop and, where the machine has them, a version with the vector
+// instructions for saturating byte arithmetic; both give the same bytes (the tests run both).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,16 +14,33 @@ inline std::uint8_t ShiftByteSaturated(std::uint8_t v, std::uint8_t plus, std::u
     return down > high ? 0 : down;
 }
 
-// p[i] moved by plus[i] - minus[i], for n bytes.
-inline void ShiftBytesSaturated(std::uint8_t* p, const std::uint8_t* plus,
-                                const std::uint8_t* minus, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i)
-        p[i] = ShiftByteSaturated(p[i], plus[i], minus[i]);
-}
-
 // A signed change of a channel split into the two saturating steps; changes beyond 255 act
 // like 255.
 inline void SplitChange(int change, std::uint8_t& plus, std::uint8_t& minus) {
     plus = static_cast<std::uint8_t>(std::clamp(change, 0, 255));
     minus = static_cast<std::uint8_t>(std::clamp(-change, 0, 255));
+}
+
+// p[i] moved by plus[i] - minus[i], for n bytes.
+void ShiftBytesSaturatedPlain(std::uint8_t* p, const std::uint8_t* plus, const std::uint8_t* minus,
+                              std::size_t n);
+void ShiftBytesSaturatedWide(std::uint8_t* p, const std::uint8_t* plus, const std::uint8_t* minus,
+                             std::size_t n);
+inline void ShiftBytesSaturated(std::uint8_t* p, const std::uint8_t* plus,
+                                const std::uint8_t* minus, std::size_t n) {
+    ShiftBytesSaturatedWide(p, plus, minus, n);
+}
+
+// The same with changes that repeat every 48 bytes (sixteen pixels, three vector registers).
+constexpr std::size_t ShiftPattern = 48;
+void ShiftBytesByPatternPlain(std::uint8_t* p, std::size_t n,
+                              const std::uint8_t (&plus)[ShiftPattern],
+                              const std::uint8_t (&minus)[ShiftPattern]);
+void ShiftBytesByPatternWide(std::uint8_t* p, std::size_t n,
+                             const std::uint8_t (&plus)[ShiftPattern],
+                             const std::uint8_t (&minus)[ShiftPattern]);
+inline void ShiftBytesByPattern(std::uint8_t* p, std::size_t n,
+                                const std::uint8_t (&plus)[ShiftPattern],
+                                const std::uint8_t (&minus)[ShiftPattern]) {
+    ShiftBytesByPatternWide(p, n, plus, minus);
 }
