@@ -1,5 +1,6 @@
 // Times every bitmap effect on a 3840 x 2160 bitmap, and the canvas blits a field redraw
-// uses. Run: QT_QPA_PLATFORM=offscreen build/bench/bench_effects
+// uses, and prints them as multiples of one plain copy of the picture's bytes (BM_Copy).
+// Run: build/bench/bench_effects --benchmark_repetitions=3 (medians are set against medians)
 #include "BenchMain.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -39,6 +42,17 @@ QString TextureFile() {
     return path;
 }
 
+// The yardstick: one copy of the picture's bytes into another bitmap of the same size.
+void BM_Copy(benchmark::State& state) {
+    const TBitmap source = Picture();
+    TBitmap target(W, H);
+    const std::size_t bytes = static_cast<std::size_t>(source.Image().sizeInBytes());
+    for (auto _ : state) {
+        std::memcpy(target.Image().bits(), source.Image().constBits(), bytes);
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_SetBrightness(benchmark::State& state) {
     TBitmap bmp = Picture();
     for (auto _ : state)
@@ -54,10 +68,12 @@ void BM_SetGradient(benchmark::State& state) {
 
 void BM_SetGradient2(benchmark::State& state) {
     const TBitmap source = Picture();
+    TBitmap bmp = source;
+    const std::size_t bytes = static_cast<std::size_t>(source.Image().sizeInBytes());
     for (auto _ : state) {
+        // Every round starts from the same colours; restoring them is not timed.
         state.PauseTiming();
-        TBitmap bmp = source;
-        bmp.ScanLine(0); // make the copy its own before timing
+        std::memcpy(bmp.Image().bits(), source.Image().constBits(), bytes);
         state.ResumeTiming();
         SetGradient2(bmp, 0, 0, W, H, 255, 128, 0, 255, 255, 0);
     }
@@ -71,6 +87,19 @@ void BM_SetGradient4(benchmark::State& state) {
 
 void BM_SetHSL(benchmark::State& state) {
     TBitmap bmp = Picture();
+    for (auto _ : state)
+        SetHSL(bmp, 0, 0, W, H, 45, 10);
+}
+
+// The same on noise: no two neighbours alike, so no run of equal pixels to share the work.
+void BM_SetHSLNoise(benchmark::State& state) {
+    TBitmap bmp(W, H);
+    std::mt19937 rng(1);
+    for (int y = 0; y < H; ++y) {
+        std::uint8_t* p = bmp.ScanLine(y);
+        for (int i = 0; i < 3 * W; ++i)
+            p[i] = static_cast<std::uint8_t>(rng());
+    }
     for (auto _ : state)
         SetHSL(bmp, 0, 0, W, H, 45, 10);
 }
@@ -122,17 +151,37 @@ void BM_StretchDraw(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SetBrightness)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGradient)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetTexture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetShadow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond);
+// Large pictures may be worked on by two threads: wall time and the whole process' CPU time.
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetBrightness)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGradient)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGradient2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGradient4)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetHSL)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetHSLNoise)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetGenerator)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SetTexture)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SetShadow)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_FieldRedraw)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_StretchDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
-    return RunBenchmarks(argc, argv);
+    return RunBenchmarks(argc, argv, "BM_Copy");
 }

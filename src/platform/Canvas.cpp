@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Bitmap.h"
+#include "platform/CanvasRows.h"
 #include "platform/SystemColors.h"
 
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -47,20 +49,25 @@ public:
         x1 = std::min<long long>(x1, FW);
         if (x0 >= x1)
             return;
-        std::uint8_t* p = FBitmap.ScanLine(static_cast<int>(y)) + 3 * x0;
-        for (long long x = x0; x < x1; ++x, p += 3) {
-            p[0] = FB;
-            p[1] = FG;
-            p[2] = FR;
-        }
+        const std::uint8_t colour[3] = {FB, FG, FR};
+        CanvasRows::FillPixels(FBitmap.ScanLine(static_cast<int>(y)) + 3 * x0,
+                               static_cast<std::size_t>(x1 - x0), colour);
     }
 
-    // Columns x0 .. x1 - 1 of rows y0 .. y1 - 1.
+    // Columns x0 .. x1 - 1 of rows y0 .. y1 - 1: the first row filled, the others copied.
     void Block(long long x0, long long y0, long long x1, long long y1) {
         y0 = std::max<long long>(y0, 0);
         y1 = std::min<long long>(y1, FH);
-        for (long long y = y0; y < y1; ++y)
-            Span(x0, x1, y);
+        x0 = std::max<long long>(x0, 0);
+        x1 = std::min<long long>(x1, FW);
+        if (y0 >= y1 || x0 >= x1)
+            return;
+        Span(x0, x1, y0);
+        QImage& image = FBitmap.Image();
+        std::uint8_t* first = image.bits() + y0 * image.bytesPerLine() + 3 * x0;
+        const std::size_t bytes = static_cast<std::size_t>(3 * (x1 - x0));
+        for (long long y = y0 + 1; y < y1; ++y)
+            std::memcpy(first + (y - y0) * image.bytesPerLine(), first, bytes);
     }
 
     // A square of the pen's width around (x, y); a one-pixel pen puts just that pixel.
@@ -265,48 +272,73 @@ void TCanvas::Blit(const QRect& dest, const TBitmap& from, const QRect& source, 
     if (dest.width() <= 0 || dest.height() <= 0 || source.width() <= 0 || source.height() <= 0 ||
         from.Empty() || FBitmap.Empty())
         return;
-    // A shared copy of the source: when a bitmap is drawn onto itself, writing detaches the
-    // target, so the source keeps its old pixels.
-    const QImage src = from.Image();
-    const std::uint8_t kb = static_cast<std::uint8_t>(GetBValue(from.TransparentColor));
-    const std::uint8_t kg = static_cast<std::uint8_t>(GetGValue(from.TransparentColor));
-    const std::uint8_t kr = static_cast<std::uint8_t>(GetRValue(from.TransparentColor));
     const long long dw = dest.width(), dh = dest.height();
     const long long sw = source.width(), sh = source.height();
-    const long long srcW = src.width(), srcH = src.height();
+    const long long srcW = from.Width(), srcH = from.Height();
     const long long W = FBitmap.Width(), H = FBitmap.Height();
 
-    // Nearest source column of every visible target column (-1 where it falls outside).
-    const long long x0 = std::max<long long>(dest.left(), 0);
-    const long long x1 = std::min<long long>(dest.left() + dw, W);
-    if (x0 >= x1)
-        return;
-    std::vector<int> column(static_cast<std::size_t>(x1 - x0));
-    bool straight = dw == sw; // a run of neighbouring source columns: row copies work
-    for (long long x = x0; x < x1; ++x) {
-        const long long sx = source.left() + (x - dest.left()) * sw / dw;
-        column[x - x0] = sx >= 0 && sx < srcW ? static_cast<int>(sx) : -1;
-        if (column[x - x0] < 0)
-            straight = false;
+    // Target columns whose source column lies on the source.
+    long long x0 = std::max<long long>(dest.left(), 0);
+    long long x1 = std::min<long long>(dest.left() + dw, W);
+    const bool straight = dw == sw; // neighbouring source columns: whole runs are copied
+    if (straight) {
+        x0 = std::max<long long>(x0, dest.left() - source.left());
+        x1 = std::min<long long>(x1, dest.left() - source.left() + srcW);
     }
     const long long y0 = std::max<long long>(dest.top(), 0);
     const long long y1 = std::min<long long>(dest.top() + dh, H);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+
+    // A bitmap drawn onto itself must read its old pixels: a shared copy keeps them while the
+    // target detaches. Other sources are read where they are.
+    QImage own;
+    if (&from == &FBitmap)
+        own = from.Image();
+    const QImage& src = &from == &FBitmap ? own : from.Image();
+    const std::uint8_t* sBits = src.constBits();
+    const long long sStride = src.bytesPerLine();
+    QImage& target = FBitmap.Image();
+    std::uint8_t* dBits = target.bits(); // detaches once, not per row
+    const long long dStride = target.bytesPerLine();
+    const std::uint8_t key[3] = {static_cast<std::uint8_t>(GetBValue(from.TransparentColor)),
+                                 static_cast<std::uint8_t>(GetGValue(from.TransparentColor)),
+                                 static_cast<std::uint8_t>(GetRValue(from.TransparentColor))};
+    std::optional<CanvasRows::TKeyedCopy> copyKeyed;
+    if (keyed)
+        copyKeyed.emplace(key);
+
+    // Scaled: the nearest source column of every target column (-1 where it falls outside).
+    std::vector<int> column;
+    if (!straight) {
+        column.resize(static_cast<std::size_t>(x1 - x0));
+        for (long long x = x0; x < x1; ++x) {
+            const long long sx = source.left() + (x - dest.left()) * sw / dw;
+            column[x - x0] = sx >= 0 && sx < srcW ? static_cast<int>(sx) : -1;
+        }
+    }
+    const std::size_t n = static_cast<std::size_t>(x1 - x0);
+    const long long sxFirst = source.left() + (x0 - dest.left());
     for (long long y = y0; y < y1; ++y) {
-        const long long sy = source.top() + (y - dest.top()) * sh / dh;
+        const long long sy =
+            source.top() + (dh == sh ? y - dest.top() : (y - dest.top()) * sh / dh);
         if (sy < 0 || sy >= srcH)
             continue;
-        const std::uint8_t* s = src.constScanLine(static_cast<int>(sy));
-        std::uint8_t* d = FBitmap.ScanLine(static_cast<int>(y)) + 3 * x0;
-        if (straight && !keyed) {
-            std::memcpy(d, s + 3 * column[0], static_cast<std::size_t>(3 * (x1 - x0)));
+        const std::uint8_t* s = sBits + sy * sStride;
+        std::uint8_t* d = dBits + y * dStride + 3 * x0;
+        if (straight) {
+            if (keyed)
+                (*copyKeyed)(d, s + 3 * sxFirst, n);
+            else
+                std::memcpy(d, s + 3 * sxFirst, 3 * n);
             continue;
         }
-        for (long long x = x0; x < x1; ++x, d += 3) {
-            const int sx = column[x - x0];
+        for (std::size_t i = 0; i < n; ++i, d += 3) {
+            const int sx = column[i];
             if (sx < 0)
                 continue;
             const std::uint8_t* p = s + 3 * sx;
-            if (keyed && p[0] == kb && p[1] == kg && p[2] == kr)
+            if (keyed && p[0] == key[0] && p[1] == key[1] && p[2] == key[2])
                 continue;
             d[0] = p[0];
             d[1] = p[1];

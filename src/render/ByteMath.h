@@ -25,13 +25,14 @@ inline float EnsureRangef(float v, float lo, float hi) {
 }
 
 // Clamp to 0..255, then round to nearest with halves up. NaN gives 0.
+// Adding a half and truncating rounds like lround for every clamped value of 0.5 and more;
+// below 0.5 the sum could round up to 1 (0.49999997f + 0.5f == 1.0f), so those give 0. Written
+// as selects so that loops over it vectorise.
 inline std::uint8_t FloatToByte(float x) {
-    if (x > 255.0f)
-        return 255;
-    if (!(x >= 0.0f))
-        return 0;
-    // lround is exact; adding 0.5f could round 0.49999997f up.
-    return static_cast<std::uint8_t>(std::lround(x));
+    const float clamped = x > 255.0f ? 255.0f : x;
+    const float half = clamped + 0.5f;
+    const bool some = clamped >= 0.5f; // false for NaN too
+    return static_cast<std::uint8_t>(static_cast<int>(some ? half : 0.0f));
 }
 
 inline std::uint8_t IntToUInt8(int a) {
@@ -42,7 +43,11 @@ inline std::uint8_t IntToUInt8(int a) {
     return static_cast<std::uint8_t>(a);
 }
 
-// The grey value of a colour: the rounded mean of its channels.
+// The grey value of a colour: the rounded mean of its channels. A sum of three bytes is never
+// a multiple of 3 plus a half, so rounding (r + g + b) / 3 is (r + g + b + 1) / 3 in integers.
 inline std::uint8_t RGBToByteA(int r, int g, int b) {
-    return IntToUInt8(static_cast<int>(std::lround((r + g + b) / 3.0)));
+    const int sum = r + g + b;
+    if (sum >= 0 && sum <= 765)
+        return static_cast<std::uint8_t>((sum + 1) / 3);
+    return IntToUInt8(static_cast<int>(std::lround(sum / 3.0)));
 }
