@@ -41,63 +41,47 @@ struct Sides {
     int L, T, R, Bo;
 };
 
+// One band: `lines` lines of fading values; line i covers positions first..last-1 along
+// the edge. After each line `first` grows while it is below `firstStop` and `last` shrinks
+// while it is above `lastStop` (a stop of -1 or past the edge: the neighbour band is
+// missing and the end stays).
+struct Band {
+    int Brightness, Lines;
+    int First, FirstStop, Last, LastStop;
+};
+
+// `set(i, j, v)`: line i, position j along the line.
+template <typename Set> void Paint(const Band& b, Set set) {
+    if (b.Lines < 1 || b.Brightness == 0)
+        return;
+    Fade fade(b.Brightness, b.Lines);
+    int first = b.First, last = b.Last;
+    for (int i = 0; i < b.Lines; ++i) {
+        const int v = fade.Take();
+        for (int j = first; j < last; ++j)
+            set(i, j, v);
+        if (first < b.FirstStop)
+            ++first;
+        if (last > b.LastStop)
+            --last;
+    }
+}
+
 // The four bands in the order left, top, right, bottom, each shortened at both ends line by
-// line so that neighbours meet in mitres. A later band overwrites an earlier one.
+// line so that neighbours meet in mitres. A later band overwrites an earlier one. A band
+// exists for the mitres when its width is at least 1.
 void FillBands(Bands& b, int W, int H, const Sides& s, int B1, int B2, int B3, int B4) {
     const bool left = s.L >= 1, top = s.T >= 1, right = s.R >= 1, bottom = s.Bo >= 1;
-    if (left && B1 != 0) {
-        Fade f(B1, s.L);
-        int first = top ? 1 : 0, last = H;
-        for (int x = 0; x < s.L; ++x) {
-            const int v = f.Take();
-            for (int y = first; y < last; ++y)
-                b.Set(x, y, v);
-            if (top && first < s.T)
-                ++first;
-            if (bottom && last > H - s.Bo)
-                --last;
-        }
-    }
-    if (top && B2 != 0) {
-        Fade f(B2, s.T);
-        int first = 0, last = right ? W - 1 : W;
-        for (int y = 0; y < s.T; ++y) {
-            const int v = f.Take();
-            for (int x = first; x < last; ++x)
-                b.Set(x, y, v);
-            if (left && first < s.L)
-                ++first;
-            if (right && last > W - s.R)
-                --last;
-        }
-    }
-    if (right && B3 != 0) {
-        Fade f(B3, s.R);
-        // The lower end starts one row short when the top band exists, as the rules have it.
-        int first = 0, last = top ? H - 1 : H;
-        for (int x = W - 1; x >= W - s.R; --x) {
-            const int v = f.Take();
-            for (int y = first; y < last; ++y)
-                b.Set(x, y, v);
-            if (top && first < s.T)
-                ++first;
-            if (bottom && last > H - s.Bo)
-                --last;
-        }
-    }
-    if (bottom && B4 != 0) {
-        Fade f(B4, s.Bo);
-        int first = left ? 1 : 0, last = W;
-        for (int y = H - 1; y >= H - s.Bo; --y) {
-            const int v = f.Take();
-            for (int x = first; x < last; ++x)
-                b.Set(x, y, v);
-            if (left && first < s.L)
-                ++first;
-            if (right && last > W - s.R)
-                --last;
-        }
-    }
+    const int noGrow = -1, noShrinkH = H, noShrinkW = W;
+    Paint(Band{B1, s.L, top ? 1 : 0, top ? s.T : noGrow, H, bottom ? H - s.Bo : noShrinkH},
+          [&](int i, int j, int v) { b.Set(i, j, v); });
+    Paint(Band{B2, s.T, 0, left ? s.L : noGrow, right ? W - 1 : W, right ? W - s.R : noShrinkW},
+          [&](int i, int j, int v) { b.Set(j, i, v); });
+    // The lower end starts one row short when the top band exists, as the rules have it.
+    Paint(Band{B3, s.R, 0, top ? s.T : noGrow, top ? H - 1 : H, bottom ? H - s.Bo : noShrinkH},
+          [&](int i, int j, int v) { b.Set(W - 1 - i, j, v); });
+    Paint(Band{B4, s.Bo, left ? 1 : 0, left ? s.L : noGrow, W, right ? W - s.R : noShrinkW},
+          [&](int i, int j, int v) { b.Set(j, H - 1 - i, v); });
 }
 
 // The highlight over the upper half: an ellipse with the picture's proportions whose centre
