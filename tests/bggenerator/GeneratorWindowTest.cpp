@@ -208,3 +208,53 @@ TEST_F(GeneratorWindow, ClosingFreesTheWindowAndAllowsANewOne) {
     form = BGGeneratorForm;
     EXPECT_EQ(form->BorderE->text(), QStringLiteral("1")); // design values again
 }
+
+TEST_F(GeneratorWindow, RightClickOnTheColourButtonsRestoresTheDesignColours) {
+    form->Color1P1->SetColor(RGB(1, 1, 1));
+    form->Color4P1->SetColor(RGB(2, 2, 2));
+    const bool down = form->Colors4TB->isChecked();
+    emit form->Colors4TB->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_EQ(form->Color1P1->Color(), RGB(0, 192, 0));
+    EXPECT_EQ(form->Color4P1->Color(), RGB(255, 0, 0));
+    EXPECT_EQ(form->Colors4TB->isChecked(), down); // not pressed or released
+    EXPECT_EQ(form->GradientType, 0);
+
+    form->Color3P2->SetColor(RGB(3, 3, 3));
+    emit form->Colors3TB->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_EQ(form->Color3P2->Color(), RGB(128, 0, 0));
+    EXPECT_EQ(form->GradientType, 1);
+}
+
+TEST_F(GeneratorWindow, RadialAndLinearStayOpposite) {
+    form->LinearTB->click();
+    EXPECT_TRUE(form->LinearTB->isChecked());
+    EXPECT_FALSE(form->RadialTB->isChecked());
+    form->LinearTB->click();
+    EXPECT_TRUE(form->RadialTB->isChecked());
+    form->RadialTB->click();
+    EXPECT_FALSE(form->RadialTB->isChecked());
+    EXPECT_TRUE(form->LinearTB->isChecked());
+    EXPECT_EQ(form->GradientType, 1);
+}
+
+TEST_F(GeneratorWindow, MenuRefreshesSetTheGradientTypeAndShortcutsBelongToTheWindow) {
+    form->Refresh2MI->trigger();
+    EXPECT_EQ(form->GradientType, 1);
+    form->Refresh1MI->trigger();
+    EXPECT_EQ(form->GradientType, 0);
+    for (QAction* a : form->PopupMenu1->actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_TRUE(form->actions().contains(a)) << a->text().toStdString();
+        }
+    }
+    EXPECT_FALSE(form->Magnify1->isEnabled()); // no magnifier given
+}
+
+TEST_F(GeneratorWindow, DoubleClickOnThePictureMaximisesAndRestores) {
+    form->showNormal();
+    ASSERT_FALSE(form->isMaximized());
+    QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(form->isMaximized());
+    QTest::mouseDClick(form->ScrollBox1->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(form->isMaximized());
+}
