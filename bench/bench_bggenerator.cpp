@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -29,41 +30,59 @@ TBitmap Picture() {
     return bmp;
 }
 
-// Seconds for one plain copy of the picture's bytes, the best of a few.
-double CopySeconds() {
-    static const double seconds = [] {
+struct Seconds {
+    double Wall = 0, Cpu = 0;
+};
+
+double CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double WallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One plain copy of the picture's bytes into a bitmap that is already in memory: the mean
+// of many, in wall and processor time, measured the way the layers are.
+Seconds CopySeconds() {
+    static const Seconds seconds = [] {
         const TBitmap from = Picture();
         TBitmap to(W, H);
         const std::size_t rowBytes = static_cast<std::size_t>(W) * 3;
-        double best = 1e9;
-        for (int k = 0; k < 20; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
+        const int runs = 50;
+        const double w0 = WallNow(), c0 = CpuNow();
+        for (int k = 0; k < runs; ++k) {
             for (int y = 0; y < H; ++y)
                 std::memcpy(to.ScanLine(y), from.ScanLine(y), rowBytes);
             benchmark::DoNotOptimize(to.ScanLine(H - 1));
-            const auto t1 = std::chrono::steady_clock::now();
-            best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
         }
-        return best;
+        return Seconds{(WallNow() - w0) / runs, (CpuNow() - c0) / runs};
     }();
     return seconds;
 }
 
-// Times `run` on a fresh copy of the picture per iteration and reports it in copies.
+// Times `run` on a fresh copy of the picture per iteration and reports it in copies: of wall
+// time ("copies") and of processor time of all threads ("cpu_copies").
 template <typename F> void Timed(benchmark::State& state, F run) {
     const TBitmap source = Picture();
-    double total = 0;
+    const Seconds copy = CopySeconds();
+    Seconds total;
     for (auto _ : state) {
         TBitmap bmp = source;
         bmp.ScanLine(0); // the copy is its own before timing
-        const auto t0 = std::chrono::steady_clock::now();
+        const double w0 = WallNow(), c0 = CpuNow();
         run(bmp);
-        const auto t1 = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(s);
-        total += s;
+        const double wall = WallNow() - w0;
+        total.Cpu += CpuNow() - c0;
+        total.Wall += wall;
+        state.SetIterationTime(wall);
     }
-    state.counters["copies"] = total / static_cast<double>(state.iterations()) / CopySeconds();
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["copies"] = total.Wall / n / copy.Wall;
+    state.counters["cpu_copies"] = total.Cpu / n / copy.Cpu;
 }
 
 QString TextureFile() {
@@ -81,9 +100,11 @@ QString TextureFile() {
     return path;
 }
 
+// The reference itself, timed like a layer: about 1 copy when the machine is quiet.
 void BM_Copy(benchmark::State& state) {
-    Timed(state, [](TBitmap& bmp) {
-        static TBitmap to(W, H);
+    TBitmap to(W, H);
+    to.ScanLine(0);
+    Timed(state, [&to](TBitmap& bmp) {
         for (int y = 0; y < H; ++y)
             std::memcpy(to.ScanLine(y), bmp.ScanLine(y), static_cast<std::size_t>(W) * 3);
     });
@@ -131,7 +152,13 @@ void BM_FullRefresh(benchmark::State& state) {
 
 BENCHMARK(BM_Copy)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Border1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Border2)->Arg(0)->Arg(5)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Border2)
+    ->Args({0, 0})
+    ->Args({5, 0})
+    ->Args({50, 0})
+    ->Args({50, 10})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ellipse)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Strip)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gradient3)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -46,8 +46,8 @@ read_ms=$(best_ms "$IM" "$tmp/bands.pgm" null:)
 stat_ms=$(best_ms "$IM" "$tmp/bands.pgm" -statistic Mean 101x101 null:)
 conv_ms=$(best_ms "$IM" "$tmp/bands.pgm" -define convolve:scale='!' -morphology Convolve Square:50 null:)
 
-ours_ms=$(QT_QPA_PLATFORM=offscreen "$BENCH" --benchmark_filter='BM_Border2/50/' \
-    --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Border2\/50/ { print $3 }')
+ours_ms=$(QT_QPA_PLATFORM=offscreen "$BENCH" --benchmark_filter='BM_Border2/50/0/' \
+    --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Border2\/50\/0/ { print $3 }')
 
 echo "border 2, smoothness 50, 3840 x 2160 (ms; ImageMagick's time less reading the picture)"
 echo "  generator (bands, blur, halves, highlight, applied): $ours_ms"

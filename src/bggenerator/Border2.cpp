@@ -11,13 +11,30 @@
 
 namespace {
 
-// The band array, row by row. Values fit 16 bits because brightness is at most 255.
-class Bands {
+// The band array. All rows between the top and the bottom band hold the same values (the
+// left and right bands cover them whole), so they share one stored row: the array stays
+// small and the blur sees that sliding over them changes nothing.
+class Bands : public CellRows {
 public:
-    Bands(int W, int H) : FW(W), Cells(static_cast<std::size_t>(W) * H, 0) {}
-    void Set(int x, int y, int v) { Cells[static_cast<std::size_t>(y) * FW + x] = v; }
-    int FW;
-    std::vector<std::int16_t> Cells;
+    // Rows first..last-1 are the shared rows (none when first >= last).
+    Bands(int W, int H, int first, int last)
+        : FW(W), FFirst(first), FShared(std::max(last - first, 0)),
+          FCells(static_cast<std::size_t>(W) * static_cast<std::size_t>(H - FShared + 1), 0) {}
+
+    int Key(int y) const override {
+        if (y < FFirst)
+            return y;
+        if (y < FFirst + FShared)
+            return FFirst;
+        return y - FShared + 1;
+    }
+    const std::int16_t* Row(int y) override { return RowOf(y); }
+    std::int16_t* RowOf(int y) { return FCells.data() + static_cast<std::size_t>(Key(y)) * FW; }
+    void Set(int x, int y, int v) { RowOf(y)[x] = static_cast<std::int16_t>(v); }
+
+private:
+    int FW, FFirst, FShared;
+    std::vector<std::int16_t> FCells;
 };
 
 // A band's line values: the brightness first, then a running float sum falling by
@@ -131,31 +148,41 @@ void Border2(TBitmap& bitmap, int W1, int B1, int W2, int B2, int W3, int B3, in
                   std::clamp(W4, 0, H)};
     const int r = std::min<int>(S, std::max({s.L, s.T, s.R, s.Bo}));
 
-    Bands bands(W, H);
+    // The right band's lowest row is left out when the top band exists and the bottom one
+    // does not, so that row is not one of the shared rows then.
+    const int quirk = s.T >= 1 && s.Bo < 1 ? 1 : 0;
+    Bands bands(W, H, s.T, H - s.Bo - quirk);
     FillBands(bands, W, H, s, bright(B1), bright(B2), bright(B3), bright(B4));
 
     const bool halves = B5 != 0 || B6 != 0;
     const Highlight highlight(W, H, B7);
-    BoxMeanRows blur(bands.Cells.data(), W, H, r);
+    BoxMeanRows blur(bands, W, H, r);
     std::vector<std::int32_t> cells(W);
     for (int y = 0; y < H; ++y) {
+        const std::int32_t* row;
         if (r > 0) {
-            const std::int32_t* mean = blur.Next();
-            std::copy(mean, mean + W, cells.begin());
+            row = blur.Next();
         } else {
-            const std::int16_t* band = bands.Cells.data() + static_cast<std::size_t>(y) * W;
+            const std::int16_t* band = bands.Row(y);
             std::copy(band, band + W, cells.begin());
+            row = cells.data();
         }
-        if (halves) {
-            const int add = y < H / 2 ? B5 : B6;
-            for (int x = 0; x < W; ++x)
-                cells[x] += add;
+        const bool lit = B7 != 0 && y <= H / 2;
+        if (halves || lit) {
+            if (row != cells.data())
+                std::copy(row, row + W, cells.begin());
+            if (halves) {
+                const int add = y < H / 2 ? B5 : B6;
+                for (int x = 0; x < W; ++x)
+                    cells[x] += add;
+            }
+            if (lit)
+                highlight.AddTo(cells.data(), y, W);
+            row = cells.data();
         }
-        if (B7 != 0 && y <= H / 2)
-            highlight.AddTo(cells.data(), y, W);
         std::uint8_t* p = bitmap.ScanLine(y);
         for (int x = 0; x < W; ++x, p += 3) {
-            const int c = cells[x];
+            const int c = row[x];
             if (c == 0)
                 continue;
             p[0] = IntToUInt8(p[0] + c);

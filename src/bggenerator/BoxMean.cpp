@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-BoxMeanRows::BoxMeanRows(const std::int16_t* cells, int W, int H, int r)
-    : FCells(cells), FW(W), FH(H), FR(r), FCount(static_cast<float>((2 * r + 1) * (2 * r + 1))),
+BoxMeanRows::BoxMeanRows(CellRows& rows, int W, int H, int r)
+    : FRows(rows), FW(W), FH(H), FR(r), FCount(static_cast<float>((2 * r + 1) * (2 * r + 1))),
       FVertical(W, 0), FRow(W), FOut(W) {
     if (W <= 0 || H <= 0)
         return;
@@ -17,7 +17,7 @@ BoxMeanRows::BoxMeanRows(const std::int16_t* cells, int W, int H, int r)
 
 // Adds factor times the horizontal window sums of row y to the vertical sums.
 void BoxMeanRows::AddRow(int y, int factor) {
-    const std::int16_t* row = FCells + static_cast<std::size_t>(y) * FW;
+    const std::int16_t* row = FRows.Row(y);
     const int last = FW - 1;
     std::int32_t sum = (FR + 1) * row[0];
     for (int dx = 1; dx <= FR; ++dx)
@@ -49,12 +49,19 @@ void BoxMeanRows::AddRow(int y, int factor) {
 }
 
 const std::int32_t* BoxMeanRows::Next() {
-    for (int x = 0; x < FW; ++x)
-        FOut[x] = RoundHalfAway(static_cast<float>(FVertical[x]) / FCount);
-    // Slide the window one row down: the row entering below, the row leaving above.
+    if (FChanged)
+        for (int x = 0; x < FW; ++x)
+            FOut[x] = RoundHalfAway(static_cast<float>(FVertical[x]) / FCount);
+    // Slide the window one row down: the row entering below, the row leaving above. Equal
+    // rows cancel, and the means stay as they are.
+    FChanged = false;
     if (FY + 1 < FH) {
-        AddRow(std::min(FY + FR + 1, FH - 1), 1);
-        AddRow(std::max(FY - FR, 0), -1);
+        const int enter = std::min(FY + FR + 1, FH - 1), leave = std::max(FY - FR, 0);
+        if (FRows.Key(enter) != FRows.Key(leave)) {
+            AddRow(enter, 1);
+            AddRow(leave, -1);
+            FChanged = true;
+        }
     }
     ++FY;
     return FOut.data();

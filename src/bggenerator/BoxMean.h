@@ -6,11 +6,20 @@
 #include <cstdint>
 #include <vector>
 
+// The rows of the band array, handed out one at a time. Rows with the same key hold the same
+// values, so sliding the window from one to the other changes nothing.
+class CellRows {
+public:
+    virtual ~CellRows() = default;
+    // W values, |value| <= 255; valid until the next call.
+    virtual const std::int16_t* Row(int y) = 0;
+    virtual int Key(int y) const { return y; }
+};
+
 class BoxMeanRows {
 public:
-    // `cells`: W x H values, row by row, |value| <= 255 (so that sums stay exact in a float);
-    // r: 0..255. The array must outlive this object.
-    BoxMeanRows(const std::int16_t* cells, int W, int H, int r);
+    // r: 0..255. `rows` must outlive this object.
+    BoxMeanRows(CellRows& rows, int W, int H, int r);
 
     // The means of the next row, starting at row 0; W values, valid until the next call.
     const std::int32_t* Next();
@@ -18,8 +27,9 @@ public:
 private:
     void AddRow(int y, int factor);
 
-    const std::int16_t* FCells;
+    CellRows& FRows;
     int FW, FH, FR, FY = 0;
     float FCount;
+    bool FChanged = true;
     std::vector<std::int32_t> FVertical, FRow, FOut;
 };

@@ -1,6 +1,6 @@
 // Border 1 (a solid frame) and border 2 (mitred brightness bands, blur, halves, highlight).
 #include "bggenerator/Borders.h"
-#include "bggenerator/BoxMean.h"
+#include "BoxMeanSupport.h"
 #include "platform/Bitmap.h"
 #include "render/EffectTestUtil.h"
 
@@ -96,26 +96,38 @@ TEST(Border2, FadeIsARunningFloatSumTruncated) {
 }
 
 TEST(Border2, BlurIsTheBoxMeanOfTheSharpBands) {
-    // The sharp result gives the band array; the blurred one must be its box mean, and a
-    // smoothness above every band width blurs with the widest band's width.
-    const int W = 40, H = 30;
-    TBitmap sharp = Filled(W, H, Grey);
-    Border2(sharp, 3, 64, 4, 100, 2, -64, 5, -100, 0, 0, 0, 0);
-    std::vector<std::int16_t> bands;
-    for (const auto& row : Change(sharp))
-        for (const int v : row)
-            bands.push_back(static_cast<std::int16_t>(v));
-    for (const int smoothness : {2, 5, 50}) {
-        const int r = std::min(smoothness, 5);
-        TBitmap soft = Filled(W, H, Grey);
-        Border2(soft, 3, 64, 4, 100, 2, -64, 5, -100, static_cast<std::uint8_t>(smoothness), 0, 0,
-                0);
-        const auto c = Change(soft);
-        BoxMeanRows mean(bands.data(), W, H, r);
-        for (int y = 0; y < H; ++y) {
-            const std::int32_t* row = mean.Next();
-            for (int x = 0; x < W; ++x)
-                ASSERT_EQ(c[y][x], row[x]) << "S=" << smoothness << " at " << x << "," << y;
+    // The sharp result gives the band array; the blurred one must be its plain box mean, and a
+    // smoothness above every band width blurs with the widest band's width. The cases include
+    // a top band without a bottom band, bands that overlap, and a picture smaller than the
+    // radius.
+    struct Case {
+        int W, H, w1, b1, w2, b2, w3, b3, w4, b4;
+    };
+    const Case cases[] = {
+        {40, 30, 3, 64, 4, 100, 2, -64, 5, -100}, {33, 21, 0, 0, 6, 90, 4, -70, 0, 0},
+        {25, 12, 7, 50, 8, 80, 6, -50, 9, -80},   {9, 7, 12, -40, 12, 60, 12, 30, 12, -90},
+        {30, 40, 5, 0, 0, 0, 5, -60, 3, 120},
+    };
+    for (const Case& k : cases) {
+        TBitmap sharp = Filled(k.W, k.H, Grey);
+        Border2(sharp, k.w1, k.b1, k.w2, k.b2, k.w3, k.b3, k.w4, k.b4, 0, 0, 0, 0);
+        std::vector<std::int16_t> bands;
+        for (const auto& row : Change(sharp))
+            for (const int v : row)
+                bands.push_back(static_cast<std::int16_t>(v));
+        const int widest = std::max(
+            {std::min(k.w1, k.W), std::min(k.w2, k.H), std::min(k.w3, k.W), std::min(k.w4, k.H)});
+        for (const int smoothness : {1, 2, 5, 50}) {
+            const int r = std::min(smoothness, widest);
+            TBitmap soft = Filled(k.W, k.H, Grey);
+            Border2(soft, k.w1, k.b1, k.w2, k.b2, k.w3, k.b3, k.w4, k.b4,
+                    static_cast<std::uint8_t>(smoothness), 0, 0, 0);
+            const auto c = Change(soft);
+            const std::vector<int> mean = PlainMean(bands, k.W, k.H, r);
+            for (int y = 0; y < k.H; ++y)
+                for (int x = 0; x < k.W; ++x)
+                    ASSERT_EQ(c[y][x], mean[static_cast<std::size_t>(y) * k.W + x])
+                        << k.W << "x" << k.H << " S=" << smoothness << " at " << x << "," << y;
         }
     }
 }

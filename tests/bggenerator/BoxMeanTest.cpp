@@ -2,6 +2,7 @@
 // (2r + 1) x (2r + 1) cells around each cell, edges repeated, divided in single precision and
 // rounded half away from zero.
 #include "bggenerator/BoxMean.h"
+#include "BoxMeanSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,25 +10,6 @@
 #include <vector>
 
 namespace {
-
-// The rule written out directly: every cell adds its whole window.
-std::vector<int> PlainMean(const std::vector<std::int16_t>& cells, int W, int H, int r) {
-    std::vector<int> out(static_cast<std::size_t>(W) * H);
-    const float count = static_cast<float>((2 * r + 1) * (2 * r + 1));
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            int sum = 0;
-            for (int dy = -r; dy <= r; ++dy)
-                for (int dx = -r; dx <= r; ++dx) {
-                    const int cx = std::clamp(x + dx, 0, W - 1);
-                    const int cy = std::clamp(y + dy, 0, H - 1);
-                    sum += cells[static_cast<std::size_t>(cy) * W + cx];
-                }
-            out[static_cast<std::size_t>(y) * W + x] =
-                static_cast<int>(std::lround(static_cast<float>(sum) / count));
-        }
-    return out;
-}
 
 struct Size {
     int W, H;
@@ -46,7 +28,8 @@ TEST(BoxMean, EqualsThePlainMeanForEveryRadiusAndSize) {
             c = static_cast<std::int16_t>(value(rng));
         for (int r = 0; r <= 50; ++r) {
             const std::vector<int> expected = PlainMean(cells, s.W, s.H, r);
-            BoxMeanRows rows(cells.data(), s.W, s.H, r);
+            ArrayRows source(cells, s.W);
+            BoxMeanRows rows(source, s.W, s.H, r);
             for (int y = 0; y < s.H; ++y) {
                 const std::int32_t* row = rows.Next();
                 for (int x = 0; x < s.W; ++x)
@@ -63,10 +46,35 @@ TEST(BoxMean, RoundsHalvesAwayFromZero) {
     for (const int v : {4, 5, -4, -5}) {
         std::vector<std::int16_t> cells(5 * 5, 0);
         cells[2 * 5 + 2] = static_cast<std::int16_t>(v);
-        BoxMeanRows rows(cells.data(), 5, 5, 1);
+        ArrayRows source(cells, 5);
+        BoxMeanRows rows(source, 5, 5, 1);
         rows.Next();
         rows.Next();
         const std::int32_t* row = rows.Next();
         EXPECT_EQ(row[2], std::abs(v) >= 5 ? (v > 0 ? 1 : -1) : 0) << v;
+    }
+}
+
+TEST(BoxMean, EqualRowsAreSkippedWithoutChangingTheMeans) {
+    // Rows 4..(H - 5) all alike, as between the top and bottom bands: the mean must still be
+    // the plain one for every radius.
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> value(-255, 255);
+    const int W = 19, H = 40;
+    std::vector<std::int16_t> cells(static_cast<std::size_t>(W) * H);
+    for (auto& c : cells)
+        c = static_cast<std::int16_t>(value(rng));
+    for (int y = 5; y < H - 4; ++y)
+        std::copy(cells.begin() + 4 * W, cells.begin() + 5 * W, cells.begin() + y * W);
+    for (int r = 0; r <= 50; r += 7) {
+        const std::vector<int> expected = PlainMean(cells, W, H, r);
+        ArrayRows source(cells, W, 4, H - 4);
+        BoxMeanRows rows(source, W, H, r);
+        for (int y = 0; y < H; ++y) {
+            const std::int32_t* row = rows.Next();
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(row[x], expected[static_cast<std::size_t>(y) * W + x])
+                    << "r=" << r << " at " << x << "," << y;
+        }
     }
 }
