@@ -114,10 +114,14 @@ void BM_Border1(benchmark::State& state) {
     Timed(state, [](TBitmap& bmp) { Border1(bmp, 99, RGB(10, 20, 30)); });
 }
 
+// The default bands at smoothness 0, 5 and 50; the last also with the halves and the
+// highlight, so that every pixel changes.
 void BM_Border2(benchmark::State& state) {
     const auto s = static_cast<std::uint8_t>(state.range(0));
-    Timed(state,
-          [s](TBitmap& bmp) { Border2(bmp, 5, 64, 5, 128, 5, -64, 5, -128, s, 10, -10, 40); });
+    const int extra = static_cast<int>(state.range(1));
+    Timed(state, [s, extra](TBitmap& bmp) {
+        Border2(bmp, 5, 64, 5, 128, 5, -64, 5, -128, s, extra, -extra, 4 * extra);
+    });
 }
 
 void BM_Ellipse(benchmark::State& state) {

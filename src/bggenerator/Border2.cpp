@@ -115,10 +115,9 @@ public:
         const float dy2 = sqrf(static_cast<float>(y) - FCy);
         for (int x = 0; x < W; ++x) {
             const float d2 = sqrf(static_cast<float>(x - FCx) * FK) + dy2;
-            if (FRad2 > d2) {
-                const float q = FRad2 - d2;
-                cells[x] += q >= FBand ? FB7 : RoundHalfAway(FSlope * q);
-            }
+            const float q = FRad2 - d2;
+            const int add = q >= FBand ? FB7 : RoundHalfAway(FSlope * q);
+            cells[x] += FRad2 > d2 ? add : 0;
         }
     }
 
@@ -128,6 +127,44 @@ private:
     int FCx;
     float FCy, FK, FBand, FSlope, FRad2;
 };
+
+// The runs of non-zero cells of a row.
+struct NonZero {
+    std::vector<std::pair<int, int>> Runs;
+    void Find(const std::int32_t* row, int W) {
+        Runs.clear();
+        for (int x = 0; x < W;) {
+            while (x < W && row[x] == 0)
+                ++x;
+            const int from = x;
+            while (x < W && row[x] != 0)
+                ++x;
+            if (x > from)
+                Runs.emplace_back(from, x);
+        }
+    }
+};
+
+// Adds cells from..to-1 of a row to the pixels' three channels, clamped.
+void AddCells(std::uint8_t* row, const std::int32_t* cells, int from, int to) {
+    std::uint8_t* p = row + 3 * from;
+    for (int x = from; x < to; ++x, p += 3) {
+        const int c = cells[x];
+        p[0] = IntToUInt8(p[0] + c);
+        p[1] = IntToUInt8(p[1] + c);
+        p[2] = IntToUInt8(p[2] + c);
+    }
+}
+
+// The same for a whole row in two simple passes the compiler can vectorise: the cells spread
+// to the three channels, then added and clamped byte by byte.
+void AddRow(std::uint8_t* row, const std::int32_t* cells, int W, std::vector<int>& spread) {
+    int* s = spread.data();
+    for (int x = 0; x < W; ++x)
+        s[3 * x] = s[3 * x + 1] = s[3 * x + 2] = cells[x];
+    for (int i = 0; i < 3 * W; ++i)
+        row[i] = static_cast<std::uint8_t>(std::clamp(row[i] + s[i], 0, 255));
+}
 
 bool Idle(int width, int brightness) {
     return width < 1 || brightness == 0;
@@ -158,36 +195,40 @@ void Border2(TBitmap& bitmap, int W1, int B1, int W2, int B2, int W3, int B3, in
     const Highlight highlight(W, H, B7);
     BoxMeanRows blur(bands, W, H, r);
     std::vector<std::int32_t> cells(W);
+    NonZero runs;
+    std::vector<int> spread(3 * static_cast<std::size_t>(W));
     for (int y = 0; y < H; ++y) {
         const std::int32_t* row;
+        bool changed;
         if (r > 0) {
             row = blur.Next();
+            changed = blur.Changed();
         } else {
             const std::int16_t* band = bands.Row(y);
             std::copy(band, band + W, cells.begin());
             row = cells.data();
-        }
-        const bool lit = B7 != 0 && y <= H / 2;
-        if (halves || lit) {
-            if (row != cells.data())
-                std::copy(row, row + W, cells.begin());
-            if (halves) {
-                const int add = y < H / 2 ? B5 : B6;
-                for (int x = 0; x < W; ++x)
-                    cells[x] += add;
-            }
-            if (lit)
-                highlight.AddTo(cells.data(), y, W);
-            row = cells.data();
+            changed = y == 0 || bands.Key(y) != bands.Key(y - 1);
         }
         std::uint8_t* p = bitmap.ScanLine(y);
-        for (int x = 0; x < W; ++x, p += 3) {
-            const int c = row[x];
-            if (c == 0)
-                continue;
-            p[0] = IntToUInt8(p[0] + c);
-            p[1] = IntToUInt8(p[1] + c);
-            p[2] = IntToUInt8(p[2] + c);
+        const bool lit = B7 != 0 && y <= H / 2;
+        if (!halves && !lit) {
+            // Most cells are 0: only the runs of others are added, found again only when
+            // the row changed.
+            if (changed)
+                runs.Find(row, W);
+            for (const auto& [from, to] : runs.Runs)
+                AddCells(p, row, from, to);
+            continue;
         }
+        if (row != cells.data())
+            std::copy(row, row + W, cells.begin());
+        if (halves) {
+            const int add = y < H / 2 ? B5 : B6;
+            for (int x = 0; x < W; ++x)
+                cells[x] += add;
+        }
+        if (lit)
+            highlight.AddTo(cells.data(), y, W);
+        AddRow(p, cells.data(), W, spread);
     }
 }

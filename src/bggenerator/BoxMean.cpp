@@ -49,6 +49,7 @@ void BoxMeanRows::AddRow(int y, int factor) {
 }
 
 const std::int32_t* BoxMeanRows::Next() {
+    FReturnedChanged = FChanged;
     if (FChanged)
         for (int x = 0; x < FW; ++x)
             FOut[x] = RoundHalfAway(static_cast<float>(FVertical[x]) / FCount);

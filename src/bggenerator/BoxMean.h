@@ -23,6 +23,8 @@ public:
 
     // The means of the next row, starting at row 0; W values, valid until the next call.
     const std::int32_t* Next();
+    // Whether the row Next() returned differs from the one before it (the first always does).
+    bool Changed() const { return FReturnedChanged; }
 
 private:
     void AddRow(int y, int factor);
@@ -30,6 +32,6 @@ private:
     CellRows& FRows;
     int FW, FH, FR, FY = 0;
     float FCount;
-    bool FChanged = true;
+    bool FChanged = true, FReturnedChanged = true;
     std::vector<std::int32_t> FVertical, FRow, FOut;
 };

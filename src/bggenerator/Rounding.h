@@ -3,15 +3,12 @@
 // zero. Written out because std::lround is a library call in the pixel loops.
 #include <cstdint>
 
-// |q| < 2^31. q - t is exact, so no value just below a half is pushed over it.
+// |q| < 2^31. q - t is exact, so no value just below a half is pushed over it. Written
+// without branches so that loops over it can be vectorised.
 inline int RoundHalfAway(float q) {
-    int t = static_cast<int>(q);
+    const int t = static_cast<int>(q);
     const float f = q - static_cast<float>(t);
-    if (f >= 0.5f)
-        ++t;
-    else if (f <= -0.5f)
-        --t;
-    return t;
+    return t + static_cast<int>(f >= 0.5f) - static_cast<int>(f <= -0.5f);
 }
 
 // A channel plus a float change: 255 above 255, 0 below 0, otherwise rounded.

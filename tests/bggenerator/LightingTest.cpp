@@ -159,7 +159,11 @@ TEST(Lighting, TableDrivenLayersEqualThePlainRuleOnRandomPictures) {
     for (int round = 0; round < 40; ++round) {
         const int w = 17 + round * 7 % 150, h = 13 + round * 11 % 90;
         const TBitmap source = Noise(w, h, rng);
-        const int B = round == 0 ? 255 : round == 1 ? -255 : bright(rng);
+        const int B = round == 0   ? 255
+                      : round == 1 ? -255
+                      : round == 4 ? 1500 // beyond the edits' range: the exact way
+                      : round == 5 ? -999
+                                   : bright(rng);
         const int A = round == 2 ? 90 : round == 3 ? -90 : angle(rng);
         std::uniform_int_distribution<int> ew(16, 2 * w), eh(16, 2 * h), sw(16, w + h);
         std::uniform_int_distribution<int> px(0, w), py(0, h);
