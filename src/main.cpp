@@ -9,14 +9,16 @@
 
 namespace {
 
-const char* const Usage = "Usage: stakkato [THEME [LANGUAGE]]\n"
-                          "Stakkato, a skinnable falling-blocks game.\n"
-                          "\n"
-                          "  THEME      a theme file (.ini); it becomes the theme of later starts\n"
-                          "  LANGUAGE   a language file (.ini) that translates the captions\n"
-                          "\n"
-                          "  -h, --help     show this help and exit\n"
-                          "  -v, --version  show the version and exit\n";
+const char* const Usage =
+    "Usage: stakkato [THEME [LANGUAGE]]\n"
+    "Stakkato, a skinnable falling-blocks game.\n"
+    "\n"
+    "  THEME      a theme file (.ini); it becomes the theme of later starts\n"
+    "  LANGUAGE   a language file (.ini) that translates the captions\n"
+    "\n"
+    "  --seed=N       draw the figures from seed N (the same seed plays the same game)\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n";
 
 bool Is(const char* arg, const char* shortName, const char* longName) {
     return std::strcmp(arg, shortName) == 0 || std::strcmp(arg, longName) == 0;

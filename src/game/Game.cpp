@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
-TGame::TGame(TGameHost& host) : Host(host) {
+TGame::TGame(TGameHost& host, TManualClock* clock) : Host(host) {
+    for (TTimer* timer : {&FallingT, &PersonT, &ShiftT})
+        timer->UseClock(clock);
     for (auto& column : FieldA)
         for (int& cell : column)
             cell = EmptyCell;
@@ -8,6 +10,17 @@ TGame::TGame(TGameHost& host) : Host(host) {
     PersonT.OnTimer = [this] { PersonTTimer(); };
     ShiftT.OnTimer = [this] { ShiftTTimer(); };
     ShiftT.SetInterval(ShiftRepeatInterval);
+}
+
+TGame::~TGame() {
+    Shutdown();
+}
+
+void TGame::Shutdown() {
+    FShutDown = true;
+    FallingT.SetEnabled(false);
+    PersonT.SetEnabled(false);
+    ShiftT.SetEnabled(false);
 }
 
 void TGame::PaintField() {

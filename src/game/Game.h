@@ -4,19 +4,31 @@
 // player's input. It needs no window: redraws, statistics, the settings file and the
 // animation pause go through TGameHost.
 #include "game/Figures.h"
+#include "game/GameFacts.h"
 #include "game/GameHost.h"
+#include "game/GameView.h"
+#include "platform/RandomSource.h"
 #include "platform/Timer.h"
 
-constexpr int FieldColumns = 10;
-constexpr int FieldRows = 25; // rows 0..4 are the hidden entry rows
-constexpr int EntryRows = 5;
-constexpr int EmptyCell = -1;
-constexpr int FastFallInterval = 60;
-constexpr int ShiftRepeatInterval = 120;
+#include <cstdint>
+
+class TManualClock;
 
 class TGame {
 public:
-    explicit TGame(TGameHost& host);
+    // The timers run on the event loop, or on `clock` when one is given (tests).
+    explicit TGame(TGameHost& host, TManualClock* clock = nullptr);
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // What drawing may read.
+    TGameView View() const { return TGameView(*this); }
+
+    // --- Random source: each game its own, so a seed replays the same figures ------------
+    void SetSeed(std::uint32_t seed) { Rand.Seed(seed); }
+    std::uint32_t SeedFromClock() { return Rand.SeedFromClock(); }
+    std::uint32_t Seed() const { return Rand.LastSeed(); }
 
     // --- Field and figures -------------------------------------------------------------
     int FieldA[FieldColumns][FieldRows];
@@ -28,7 +40,7 @@ public:
     int NextNumberFigure = 0;
     int NextColorFigure = 0;
     int LastFigure = FigureCount;
-    int LastColor = 24;
+    int LastColor = 24; // colours drawn from: the number of colour pictures
 
     // --- Counters and flags ------------------------------------------------------------
     int Score = 0;
@@ -40,7 +52,7 @@ public:
     int Bomb = 0;
     int HighScore = 1000;
     int OldScore = 0;
-    int HighScoreA[3] = {500, 5000, 1000};
+    int HighScoreA[GameTypeCount] = {HighScoreFloorA[0], HighScoreFloorA[1], HighScoreFloorA[2]};
     bool BeginGame = false;
     bool FigureFalled = false;
     bool NoShow = true;
@@ -112,9 +124,21 @@ public:
     bool PlaceBelowPersonFree() const;
     void TestAir();
 
+    // How many colours the cell pictures offer; new figures draw their colour from them.
+    void SetColorCount(int count) { LastColor = count < 1 ? 1 : count; }
+    // The program ends: the timers stop for good and activation changes start nothing.
+    void Shutdown();
+
     // --- Player input ------------------------------------------------------------------
     // The resume gate: opens (and resumes the timers) while a game runs and no animation plays.
     bool KeyOn();
+    // The pause button: a true toggle while a game runs and no animation plays.
+    void PauseButton();
+    // An arrow button held (-1 left, +1 right): through the gate, one step at once, then one
+    // every 120 ms until released.
+    void ShiftButtonDown(int direction);
+    void ShiftButtonUp();
+    int ShiftDirection() const { return FShiftDirection; }
     void ShiftTTimer();
     // Fast fall (60 ms) and its end (the level's interval).
     void FastFall();
@@ -124,4 +148,7 @@ public:
 
 private:
     TGameHost& Host;
+    TRandomSource Rand;
+    int FShiftDirection = 1;
+    bool FShutDown = false;
 };

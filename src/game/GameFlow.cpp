@@ -1,6 +1,5 @@
 // Starting, pausing and ending a game, the next figure and the activation of the window.
 #include "game/Game.h"
-#include "platform/Random.h"
 
 void TGame::SetGameType(int gameType, bool person, bool figures, bool bombs) {
     GameType = gameType < 0 ? 0 : (gameType > 2 ? 2 : gameType);
@@ -21,7 +20,8 @@ void TGame::SetGameType(int gameType, bool person, bool figures, bool bombs) {
 void TGame::NewGame() {
     Score = 0;
     // Levels run 1..13; anything else would give a falling interval the timer cannot run.
-    Level = InitialLevel < 1 ? 1 : (InitialLevel > 13 ? 13 : InitialLevel);
+    Level =
+        InitialLevel < MinLevel ? MinLevel : (InitialLevel > MaxLevel ? MaxLevel : InitialLevel);
     Lines = 0;
     TempLevel = 0;
     NoShow = true;
@@ -33,7 +33,7 @@ void TGame::NewGame() {
     AlreadyUp = 0;
     NoAir = false;
 
-    Life = Person ? 9 : 1;
+    Life = Person ? PersonLives : 1;
     Bomb = 0;
     SetInterval();
 
@@ -42,10 +42,10 @@ void TGame::NewGame() {
             cell = EmptyCell;
 
     // The order of the draws is part of the game: a seeded generator gives the same game.
-    NumberFigure = Random(LastFigure);
-    NextNumberFigure = Random(LastFigure);
-    ColorFigure = Random(LastColor);
-    NextColorFigure = Random(LastColor);
+    NumberFigure = Rand.Next(LastFigure);
+    NextNumberFigure = Rand.Next(LastFigure);
+    ColorFigure = Rand.Next(LastColor);
+    NextColorFigure = Rand.Next(LastColor);
     ChoiceFigure(NumberFigure, XFigure, YFigure, LastElement);
 
     FigureFalled = false;
@@ -90,8 +90,8 @@ void TGame::GetNewFigure() {
     SetInterval(); // also ends a fast fall
     NumberFigure = NextNumberFigure;
     ColorFigure = NextColorFigure;
-    NextNumberFigure = Random(LastFigure);
-    NextColorFigure = Random(LastColor);
+    NextNumberFigure = Rand.Next(LastFigure);
+    NextColorFigure = Rand.Next(LastColor);
     if (BeginGame) {
         if (NoAir)
             --Life;
@@ -110,6 +110,8 @@ void TGame::FallingTTimer() {
 }
 
 void TGame::WMNCActivate(bool active) {
+    if (FShutDown)
+        return;
     // Activation changes can arrive twice in a row; only a real change may store or restore
     // the running state, or a second loss would forget that the game was running.
     if (active == !Deactivated)

@@ -2,7 +2,7 @@
 #include "game/Game.h"
 
 bool TGame::KeyOn() {
-    if (!BeginGame || !NoShow)
+    if (!BeginGame || !NoShow || FShutDown)
         return false;
     FallingT.SetEnabled(true);
     PersonT.SetEnabled(Person);
@@ -10,10 +10,27 @@ bool TGame::KeyOn() {
     return true;
 }
 
+void TGame::PauseButton() {
+    if (BeginGame && NoShow)
+        PauseGame();
+}
+
+void TGame::ShiftButtonDown(int direction) {
+    if (!KeyOn())
+        return;
+    FShiftDirection = direction < 0 ? -1 : +1;
+    ShiftFigure(FShiftDirection);
+    ShiftT.SetEnabled(true);
+}
+
+void TGame::ShiftButtonUp() {
+    ShiftT.SetEnabled(false);
+}
+
 void TGame::ShiftTTimer() {
     if (Host.IsMinimized())
         return;
-    ShiftFigure(ShiftT.Tag);
+    ShiftFigure(FShiftDirection);
 }
 
 void TGame::FastFall() {

@@ -86,7 +86,7 @@ void TGame::TestAir() {
     }
     if (y <= EntryRows) {
         NoAir = false;
-        Life = 9;
+        Life = PersonLives;
     } else {
         NoAir = true;
     }

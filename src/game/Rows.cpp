@@ -7,7 +7,7 @@ namespace {
 
 constexpr int RowDelay = 180; // the emptied row stays visible this long
 constexpr int DropDelay = 60; // and the rows above after they have fallen
-constexpr int TopLevelByPlay = 12;
+constexpr int TopLevelByPlay = MaxThemeLevel;
 
 } // namespace
 

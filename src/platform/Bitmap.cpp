@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Canvas.h"
+#include "platform/SystemColors.h"
 
 #include <algorithm>
 
@@ -59,9 +60,8 @@ void TBitmap::SetSize(int width, int height) {
     }
     FImage = QImage(width, height, QImage::Format_BGR888);
     if (FImage.isNull())
-        return; // out of memory: stays empty
-    const TColor c = FCanvas->Brush.Color;
-    FImage.fill(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+        return;                                  // out of memory: stays empty
+    FImage.fill(ToQColor(FCanvas->Brush.Color)); // a system colour as the palette gives it
 }
 
 std::uint8_t* TBitmap::ScanLine(int row) {

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Bitmap.h"
+#include "platform/SystemColors.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-QColor ToQColor(TColor c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 // Text is drawn without antialiasing: shadows, contours and colour-keyed pictures need
 // pixels of exactly the font colour.
@@ -26,11 +23,12 @@ QFont AliasedFont(const QFont& font) {
 // Writes pixels straight into the rows of a bitmap, clipped to it.
 class PixelWriter {
 public:
+    // System colours are resolved like everywhere else (ColorToRGB).
     PixelWriter(TBitmap& bitmap, TColor color)
         : FBitmap(bitmap), FW(bitmap.Width()), FH(bitmap.Height()),
-          FB(static_cast<std::uint8_t>(GetBValue(color))),
-          FG(static_cast<std::uint8_t>(GetGValue(color))),
-          FR(static_cast<std::uint8_t>(GetRValue(color))) {}
+          FB(static_cast<std::uint8_t>(GetBValue(ColorToRGB(color)))),
+          FG(static_cast<std::uint8_t>(GetGValue(ColorToRGB(color)))),
+          FR(static_cast<std::uint8_t>(GetRValue(ColorToRGB(color)))) {}
 
     void Put(int x, int y) {
         if (x < 0 || y < 0 || x >= FW || y >= FH)
@@ -174,31 +172,58 @@ void TCanvas::FillRect(const QRect& rect) {
     fill.Block(l, t, l + rect.width(), t + rect.height());
 }
 
+namespace {
+
+// Whether the centre of pixel (x, y) lies in the ellipse inscribed in l..r-1, t..b-1, worked
+// in half pixels so that it is exact.
+bool InEllipse(long long x, long long y, long long l, long long t, long long r, long long b) {
+    if (r <= l || b <= t)
+        return false;
+    const __int128 w = r - l, h = b - t;
+    const __int128 dx = 2 * x + 1 - (l + r), dy = 2 * y + 1 - (t + b);
+    return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+}
+
+} // namespace
+
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     const int l = std::min(left, right), r = std::max(left, right);
     const int t = std::min(top, bottom), b = std::max(top, bottom);
     if (r <= l || b <= t || FBitmap.Empty())
         return;
     const int width = std::max(Pen.Width, 1);
-    QPainter p(&FBitmap.Image());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(width);
-    p.setPen(pen);
-    if (Brush.Style == TBrushStyle::Solid)
-        p.setBrush(ToQColor(Brush.Color));
-    else
-        p.setBrush(Qt::NoBrush);
-    // The stroke is centred on the path: inset it by half the pen so that it stays inside
-    // the box l..r-1, t..b-1. A one-pixel pen takes the integer rectangle, which Qt's
-    // aliased rasteriser draws symmetrically over exactly those pixels.
     if (width == 1) {
+        // A one-pixel pen takes the integer rectangle, which Qt's aliased rasteriser draws
+        // symmetrically over exactly the pixels of the box.
+        QPainter p(&FBitmap.Image());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(ToQColor(Pen.Color), 1));
+        if (Brush.Style == TBrushStyle::Solid)
+            p.setBrush(ToQColor(Brush.Color));
+        else
+            p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
         return;
     }
-    const qreal half = width / 2.0;
-    p.drawEllipse(QRectF(l + half, t + half, std::max<qreal>(r - l - width, 0),
-                         std::max<qreal>(b - t - width, 0)));
+    // A wider pen paints the band between the ellipse of the box and the ellipse of the box
+    // shrunk by the pen's width, and the brush the inside of that: the whole disc is covered,
+    // also where the band is as wide as the disc (no pixel is left in the middle).
+    const long long il = static_cast<long long>(l) + width, ir = static_cast<long long>(r) - width;
+    const long long it = static_cast<long long>(t) + width, ib = static_cast<long long>(b) - width;
+    PixelWriter pen(FBitmap, Pen.Color);
+    PixelWriter brush(FBitmap, Brush.Color);
+    const bool fill = Brush.Style == TBrushStyle::Solid;
+    const int x0 = std::max(l, 0), x1 = std::min(r, FBitmap.Width());
+    const int y0 = std::max(t, 0), y1 = std::min(b, FBitmap.Height());
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!InEllipse(x, y, l, t, r, b))
+                continue;
+            if (!InEllipse(x, y, il, it, ir, ib))
+                pen.Put(x, y);
+            else if (fill)
+                brush.Put(x, y);
+        }
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {

@@ -1,8 +1,9 @@
 #pragma once
-// The program's one pseudo-random source. Everything that draws random numbers (new figures,
-// random colour fields, background choice) goes through it, so tests can seed it.
+// The program's shared pseudo-random source for what is not part of a game (random colour
+// fields, background choice). Each game draws from a source of its own (TRandomSource).
+#include "platform/RandomSource.h"
+
 #include <cstdint>
-#include <random>
 
 // An integer uniform in 0 .. n-1; 0 when n < 1.
 int Random(int n);
@@ -10,5 +11,5 @@ int Random(int n);
 void Randomize();
 // Seeds the generator with a fixed value (tests).
 void RandSeed(std::uint32_t seed);
-// The generator itself, for code that wants a standard distribution.
-std::mt19937& RandomEngine();
+// The shared source itself.
+TRandomSource& SharedRandom();

@@ -22,11 +22,6 @@ constexpr std::array<TStyleColors, 6> Styles{{
     {"Sandstone", 0xe9e2d6, 0x2a241c, 0xfbf8f2, 0xddd3c2, 0xc07a2c},
 }};
 
-QString& Active() {
-    static QString name = QStringLiteral("Windows");
-    return name;
-}
-
 QPalette PaletteOf(const TStyleColors& s) {
     QPalette p;
     const QColor window(s.Window), text(s.Text), base(s.Base), button(s.Button);
@@ -70,12 +65,23 @@ bool TStyleManager::TrySetStyle(const QString& name) {
             continue;
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(PaletteOf(s));
-        Active() = styleName;
         return true;
     }
     return false;
 }
 
 QString TStyleManager::ActiveStyle() {
-    return Active();
+    // Read from the palette in use rather than remembered, so that it cannot name a style
+    // that is not (or no longer) applied.
+    const QPalette in = QApplication::palette();
+    for (const auto& s : Styles) {
+        const QPalette p = PaletteOf(s);
+        bool same = true;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                         QPalette::Button, QPalette::Highlight})
+            same = same && in.color(QPalette::Active, role) == p.color(QPalette::Active, role);
+        if (same)
+            return QString::fromLatin1(s.Name);
+    }
+    return QString();
 }

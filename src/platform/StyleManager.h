@@ -9,6 +9,6 @@ namespace TStyleManager {
 QStringList StyleNames();
 // Applies the named style (names match without regard to case); false for an unknown name.
 bool TrySetStyle(const QString& name);
-// The name of the style in use ("Windows" before any was applied).
+// The name of the style whose colours are in use; empty while none of them is applied.
 QString ActiveStyle();
 } // namespace TStyleManager

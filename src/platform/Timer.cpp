@@ -1,11 +1,18 @@
 #include "platform/Timer.h"
 
+#include "platform/TimerClock.h"
+
 TTimer::TTimer(int interval, QObject* parent) : QObject(parent), FInterval(interval) {
     FTimer.setTimerType(Qt::PreciseTimer);
     connect(&FTimer, &QTimer::timeout, this, [this] {
         if (OnTimer)
             OnTimer();
     });
+}
+
+TTimer::~TTimer() {
+    if (FClock)
+        FClock->Detach(this);
 }
 
 void TTimer::SetInterval(int ms) {
@@ -22,12 +29,31 @@ void TTimer::SetEnabled(bool on) {
     Restart();
 }
 
+void TTimer::UseClock(TManualClock* clock) {
+    if (clock == FClock)
+        return;
+    if (FClock)
+        FClock->Detach(this);
+    FClock = clock;
+    if (FClock)
+        FClock->Attach(this);
+    Restart();
+}
+
 int TTimer::RemainingTime() const {
-    return FEnabled ? FTimer.remainingTime() : -1;
+    if (!FEnabled)
+        return -1;
+    if (FClock)
+        return Running() ? static_cast<int>(FDue - FClock->Now()) : -1;
+    return FTimer.remainingTime();
 }
 
 void TTimer::Restart() {
     FTimer.stop();
-    if (FEnabled && FInterval > 0)
+    if (FClock) {
+        FDue = FClock->Now() + FInterval;
+        return;
+    }
+    if (Running())
         FTimer.start(FInterval);
 }

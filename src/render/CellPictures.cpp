@@ -83,14 +83,14 @@ TCellPictures LoadPictureA(const QStringList& figureFiles, const QStringList& pe
         }
     };
 
-    loadAll(figureFiles, 33);
+    loadAll(figureFiles, FigurePictureCount);
     if (pictures.empty())
         DrawFigure(pictures, 0, appearance.FigureGradient, F, appearance.MaxColorA);
     result.LastColor = static_cast<int>(pictures.size());
 
     if (person || bombs) {
-        loadAll(personFiles, 3);
-        if (static_cast<int>(pictures.size()) < result.LastColor + 3)
+        loadAll(personFiles, PersonPictureCount);
+        if (static_cast<int>(pictures.size()) < result.LastColor + PersonPictureCount)
             DrawFaces(pictures, F);
         result.LastPerson = static_cast<int>(pictures.size());
     }

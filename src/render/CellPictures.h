@@ -9,6 +9,11 @@
 
 struct TAppearance;
 
+// How many cell pictures a theme may name: "Figure1".."Figure33" and "Person1".."Person3"
+// (full life, losing life, bomb).
+constexpr int FigurePictureCount = 33;
+constexpr int PersonPictureCount = 3;
+
 // The cell pictures in order: colours 0 .. LastColor-1, then the person pictures up to
 // LastPerson-1 (the last three: full life, losing life, bomb).
 using TPictureList = std::vector<TBitmap>;

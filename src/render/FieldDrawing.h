@@ -3,12 +3,12 @@
 // statistics table, and the composition of the field and next-box images from their
 // backgrounds, the game state and the cell pictures. Putting the images on the window is the
 // window's job.
+#include "game/GameView.h"
 #include "platform/Bitmap.h"
 #include "render/CellPictures.h"
 
 struct TAppearance;
 class TCanvas;
-class TGame;
 
 // Makes `bitmap` a w x h box filled with the field colour, its pen in the grid colour.
 void InitBM(TBitmap& bitmap, int width, int height, const TAppearance& appearance);
@@ -37,9 +37,9 @@ inline int CellTop(int row, int F) {
 }
 
 // The field image: background, then the person, the falling figure and the landed blocks.
-void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGame& game,
+void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& game,
                   const TPictureList& pictures, int lastPerson, const TAppearance& appearance);
 
 // The next-box image: background, and while a game runs the next figure in its colour.
-void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGame& game,
+void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& game,
                  const TPictureList& pictures, const TAppearance& appearance);

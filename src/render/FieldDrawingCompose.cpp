@@ -1,6 +1,6 @@
 // Composing the field and next-box images. Later drawings cover earlier ones; pictures keep
 // their transparency, so the magenta around the faces does not show.
-#include "game/Game.h"
+#include "game/GameView.h"
 #include "platform/Canvas.h"
 #include "render/Appearance.h"
 #include "render/FieldDrawing.h"
@@ -26,7 +26,7 @@ void CopyWhole(TCanvas& c, const TBitmap& from) {
     c.CopyRect(all, from, all);
 }
 
-int FigureElements(const TGame& g) {
+int FigureElements(const TGameView& g) {
     return std::clamp(g.LastElement, 0, MaxElements);
 }
 
@@ -35,7 +35,7 @@ void DrawCell(TCanvas& c, int column, int row, const TBitmap* picture, int F) {
         c.Draw(CellLeft(column, F), CellTop(row, F), *picture);
 }
 
-bool BombOnPerson(const TGame& g) {
+bool BombOnPerson(const TGameView& g) {
     if (g.Bomb == 0)
         return false;
     for (int i = 0; i < FigureElements(g); ++i)
@@ -46,7 +46,7 @@ bool BombOnPerson(const TGame& g) {
 
 } // namespace
 
-void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGame& g,
+void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& g,
                   const TPictureList& pictures, int lastPerson, const TAppearance& a) {
     const int F = a.FigureSize;
     TCanvas& c = fieldBM2.Canvas();
@@ -71,7 +71,7 @@ void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGame& g,
                 DrawCell(c, column, row, PictureAt(pictures, g.FieldA[column][row]), F);
 }
 
-void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGame& g,
+void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& g,
                  const TPictureList& pictures, const TAppearance& a) {
     TCanvas& c = nextBM2.Canvas();
     CopyWhole(c, nextBM1);

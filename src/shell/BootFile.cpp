@@ -54,7 +54,7 @@ TBootSettings ReadBootFile() {
         return boot;
     boot.Exists = true;
     const TMemIniFile ini(path);
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < GameTypeCount; ++t) {
         const int floor = HighScoreFloorA[t];
         qint64 record = 0;
         const int score =

@@ -3,12 +3,12 @@
 // configuration folder: the high score of each game type, the last theme and language, and
 // whether the Tools menu is shown. Every operation opens, uses and writes the file at once;
 // write failures are ignored, the game goes on.
+#include "game/GameFacts.h"
 #include "shell/ScoreRecord.h"
 
 #include <QString>
 
-// The built-in high scores of the three game types: a stored one never lowers them.
-inline constexpr int HighScoreFloorA[3] = {500, 5000, 1000};
+// The built-in high scores of the game types (HighScoreFloorA) are never lowered by a stored one.
 inline constexpr int MaxHighScore = 999999999;
 
 // The settings folder with a trailing "/"; empty when the system names no configuration
@@ -18,7 +18,7 @@ QString BootFolder();
 QString GetBootFile(bool createFolder);
 
 struct TBootSettings {
-    int HighScoreA[3] = {HighScoreFloorA[0], HighScoreFloorA[1], HighScoreFloorA[2]};
+    int HighScoreA[GameTypeCount] = {HighScoreFloorA[0], HighScoreFloorA[1], HighScoreFloorA[2]};
     QString Theme;    // as stored: a full path, or a bare name for the settings folder
     QString Language; // as stored
     bool Tools = true;

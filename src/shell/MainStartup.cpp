@@ -5,20 +5,27 @@
 #include "shell/BootFile.h"
 #include "shell/StartFiles.h"
 
+#include <QAction>
+#include <QMenu>
+
 void TMainForm::FormCreate(const QStringList& arguments) {
-    BuildStyleMenu();
+    Applier.BuildStyleMenu([this](const QString& name) { StyleClick(name); });
 
     const TBootSettings boot = ReadBootFile();
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < GameTypeCount; ++t)
         Game.HighScoreA[t] = boot.HighScoreA[t];
-    ToolsMI->menuAction()->setVisible(boot.Tools);
+    W.ToolsMI->menuAction()->setVisible(boot.Tools);
 
-    const TStartFiles files =
-        ChooseStartFiles(StartArguments(arguments), boot, BootFolder(), DataPath());
+    const TStartArgs startArgs = StartArguments(arguments);
+    const TStartFiles files = ChooseStartFiles(startArgs, boot, BootFolder(), DataPath());
     LoadedFile = files.LoadedFile;
     LangFile = files.LangFile;
 
     Randomize();
+    if (startArgs.Seed)
+        Game.SetSeed(*startArgs.Seed);
+    else
+        Game.SeedFromClock();
     LoadIniFile(files.Theme);
     LoadLangFile(files.Language);
     setAcceptDrops(true);

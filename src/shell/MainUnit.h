@@ -1,114 +1,64 @@
 #pragma once
 // The main window: the one place that ties the game, its drawing, the theme and the shell
-// together. Its definitions are split by subject over MainUnit*.cpp.
+// together. The work is done by its pieces: the playfield view (pictures, composition,
+// painting), the input mapper (keys, mouse, buttons, the resume gate) and the theme applier
+// (theme data onto widgets). The window keeps the operations under the names the rules use;
+// most are one call into the piece that owns the logic.
 #include "game/Game.h"
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
-#include "platform/Widgets.h"
 #include "render/Appearance.h"
-#include "theme/DefaultLayout.h"
+#include "shell/InputMapper.h"
+#include "shell/MainWidgets.h"
+#include "shell/PlayfieldView.h"
+#include "shell/ThemeApplier.h"
 #include "theme/ThemeWindow.h"
 
-#include <QActionGroup>
-#include <QMenu>
-#include <QSpinBox>
 #include <QWidget>
-#include <array>
-#include <memory>
-#include <vector>
 
 class TMemIniFile;
+class TSpeedButton;
 
-class TMainForm : public QWidget, public TGameHost {
+class TMainForm : public QWidget, private TGameHost {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Start-up: settings, command line (theme, language), theme, first game.
+    // Start-up: settings, command line (theme, language, seed), theme, first game.
     void FormCreate(const QStringList& arguments);
 
-    // --- The game ----------------------------------------------------------------------
+    // The game engine; the window's handlers and the tests call into it.
     TGame Game;
 
-    // --- TGameHost ---------------------------------------------------------------------
-    void PaintField() override;
-    void PaintNext() override;
-    void OutStatistics() override;
-    void SaveBootFile() override;
-    void AnimationDelay(int ms) override;
-    bool IsMinimized() const override;
-
-    // --- Theme -------------------------------------------------------------------------
+    // --- Theme and language ------------------------------------------------------------
     void LoadIniFile(const QString& fileName);
     void LoadLangFile(const QString& fileName);
     // Starts a new instance with another theme (and the language in use) and closes this one.
     bool ReadIniFile(const QString& fileName);
-    void LoadCaptions(const TMemIniFile& ini);
-    void LoadPM(const TMemIniFile& ini);
-    void LoadMenuW(QAction* item, const QString& key, const TMemIniFile& ini);
-    TAppearance Look;
-    TThemeWindow WindowLook;
-    QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;
+    void SaveBootFile() override;
+    const TAppearance& Appearance() const { return Look; }
+    const QString& LanguageFile() const { return LangFile; }
 
     // --- Drawing -----------------------------------------------------------------------
-    void DrawField();
-    void DrawNext();
+    void PaintField() override;
+    void PaintNext() override;
+    void OutStatistics() override;
     void DrawFigure();
-    std::vector<TBitmap> PictureA;
-    int LastPerson = 0;
-    TBitmap FieldBM1, FieldBM2, NextBM1, NextBM2;
-    std::unique_ptr<TBitmap> BackgroundBM;
-    TBitmap ScreenBM; // the window surface in plain mode
-    bool FieldBM2Ready = false;
-    bool NextBM2Ready = false;
 
-    // --- Player input ------------------------------------------------------------------
+    // --- Player input (the rules' handler names) ---------------------------------------
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void FormKey(int key, Qt::KeyboardModifiers modifiers);
     void StartSBClick();
     void PauseSBClick();
-    void UpSBClick();
-    void SpaceSBClick();
-    void LeftSBMouseDown(TSpeedButton* sender);
-    void LeftSBMouseUp();
-    void DownSBMouseDown();
-    void DownSBMouseUp();
     void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
     void FormMouseMove(Qt::MouseButtons buttons, QPoint pos);
-    void FormMouseUp(Qt::MouseButton button, QPoint pos);
-    void FormClick();
-    void FormMouseWheel(int delta);
     void LevelMIClick(int level);
-    bool MouseOnField() const;
-    bool PointOnField(QPoint p) const;
     void MIFigureGradientClick();
     void FigureGradientSEChange();
 
-    bool FieldClick = false;
-    int XMF = 0, YMF = 0;
-    bool Mouse_Down = false;
-    bool DropOK = false; // the dragged files include a usable one
-
-    // --- Components --------------------------------------------------------------------
-    TImage* ImageBG = nullptr;
-    std::array<TSpeedButton*, ButtonCount> Buttons{};
-    TSpeedButton *StartSB, *PauseSB, *UpSB, *LeftSB, *RightSB, *DownSB, *SpaceSB, *MinimizeSB,
-        *CloseSB, *MenuSB;
-    std::array<TLabel*, CaptionCount> Captions{};
-    std::array<TLabel*, ValueCount> Values{};
-    std::array<int, ValueCount> ValueFormat{}; // number format of each value, 0..9
-    TLabel *ScoreTL, *LinesTL, *LevelTL, *LifeTL, *HighScoreTL, *NextTL, *NameTL;
-    TLabel *ScoreVL, *LinesVL, *LevelVL, *LifeVL, *HighScoreVL;
-    QMenu* StakkaPM = nullptr;
-    QAction *StartMI, *PauseMI, *MIFigureGradient, *MinimizeMI, *CloseMI;
-    QMenu* InitialLevelMI = nullptr;
-    QMenu* StyleMI = nullptr;
-    QMenu* ToolsMI = nullptr;
-    QStringList StyleNamesSL;
-    std::array<QAction*, 13> LevelMI{}; // L01MI .. L12MI, LXIIIMI
-    QSpinBox* FigureGradientSE = nullptr;
+    // --- The pieces --------------------------------------------------------------------
+    TPlayfieldView& Playfield() { return View; }
+    TThemeApplier& ThemeApplier() { return Applier; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,18 +76,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateComponents();
-    void CreateMenu();
-    void ApplyWindowLook();
-    void PlaceControls();
-    void PrepareScreen();
-    void MarkActiveStyle();
-    void BuildStyleMenu();
+    // TGameHost
+    void AnimationDelay(int ms) override;
+    bool IsMinimized() const override;
+
+    void WireComponents();
     void StyleClick(const QString& name);
-    void BlitToScreen(const TBitmap& bitmap, int left, int top);
+    void PrepareScreen();
     void FormDestroy();
 
+    TAppearance Look;
+    TThemeWindow WindowLook;
+    QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;
+    TMainWidgets W;
+    TPlayfieldView View;
+    TInputMapper Input;
+    TThemeApplier Applier;
+    std::array<int, ValueCount> ValueFormat{}; // number format of each value, 0..9
+    bool DropOK = false;                       // the dragged files include a usable one
     bool Destroyed = false;
-    int WheelRest = 0;
-    bool ClickArmed = false;
 };

@@ -32,6 +32,13 @@ TStartArgs StartArguments(const QStringList& arguments) {
             optionsEnd = true;
             continue;
         }
+        if (!optionsEnd && a.startsWith(QLatin1String("--seed="))) {
+            bool ok = false;
+            const std::uint32_t seed = a.mid(7).toUInt(&ok);
+            if (ok)
+                args.Seed = seed;
+            continue;
+        }
         if (!optionsEnd && a.size() > 1 && a.startsWith(QLatin1Char('-')))
             continue;
         positional.append(a);

@@ -3,6 +3,8 @@
 // the settings file, else the default theme in the program's data folder.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 struct TBootSettings;
 
@@ -16,6 +18,8 @@ QString DataPathFor(const QString& executableFolder);
 struct TStartArgs {
     QString Theme;
     QString Language;
+    // "--seed=N": the games draw their figures from this seed, so a recorded game replays.
+    std::optional<std::uint32_t> Seed = std::nullopt;
 };
 TStartArgs StartArguments(const QStringList& arguments);
 

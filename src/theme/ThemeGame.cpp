@@ -33,7 +33,7 @@ void ReadGameKeys(TMemIniFile& ini, TGame& game, TAppearance& look) {
     }
     game.SetGameType(type, person, figures, bombs);
 
-    game.InitialLevel = ReadClamped(ini, Main, "InitialLevel", 1, 1, 12);
+    game.InitialLevel = ReadClamped(ini, Main, "InitialLevel", MinLevel, MinLevel, MaxThemeLevel);
     look.FigureSize = ReadClamped(ini, Main, "FigureSize", 32, 8, 64);
     look.FigureGradient = ReadClamped(ini, Main, "FigureGradient", 0, 0, 46);
     look.AdditionalColors = ReadClamped(ini, Main, "AdditionalColors", 0, 0, 2);

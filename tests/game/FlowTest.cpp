@@ -1,4 +1,4 @@
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 
 namespace {
 
@@ -20,9 +20,10 @@ TEST_F(Flow, TheConstructorWiresTheTimersAndLeavesThemOff) {
     EXPECT_EQ(Figure(), (TCellList{{4, 11}}));
     Game.PersonT.OnTimer();
     EXPECT_EQ(Game.PersonX, 1);
-    Game.ShiftT.Tag = -1;
-    Game.ShiftT.OnTimer();
+    Game.ShiftButtonDown(-1); // one step at once, then the timer repeats it
     EXPECT_EQ(Figure(), (TCellList{{3, 11}}));
+    Game.ShiftT.OnTimer();
+    EXPECT_EQ(Figure(), (TCellList{{2, 11}}));
 }
 
 TEST_F(Flow, NewGameSetsEverythingUpAndStartsTheTimers) {
@@ -33,7 +34,9 @@ TEST_F(Flow, NewGameSetsEverythingUpAndStartsTheTimers) {
     Game.NoAir = true;
     Game.FieldA[2][20] = 4;
     Game.FigureFalled = true;
-    RandSeed(11);
+    // The Mersenne Twister's first outputs for this seed are fixed by the C++ standard:
+    // 3499211612, 581869302, 3890346734, 3586334585.
+    Game.SetSeed(5489);
     Game.NewGame();
 
     EXPECT_EQ(Game.Score, 0);
@@ -52,32 +55,24 @@ TEST_F(Flow, NewGameSetsEverythingUpAndStartsTheTimers) {
     EXPECT_FALSE(Game.FigureFalled);
     EXPECT_TRUE(Game.NoShow);
 
-    // Four draws in a fixed order: figure, next figure, colour, next colour.
-    RandSeed(11);
-    const int number = Random(Game.LastFigure);
-    const int next = Random(Game.LastFigure);
-    const int colour = Random(Game.LastColor);
-    const int nextColour = Random(Game.LastColor);
-    EXPECT_EQ(Game.NumberFigure, number);
-    EXPECT_EQ(Game.NextNumberFigure, next);
-    EXPECT_EQ(Game.ColorFigure, colour);
-    EXPECT_EQ(Game.NextColorFigure, nextColour);
-    int x[MaxElements], y[MaxElements], count;
-    ChoiceFigure(number, x, y, count);
-    ASSERT_EQ(Game.LastElement, count);
-    for (int i = 0; i < MaxElements; ++i) {
-        EXPECT_EQ(Game.YFigure[i], y[i]);
-        if (i < count) {
-            EXPECT_EQ(Game.XFigure[i], x[i]);
-        }
-    }
+    // Four draws in a fixed order: figure (of 29), next figure, colour (of 24), next colour,
+    // each the raw output modulo the range.
+    ASSERT_EQ(Game.LastFigure, 29);
+    ASSERT_EQ(Game.LastColor, 24);
+    EXPECT_EQ(Game.NumberFigure, 11);     // 3499211612 % 29
+    EXPECT_EQ(Game.NextNumberFigure, 20); // 581869302 % 29
+    EXPECT_EQ(Game.ColorFigure, 14);      // 3890346734 % 24
+    EXPECT_EQ(Game.NextColorFigure, 17);  // 3586334585 % 24
+    // Figure 11 of the catalogue, the cross.
+    EXPECT_EQ(Game.LastElement, 5);
+    EXPECT_EQ(Figure(), (TCellList{{4, 2}, {3, 3}, {4, 3}, {5, 3}, {4, 4}}));
 
     EXPECT_EQ(Host.Names(), (std::vector<std::string>{"OutStatistics", "PaintField", "PaintNext"}));
     EXPECT_TRUE(Game.FallingT.Enabled());
     EXPECT_TRUE(Game.PersonT.Enabled());
     EXPECT_FALSE(Game.ShiftT.Enabled());
-    EXPECT_EQ(Game.FallingT.Interval(), 840 - 3 * 60);
-    EXPECT_EQ(Game.PersonT.Interval(), 440 - 3 * 20);
+    EXPECT_EQ(Game.FallingT.Interval(), 660); // level 3
+    EXPECT_EQ(Game.PersonT.Interval(), 380);
 }
 
 TEST_F(Flow, SpeedAtLevelThirteenAndWithoutThePerson) {
@@ -93,10 +88,14 @@ TEST_F(Flow, SpeedAtLevelThirteenAndWithoutThePerson) {
 }
 
 TEST_F(Flow, AnInitialLevelOutOfRangeStartsAtTheNearestLevel) {
-    for (auto [initial, level] : {std::pair{0, 1}, {-4, 1}, {14, 13}, {99, 13}}) {
+    // Level 1 falls every 780 ms, level 13 every 60 ms.
+    const struct {
+        int Initial, Level, Interval;
+    } cases[] = {{0, 1, 780}, {-4, 1, 780}, {14, 13, 60}, {99, 13, 60}};
+    for (auto [initial, level, interval] : cases) {
         Start(true, true, true, initial);
         EXPECT_EQ(Game.Level, level) << initial;
-        EXPECT_EQ(Game.FallingT.Interval(), 840 - level * 60) << initial;
+        EXPECT_EQ(Game.FallingT.Interval(), interval) << initial;
         EXPECT_EQ(Game.InitialLevel, initial); // the choice itself is the menu's business
     }
 }

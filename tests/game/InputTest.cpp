@@ -1,4 +1,4 @@
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 
 namespace {
 
@@ -52,27 +52,29 @@ TEST_F(Input, FastFallAndItsEnd) {
     Game.FastFall();
     EXPECT_EQ(Game.FallingT.Interval(), 60);
     Game.NormalFall();
-    EXPECT_EQ(Game.FallingT.Interval(), 840 - 4 * 60);
+    EXPECT_EQ(Game.FallingT.Interval(), 600); // level 4
     // The level may have risen meanwhile: the end of a fast fall takes the new speed.
     Game.Level = 6;
     Game.FastFall();
     Game.NormalFall();
-    EXPECT_EQ(Game.FallingT.Interval(), 840 - 6 * 60);
+    EXPECT_EQ(Game.FallingT.Interval(), 480); // level 6
 }
 
 TEST_F(Input, TheShiftTimerRepeatsItsDirection) {
     Start(false);
     SetFigure({{4, 10}});
-    Game.ShiftT.Tag = +1;
-    Game.ShiftTTimer();
+    Game.ShiftButtonDown(+1);
+    EXPECT_TRUE(Game.ShiftT.Enabled());
     Game.ShiftTTimer();
     EXPECT_EQ(Figure(), (TCellList{{6, 10}}));
-    Game.ShiftT.Tag = -1;
+    Game.ShiftButtonUp();
+    EXPECT_FALSE(Game.ShiftT.Enabled());
+    Game.ShiftButtonDown(-1);
     Game.ShiftTTimer();
-    EXPECT_EQ(Figure(), (TCellList{{5, 10}}));
+    EXPECT_EQ(Figure(), (TCellList{{4, 10}}));
     Host.Minimized = true;
     Game.ShiftTTimer();
-    EXPECT_EQ(Figure(), (TCellList{{5, 10}}));
+    EXPECT_EQ(Figure(), (TCellList{{4, 10}}));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Loading the cell pictures from files, drawing the built-in ones in append and replace mode,
 // and the order of colours, person pictures and faces in the list.
 #include "render/CellPictures.h"
-#include "RenderTestSupport.h"
 #include "render/Appearance.h"
+#include "support/BitmapFixtures.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Characteristic pixels of the built-in cell styles, worked out from how each style paints.
-#include "RenderTestSupport.h"
 #include "render/CellPictures.h"
+#include "support/BitmapFixtures.h"
 
 #include <gtest/gtest.h>
 

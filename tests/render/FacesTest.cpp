@@ -1,7 +1,7 @@
 // The built-in person and bomb faces: transparent magenta around a disc, eyes only at the sizes
 // that have them, and pupils and mouths where they are laid out.
 #include "render/Faces.h"
-#include "RenderTestSupport.h"
+#include "support/BitmapFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Composing the field and next-box images from the game state and the cell pictures.
-#include "RenderTestSupport.h"
 #include "game/Game.h"
 #include "game/QuietHost.h"
 #include "render/Appearance.h"
 #include "render/FieldDrawing.h"
+#include "support/BitmapFixtures.h"
 
 #include <gtest/gtest.h>
 

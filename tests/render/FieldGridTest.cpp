@@ -1,7 +1,7 @@
 // Frames, grids and the statistics table, drawn on small bitmaps and checked pixel by pixel.
-#include "RenderTestSupport.h"
 #include "render/Appearance.h"
 #include "render/FieldDrawing.h"
+#include "support/BitmapFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "shell/BootFile.h"
-#include "ConfigHome.h"
 #include "platform/IniFile.h"
 #include "shell/Crc32.h"
+#include "support/ConfigHome.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "shell/FileDrop.h"
 #include "shell/MainUnit.h"
+#include "support/TempFiles.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -39,8 +40,8 @@ TEST(FileDrop, OnlyUsableIniFilesAllowADrop) {
 }
 
 TEST(FileDrop, SwitchingToAFileThatIsNoThemeKeepsTheWindow) {
+    TRedirectedSettings settings;
     QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     TMainForm form;
     form.FormCreate({QStringLiteral("stakkato")});
     form.show();

@@ -1,7 +1,11 @@
 // The window's input handlers, driven through real key, mouse and wheel events on the
 // offscreen platform.
-#include "platform/Delay.h"
+#include "platform/Widgets.h"
 #include "shell/MainUnit.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QSpinBox>
 
 #include <QCursor>
 #include <QScreen>
@@ -12,16 +16,10 @@
 
 namespace {
 
-struct TMainInputTest : ::testing::Test {
-    QTemporaryDir Config;
-    std::unique_ptr<TMainForm> Form;
-
+struct TMainInputTest : MainWindowFixture {
     void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
-        SetSleepFunction([](int) {});
-        Form = std::make_unique<TMainForm>();
-        Form->FormCreate({QStringLiteral("stakkato")});
-        Form->show();
+        MainWindowFixture::SetUp();
+        Start({});
         Form->activateWindow();
         // Menu shortcuts only reach an active window.
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
@@ -30,10 +28,6 @@ struct TMainInputTest : ::testing::Test {
         ChoiceFigure(1, g.XFigure, g.YFigure, g.LastElement);
         g.Bomb = 0;
     }
-    void TearDown() override {
-        Form.reset();
-        SetSleepFunction({});
-    }
 
     TGame& Game() { return Form->Game; }
     int LeftColumn() { return *std::min_element(Game().XFigure, Game().XFigure + 4); }
@@ -41,7 +35,7 @@ struct TMainInputTest : ::testing::Test {
         QTest::keyClick(Form.get(), static_cast<Qt::Key>(key), mods);
     }
     QPoint FieldCentre() const {
-        const TAppearance& l = Form->Look;
+        const TAppearance& l = Form->Appearance();
         return QPoint(l.FieldLeft + l.FieldWidth / 2, l.FieldTop + l.FieldHeight / 2);
     }
     void Wheel(int delta) {
@@ -93,9 +87,9 @@ TEST_F(TMainInputTest, PausePressedTwiceStaysPausedAndAnArrowResumes) {
 }
 
 TEST_F(TMainInputTest, PauseButtonToggles) {
-    Form->PauseSB->click();
+    Find<TSpeedButton>("PauseSB")->click();
     EXPECT_FALSE(Game().FallingT.Enabled());
-    Form->PauseSB->click();
+    Find<TSpeedButton>("PauseSB")->click();
     EXPECT_TRUE(Game().FallingT.Enabled());
 }
 
@@ -149,13 +143,13 @@ TEST_F(TMainInputTest, WheelMovesOneColumnPerEvent) {
 
 TEST_F(TMainInputTest, ArrowButtonMovesAtOnceAndRepeatsUntilReleased) {
     const int start = LeftColumn();
-    QTest::mousePress(Form->LeftSB, Qt::LeftButton);
+    QTest::mousePress(Find<TSpeedButton>("LeftSB"), Qt::LeftButton);
     EXPECT_EQ(LeftColumn(), start - 1);
     EXPECT_TRUE(Game().ShiftT.Enabled());
     EXPECT_EQ(Game().ShiftT.Interval(), 120);
     Form->Game.ShiftTTimer();
     EXPECT_EQ(LeftColumn(), start - 2);
-    QTest::mouseRelease(Form->LeftSB, Qt::LeftButton);
+    QTest::mouseRelease(Find<TSpeedButton>("LeftSB"), Qt::LeftButton);
     EXPECT_FALSE(Game().ShiftT.Enabled());
 }
 
@@ -170,35 +164,35 @@ TEST_F(TMainInputTest, MiddleButtonOnTheFieldFallsFast) {
 }
 
 TEST_F(TMainInputTest, InitialLevelMenuTakesEffectAtTheNextGame) {
-    Form->LevelMI[12]->trigger(); // XIII
+    Find<QAction>("LXIIIMI")->trigger(); // XIII
     EXPECT_EQ(Game().Level, 1);
-    Form->StartSB->click();
+    Find<TSpeedButton>("StartSB")->click();
     EXPECT_EQ(Game().Level, 13);
     EXPECT_EQ(Game().FallingT.Interval(), 60);
-    EXPECT_TRUE(Form->LevelMI[12]->isChecked());
+    EXPECT_TRUE(Find<QAction>("LXIIIMI")->isChecked());
 }
 
 TEST_F(TMainInputTest, FigureGradientSpinEditRestylesTheCellsLive) {
-    const QImage before = Form->PictureA[0].Image();
-    Form->FigureGradientSE->setValue(35); // hidden: ignored
-    EXPECT_EQ(Form->PictureA[0].Image(), before);
+    const QImage before = Form->Playfield().Pictures()[0].Image();
+    Find<QSpinBox>("FigureGradientSE")->setValue(35); // hidden: ignored
+    EXPECT_EQ(Form->Playfield().Pictures()[0].Image(), before);
 
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    ASSERT_TRUE(Form->FigureGradientSE->isVisible());
-    EXPECT_TRUE(Form->MIFigureGradient->isChecked());
-    Form->FigureGradientSE->setValue(36); // flat fill in the base colour
-    EXPECT_EQ(Form->Look.FigureGradient, 36);
-    const QImage& after = Form->PictureA[0].Image();
+    ASSERT_TRUE(Find<QSpinBox>("FigureGradientSE")->isVisible());
+    EXPECT_TRUE(Find<QAction>("MIFigureGradient")->isChecked());
+    Find<QSpinBox>("FigureGradientSE")->setValue(36); // flat fill in the base colour
+    EXPECT_EQ(Form->Appearance().FigureGradient, 36);
+    const QImage& after = Form->Playfield().Pictures()[0].Image();
     EXPECT_NE(after, before);
     const QColor base(220, 220, 0); // the first base colour
     EXPECT_EQ(after.pixelColor(0, 0), base);
     EXPECT_EQ(after.pixelColor(after.width() / 2, after.height() / 2), base);
     // The person and bomb pictures keep their faces.
-    EXPECT_EQ(int(Form->PictureA.size()), Form->LastPerson);
+    EXPECT_EQ(int(Form->Playfield().Pictures().size()), Form->Playfield().LastPerson());
 
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    EXPECT_FALSE(Form->FigureGradientSE->isVisible());
-    EXPECT_FALSE(Form->MIFigureGradient->isChecked());
+    EXPECT_FALSE(Find<QSpinBox>("FigureGradientSE")->isVisible());
+    EXPECT_FALSE(Find<QAction>("MIFigureGradient")->isChecked());
 }
 
 TEST_F(TMainInputTest, DraggingTheBackgroundMovesTheWindowButNotFromTheField) {
@@ -218,4 +212,36 @@ TEST_F(TMainInputTest, DraggingTheBackgroundMovesTheWindowButNotFromTheField) {
     const QSize size = Form->frameGeometry().size();
     EXPECT_EQ(Form->x(), std::min(desktop.left(), desktop.right() + 1 - size.width()));
     EXPECT_EQ(Form->y(), std::min(desktop.top(), desktop.bottom() + 1 - size.height()));
+}
+
+// The window sees every key first: after Ctrl+G shows the cell-style spin edit and the player
+// clicks into it, the game keys still reach the game, while digits still edit the value.
+TEST_F(TMainInputTest, GameKeysReachTheGameWhileTheSpinEditHasTheFocus) {
+    QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QSpinBox* edit = Find<QSpinBox>("FigureGradientSE");
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(10, edit->height() / 2));
+    edit->setFocus(Qt::MouseFocusReason); // the offscreen platform may not move the focus
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == edit || edit->isAncestorOf(focus));
+
+    const int start = LeftColumn();
+    QTest::keyClick(focus, Qt::Key_Left);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    QTest::keyClick(focus, Qt::Key_Up); // rotates, does not step the spin edit
+    auto landed = [this] {
+        int n = 0;
+        for (const auto& column : Game().FieldA)
+            n += static_cast<int>(std::count_if(std::begin(column), std::end(column),
+                                                [](int cell) { return cell != EmptyCell; }));
+        return n;
+    };
+    const int before = landed();
+    QTest::keyClick(focus, Qt::Key_Space); // drops: the figure lands at once
+    EXPECT_GT(landed(), before);
+
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier); // select the value
+    QTest::keyClicks(focus, QStringLiteral("12"));
+    EXPECT_EQ(edit->value(), 12);
+    EXPECT_EQ(Form->Appearance().FigureGradient, 12);
 }

@@ -1,8 +1,11 @@
 // The window as the theme and language files make it, and where its drawing goes.
-#include "platform/Delay.h"
 #include "platform/IniFile.h"
+#include "platform/Widgets.h"
 #include "shell/BootFile.h"
 #include "shell/MainUnit.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,30 +13,7 @@
 
 namespace {
 
-struct TMainWindowTest : ::testing::Test {
-    QTemporaryDir Config;
-    QTemporaryDir Files;
-    std::unique_ptr<TMainForm> Form;
-
-    void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
-        SetSleepFunction([](int) {});
-    }
-    void TearDown() override { SetSleepFunction({}); }
-
-    QString Write(const QString& name, const QByteArray& text) {
-        const QString path = Files.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(text);
-        return path;
-    }
-    void Start(const QStringList& args) {
-        Form = std::make_unique<TMainForm>();
-        Form->FormCreate(QStringList{QStringLiteral("stakkato")} + args);
-        Form->show();
-    }
-};
+using TMainWindowTest = MainWindowFixture;
 
 } // namespace
 
@@ -44,12 +24,12 @@ TEST_F(TMainWindowTest, ThemeSetsClientSizeCaptionsAndMenuTexts) {
                                                          "[PopupMenu]\nPause=Hold\n");
     Start({theme});
     EXPECT_EQ(Form->size(), QSize(20 * 29 + 20, 20 * 22 + 7));
-    EXPECT_EQ(Form->StartSB->text(), QStringLiteral("Go"));
-    EXPECT_EQ(Form->LinesTL->text(), QStringLiteral("Lines")); // empty means the name
-    EXPECT_EQ(Form->PauseMI->text(), QStringLiteral("Hold"));
-    EXPECT_EQ(Form->StartMI->text(), QStringLiteral("Start"));
-    EXPECT_EQ(Form->PictureA.size(), 24u + 3u);
-    EXPECT_EQ(Form->PictureA[0].Width(), 20);
+    EXPECT_EQ(Find<TSpeedButton>("StartSB")->text(), QStringLiteral("Go"));
+    EXPECT_EQ(Find<TLabel>("LinesTL")->text(), QStringLiteral("Lines")); // empty means the name
+    EXPECT_EQ(Find<QAction>("PauseMI")->text(), QStringLiteral("Hold"));
+    EXPECT_EQ(Find<QAction>("StartMI")->text(), QStringLiteral("Start"));
+    EXPECT_EQ(Form->Playfield().Pictures().size(), 24u + 3u);
+    EXPECT_EQ(Form->Playfield().Pictures()[0].Width(), 20);
     // The theme came from the command line: it is the stored default now.
     const TBootSettings boot = ReadBootFile();
     EXPECT_EQ(boot.Theme, theme);
@@ -62,41 +42,39 @@ TEST_F(TMainWindowTest, LanguageFileReplacesCaptionsAndIsRemembered) {
                                                              "[PopupMenu]\nStart=Neu\n");
     Start({theme, language});
     // A language file without a caption sets the name, not the theme's caption.
-    EXPECT_EQ(Form->StartSB->text(), QStringLiteral("Start"));
-    EXPECT_EQ(Form->PauseSB->text(), QStringLiteral("Halt"));
-    EXPECT_EQ(Form->ScoreTL->text(), QStringLiteral("Punkte"));
-    EXPECT_EQ(Form->StartMI->text(), QStringLiteral("Neu"));
-    EXPECT_EQ(Form->PauseMI->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(Find<TSpeedButton>("StartSB")->text(), QStringLiteral("Start"));
+    EXPECT_EQ(Find<TSpeedButton>("PauseSB")->text(), QStringLiteral("Halt"));
+    EXPECT_EQ(Find<TLabel>("ScoreTL")->text(), QStringLiteral("Punkte"));
+    EXPECT_EQ(Find<QAction>("StartMI")->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(Find<QAction>("PauseMI")->text(), QStringLiteral("Pause"));
     EXPECT_EQ(ReadBootFile().Language, language);
-    EXPECT_EQ(Form->LangFile, language);
+    EXPECT_EQ(Form->LanguageFile(), language);
 }
 
 TEST_F(TMainWindowTest, PlainModeComposesTheFieldForThePaintHandler) {
     Start({});
     Form->PaintField();
-    EXPECT_TRUE(Form->FieldBM2Ready);
-    EXPECT_FALSE(Form->ImageBG->isVisible());
+    ASSERT_FALSE(Form->Playfield().FieldImage().Empty());
+    EXPECT_FALSE(Find<TImage>("ImageBG")->isVisible());
     // The window surface shows the window colour; the field image is composed apart from it.
     const QImage grab = Form->grab().toImage();
-    const TAppearance& l = Form->Look;
+    const TAppearance& l = Form->Appearance();
     const QRect field(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight);
     EXPECT_EQ(grab.copy(field).convertToFormat(QImage::Format_RGB888),
-              Form->FieldBM2.Image().convertToFormat(QImage::Format_RGB888));
+              Form->Playfield().FieldImage().Image().convertToFormat(QImage::Format_RGB888));
 }
 
 TEST_F(TMainWindowTest, PictureModeDrawsTheBoxesIntoTheBackgroundPicture) {
     Start({});
-    const TAppearance& l = Form->Look;
-    Form->BackgroundBM = std::make_unique<TBitmap>(l.ClientWidthS, l.ClientHeightS);
-    Form->ImageBG->Picture = *Form->BackgroundBM;
-    Form->ImageBG->show();
+    const TAppearance& l = Form->Appearance();
+    Form->Playfield().SetBackground(TBitmap(l.ClientWidthS, l.ClientHeightS));
     Form->PaintField();
     Form->PaintNext();
-    const QImage& picture = Form->ImageBG->Picture.Image();
+    const QImage& picture = Find<TImage>("ImageBG")->Picture.Image();
     EXPECT_EQ(picture.copy(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight),
-              Form->FieldBM2.Image());
+              Form->Playfield().FieldImage().Image());
     EXPECT_EQ(picture.copy(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight),
-              Form->NextBM2.Image());
+              Form->Playfield().NextImage().Image());
     // Outside the boxes the background stays as it was.
     EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
 }
@@ -111,7 +89,26 @@ TEST_F(TMainWindowTest, ClosingSavesARisenHighScoreOnly) {
     Start({});
     Form->Game.Score = 777;
     Form->Game.OutStatistics();
-    EXPECT_EQ(Form->HighScoreVL->text(), QStringLiteral("777"));
+    EXPECT_EQ(Find<TLabel>("HighScoreVL")->text(), QStringLiteral("777"));
     Form->close();
     EXPECT_EQ(ReadBootFile().HighScoreA[Form->Game.GameType], 777);
+}
+
+// A seed on the command line deals the same game again.
+TEST_F(TMainWindowTest, ASeedOnTheCommandLineReplaysTheGame) {
+    auto deal = [this](const QStringList& args) {
+        Start(args);
+        std::vector<int> figures{Form->Game.NumberFigure, Form->Game.NextNumberFigure,
+                                 Form->Game.ColorFigure, Form->Game.NextColorFigure};
+        for (int i = 0; i < 10; ++i) {
+            Form->Game.GetNewFigure();
+            figures.push_back(Form->Game.NextNumberFigure);
+            figures.push_back(Form->Game.NextColorFigure);
+        }
+        return figures;
+    };
+    const std::vector<int> first = deal({QStringLiteral("--seed=31337")});
+    EXPECT_EQ(Form->Game.Seed(), 31337u);
+    EXPECT_EQ(deal({QStringLiteral("--seed=31337")}), first);
+    EXPECT_NE(deal({QStringLiteral("--seed=31338")}), first);
 }

@@ -27,6 +27,22 @@ TEST(StartArguments, TakesTheFirstTwoPositionalArguments) {
     }
 }
 
+// "--seed=N" names the seed of the games; it is never taken for a file, and a value that is
+// no number is left out.
+TEST(StartArguments, ASeedOptionIsNoFile) {
+    const TStartArgs seeded = StartArguments({"stakkato", "--seed=4242", "a.ini"});
+    ASSERT_TRUE(seeded.Seed.has_value());
+    EXPECT_EQ(*seeded.Seed, 4242u);
+    EXPECT_EQ(seeded.Theme, "a.ini");
+    for (const QStringList& args :
+         {QStringList{"stakkato", "--seed=x", "a.ini"}, QStringList{"stakkato", "--seed=", "a.ini"},
+          QStringList{"stakkato", "a.ini"}, QStringList{"stakkato", "--", "--seed=3"}}) {
+        const TStartArgs a = StartArguments(args);
+        EXPECT_FALSE(a.Seed.has_value()) << args.join(' ').toStdString();
+    }
+    EXPECT_EQ(StartArguments({"stakkato", "--", "--seed=3"}).Theme, "--seed=3");
+}
+
 class StartFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {

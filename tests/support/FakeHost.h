@@ -4,7 +4,6 @@
 // small helpers to lay out the field and the figure by hand.
 #include "game/Game.h"
 #include "game/GameHost.h"
-#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +83,7 @@ protected:
 
     // A running game at level 1 on an empty field, the host's record cleared.
     void Start(bool person, bool figures = true, bool bombs = true, int initialLevel = 1) {
-        RandSeed(7);
+        Game.SetSeed(7);
         Game.SetGameType(2, person, figures, bombs);
         Game.InitialLevel = initialLevel;
         Game.NewGame();

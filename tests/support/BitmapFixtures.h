@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers for the pixel tests of the playfield drawing.
+// Bitmap fixtures for pixel tests: plain bitmaps and the colours the cell styles derive.
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "render/CellStyles.h"

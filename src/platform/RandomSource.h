@@ -1,0 +1,26 @@
+#pragma once
+// A seedable source of random numbers. The generator is the standard Mersenne Twister, whose
+// output the C++ standard fixes exactly; the mapping onto a range is our own rather than a
+// standard distribution (whose results differ between standard libraries), so one seed gives
+// the same numbers with every compiler.
+#include <cstdint>
+#include <random>
+
+class TRandomSource {
+public:
+    explicit TRandomSource(std::uint32_t seed = 5489u) { Seed(seed); }
+
+    void Seed(std::uint32_t seed);
+    // A seed from the clock and the system's entropy; returns it, so a game can be replayed.
+    std::uint32_t SeedFromClock();
+    std::uint32_t LastSeed() const { return FSeed; }
+
+    // An integer uniform in 0 .. n-1; 0 when n < 1.
+    int Next(int n);
+    // The raw 32-bit output of the generator.
+    std::uint32_t NextRaw() { return static_cast<std::uint32_t>(FEngine()); }
+
+private:
+    std::mt19937 FEngine;
+    std::uint32_t FSeed = 0;
+};

@@ -1,0 +1,213 @@
+#include "shell/InputMapper.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+#include <span>
+
+TGameKey GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+    struct TEntry {
+        int Key;
+        TGameKey Action;
+    };
+    static constexpr TEntry Keypad[] = {
+        {Qt::Key_5, TGameKey::Drop},     {Qt::Key_Clear, TGameKey::Drop},
+        {Qt::Key_4, TGameKey::Left},     {Qt::Key_Left, TGameKey::Left},
+        {Qt::Key_6, TGameKey::Right},    {Qt::Key_Right, TGameKey::Right},
+        {Qt::Key_8, TGameKey::Rotate},   {Qt::Key_Up, TGameKey::Rotate},
+        {Qt::Key_2, TGameKey::FastFall}, {Qt::Key_Down, TGameKey::FastFall},
+    };
+    static constexpr TEntry Main[] = {
+        {Qt::Key_Space, TGameKey::Drop}, {Qt::Key_Left, TGameKey::Left},
+        {Qt::Key_A, TGameKey::Left},     {Qt::Key_Right, TGameKey::Right},
+        {Qt::Key_D, TGameKey::Right},    {Qt::Key_Up, TGameKey::Rotate},
+        {Qt::Key_W, TGameKey::Rotate},   {Qt::Key_Down, TGameKey::FastFall},
+        {Qt::Key_S, TGameKey::FastFall}, {Qt::Key_P, TGameKey::Pause},
+        {Qt::Key_G, TGameKey::Pause},    {Qt::Key_H, TGameKey::Pause},
+    };
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    for (const TEntry& e : keypad ? std::span<const TEntry>(Keypad) : std::span<const TEntry>(Main))
+        if (e.Key == key)
+            return e.Action;
+    return TGameKey::None;
+}
+
+TInputMapper::TInputMapper(TGame& game, QWidget& window, std::function<QRect()> field)
+    : QObject(&window), Game(game), Window(window), Field(std::move(field)) {
+    // Key preview: the window sees the keys of all its children first.
+    qApp->installEventFilter(this);
+}
+
+TInputMapper::~TInputMapper() {
+    qApp->removeEventFilter(this);
+}
+
+bool TInputMapper::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || watched == &Window ||
+        !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    // Only the window's own children; menus and other windows keep their keys.
+    if (widget->window() != &Window || !Window.isAncestorOf(widget))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    // Game keys are the game's whatever child has the focus. Other keys (digits for the spin
+    // edit, Tab, ...) go to the child; what it leaves reaches the window's own handler.
+    const bool modified = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (modified || GameKeyOf(key->key(), modifiers) == TGameKey::None)
+        return false;
+    if (type == QEvent::KeyPress)
+        KeyDown(key->key(), modifiers);
+    else if (!key->isAutoRepeat())
+        KeyUp(key->key(), modifiers);
+    return true;
+}
+
+bool TInputMapper::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool gate = Game.KeyOn();
+    const bool modifier = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const TGameKey action = GameKeyOf(key, modifiers);
+    if (!gate || modifier || action == TGameKey::None) {
+        if (OnHotkey)
+            OnHotkey(key, modifiers);
+        return false;
+    }
+    switch (action) {
+    case TGameKey::Drop:
+        Game.FallingNow();
+        break;
+    case TGameKey::Left:
+        Game.ShiftFigure(-1);
+        break;
+    case TGameKey::Right:
+        Game.ShiftFigure(+1);
+        break;
+    case TGameKey::Rotate:
+        Game.RotationFigure();
+        break;
+    case TGameKey::FastFall:
+        Game.FastFall();
+        break;
+    case TGameKey::Pause:
+        Game.PauseGame();
+        break;
+    case TGameKey::None:
+        break;
+    }
+    return true;
+}
+
+void TInputMapper::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (Game.BeginGame && GameKeyOf(key, modifiers) == TGameKey::FastFall)
+        Game.NormalFall();
+}
+
+void TInputMapper::StartClick() {
+    Game.NewGame();
+}
+
+void TInputMapper::PauseClick() {
+    Game.PauseButton();
+}
+
+void TInputMapper::RotateClick() {
+    if (Game.KeyOn())
+        Game.RotationFigure();
+}
+
+void TInputMapper::DropClick() {
+    if (Game.KeyOn() && !Game.FigureFalled)
+        Game.FallingNow();
+}
+
+void TInputMapper::ArrowPressed(int direction) {
+    Game.ShiftButtonDown(direction);
+}
+
+void TInputMapper::ArrowReleased() {
+    Game.ShiftButtonUp();
+    Mouse_Down = false;
+}
+
+void TInputMapper::DownPressed() {
+    if (Game.KeyOn())
+        Game.FastFall();
+}
+
+void TInputMapper::DownReleased() {
+    if (Game.KeyOn())
+        Game.NormalFall();
+    Mouse_Down = false;
+}
+
+bool TInputMapper::PointOnField(QPoint p) const {
+    const QRect f = Field();
+    return f.x() < p.x() && p.x() < f.x() + f.width() && f.y() < p.y() &&
+           p.y() < f.y() + f.height();
+}
+
+bool TInputMapper::MouseOnField() const {
+    return PointOnField(Window.mapFromGlobal(QCursor::pos()));
+}
+
+void TInputMapper::MouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos) {
+    FFieldClick = PointOnField(pos);
+    if (FFieldClick && (buttons & Qt::MiddleButton) && Game.KeyOn())
+        Game.FastFall();
+    XMF = pos.x();
+    YMF = pos.y();
+    ClickArmed = button == Qt::LeftButton;
+}
+
+void TInputMapper::MouseMove(Qt::MouseButtons buttons, QPoint pos) {
+    if (FFieldClick || !(buttons & Qt::LeftButton))
+        return;
+    ClickArmed = false; // a drag is no click
+    QPoint to(Window.x() + pos.x() - XMF, Window.y() + pos.y() - YMF);
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    const QSize size = Window.frameGeometry().size();
+    to.setX(std::max(to.x(), desktop.left()));
+    to.setY(std::max(to.y(), desktop.top()));
+    if (to.x() + size.width() > desktop.left() + desktop.width())
+        to.setX(desktop.left() + desktop.width() - size.width());
+    if (to.y() + size.height() > desktop.top() + desktop.height())
+        to.setY(desktop.top() + desktop.height() - size.height());
+    Window.move(to);
+}
+
+void TInputMapper::MouseUp(Qt::MouseButton button, QPoint pos) {
+    if (Game.BeginGame)
+        Game.NormalFall();
+    if (button == Qt::LeftButton && ClickArmed && Window.rect().contains(pos))
+        Click();
+    ClickArmed = false;
+}
+
+void TInputMapper::Click() {
+    if (MouseOnField() && Game.KeyOn())
+        Game.RotationFigure();
+}
+
+void TInputMapper::Wheel(int delta) {
+    if (delta == 0 || !MouseOnField() || !Game.KeyOn())
+        return;
+    Game.ShiftFigure(delta > 0 ? -1 : +1);
+}
+
+void TInputMapper::WheelAngle(int angle) {
+    // Smooth wheels and touchpads report fractions of a notch: they move a column once a whole
+    // notch has gathered. One event never moves more than one column.
+    WheelRest += angle;
+    if (WheelRest >= 120 || WheelRest <= -120) {
+        const int delta = WheelRest;
+        WheelRest = 0;
+        Wheel(delta);
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The player's input mapped onto the game: keys, the on-screen buttons, the mouse over the
+// field and the window background, all through the engine's resume gate. It also gives the
+// window key preview: keys typed into any child of the window reach the game first.
+#include "game/Game.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+class QWidget;
+
+enum class TGameKey { None, Drop, Left, Right, Rotate, FastFall, Pause };
+
+// The game key of a key code; letters regardless of case, keypad digits by the keypad flag
+// (also without NumLock, where they arrive as arrows, Clear and so on).
+TGameKey GameKeyOf(int key, Qt::KeyboardModifiers modifiers);
+
+class TInputMapper : public QObject {
+    Q_OBJECT
+public:
+    // `window` is moved by background drags and receives the key preview of its children;
+    // `field` gives the field's place in the window's client area when asked.
+    TInputMapper(TGame& game, QWidget& window, std::function<QRect()> field);
+    ~TInputMapper() override;
+
+    // Keys that the game does not take: the application hotkeys.
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnHotkey;
+
+    // Key down: the gate, then the game key; false when the key went to the hotkeys.
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+
+    void StartClick();
+    void PauseClick();
+    void RotateClick();
+    void DropClick();
+    void ArrowPressed(int direction);
+    void ArrowReleased();
+    void DownPressed();
+    void DownReleased();
+
+    void MouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
+    void MouseMove(Qt::MouseButtons buttons, QPoint pos);
+    void MouseUp(Qt::MouseButton button, QPoint pos);
+    void Click();
+    // One wheel notch over the field (the sign of delta says which way).
+    void Wheel(int delta);
+    // Raw wheel angle: whole notches gathered from smooth wheels, at most one column a time.
+    void WheelAngle(int angle);
+
+    // Strictly inside the field rectangle, in client coordinates.
+    bool PointOnField(QPoint p) const;
+    bool MouseOnField() const;
+
+    // The last press on the background fell on the field; where it was (window drags).
+    bool FieldClick() const { return FFieldClick; }
+    QPoint PressPoint() const { return {XMF, YMF}; }
+    // Set while a button is held for layout editing; the arrow and down buttons clear it.
+    bool Mouse_Down = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TGame& Game;
+    QWidget& Window;
+    std::function<QRect()> Field;
+    bool FFieldClick = false;
+    int XMF = 0, YMF = 0;
+    int WheelRest = 0;
+    bool ClickArmed = false;
+};

@@ -1,0 +1,123 @@
+#include "shell/MainWidgets.h"
+
+#include "platform/Widgets.h"
+#include "theme/SkinNames.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QSpinBox>
+
+namespace {
+
+const char* const ButtonComponents[ButtonCount] = {"StartSB", "PauseSB", "UpSB",    "LeftSB",
+                                                   "RightSB", "DownSB",  "SpaceSB", "MinimizeSB",
+                                                   "CloseSB", "MenuSB"};
+const char* const CaptionComponents[CaptionCount] = {"ScoreTL",     "LinesTL", "LevelTL", "LifeTL",
+                                                     "HighScoreTL", "NextTL",  "NameTL"};
+const char* const ValueComponents[ValueCount] = {"ScoreVL", "LinesVL", "LevelVL", "LifeVL",
+                                                 "HighScoreVL"};
+
+TLabel* MakeLabel(QWidget& window, const char* name, int tag, int pointSize,
+                  const QString& caption) {
+    auto* label = new TLabel(QString::fromLatin1(name), tag, &window);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    label->SetCaption(caption);
+    return label;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void CreateMenu(QWidget& window, TMainWidgets& w) {
+    w.StakkaPM = new QMenu(&window);
+    w.StakkaPM->setObjectName(QStringLiteral("StakkaPM"));
+    w.StartMI = AddItem(w.StakkaPM, "StartMI", "Start");
+    w.StartMI->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    w.PauseMI = AddItem(w.StakkaPM, "PauseMI", "Pause");
+    w.PauseMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    w.InitialLevelMI = w.StakkaPM->addMenu(QStringLiteral("Initial level"));
+    w.InitialLevelMI->setObjectName(QStringLiteral("InitialLevelMI"));
+    auto* levels = new QActionGroup(&window);
+    for (int level = 1; level <= LevelItemCount; ++level) {
+        const bool last = level == LevelItemCount;
+        QAction* item =
+            w.InitialLevelMI->addAction(last ? QStringLiteral("XIII") : QString::number(level));
+        item->setObjectName(last ? QStringLiteral("LXIIIMI")
+                                 : QStringLiteral("L%1MI").arg(level, 2, 10, QChar(u'0')));
+        item->setCheckable(true);
+        item->setData(level);
+        levels->addAction(item);
+        w.LevelMI[level - 1] = item;
+    }
+
+    w.StyleMI = w.StakkaPM->addMenu(QStringLiteral("Style"));
+    w.StyleMI->setObjectName(QStringLiteral("StyleMI"));
+    w.ToolsMI = w.StakkaPM->addMenu(QStringLiteral("Tools"));
+    w.ToolsMI->setObjectName(QStringLiteral("ToolsMI"));
+    w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "Figure gradient");
+    w.MIFigureGradient->setCheckable(true);
+    w.MIFigureGradient->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+
+    w.StakkaPM->addSeparator();
+    w.MinimizeMI = AddItem(w.StakkaPM, "MinimizeMI", "Minimize");
+    w.CloseMI = AddItem(w.StakkaPM, "CloseMI", "Close");
+
+    // Each item keeps its plain text as its hint; theme and language files replace both.
+    for (QAction* item :
+         {w.StartMI, w.PauseMI, w.InitialLevelMI->menuAction(), w.StyleMI->menuAction(),
+          w.ToolsMI->menuAction(), w.MinimizeMI, w.CloseMI})
+        item->setStatusTip(item->text());
+
+    // Shortcuts belong to the window, so they are taken before the key handler even while the
+    // menu is closed.
+    window.addActions({w.StartMI, w.PauseMI, w.MIFigureGradient});
+    for (QAction* a : {w.StartMI, w.PauseMI, w.MIFigureGradient})
+        a->setShortcutContext(Qt::WindowShortcut);
+}
+
+} // namespace
+
+TMainWidgets CreateMainWidgets(QWidget& window) {
+    TMainWidgets w;
+    w.ImageBG = new TImage(&window);
+    w.ImageBG->setObjectName(QStringLiteral("ImageBG"));
+    w.ImageBG->hide();
+    w.ImageBG->setContextMenuPolicy(Qt::NoContextMenu);
+
+    QFont buttonFont(QStringLiteral("Tahoma"));
+    buttonFont.setPointSize(8);
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto* b = new TSpeedButton(QString::fromLatin1(ButtonComponents[i]), i, &window);
+        b->setText(QString::fromLatin1(ButtonNames[i]));
+        b->setFont(buttonFont);
+        w.Buttons[i] = b;
+    }
+    for (int i : {MinimizeB, CloseB, MenuB})
+        w.Buttons[i]->hide();
+
+    for (int i = 0; i < CaptionCount; ++i)
+        w.Captions[i] =
+            MakeLabel(window, CaptionComponents[i], i, 12, QString::fromLatin1(TextNames[i]));
+    w.Captions[4]->hide(); // HighScoreTL
+    w.Captions[6]->hide(); // NameTL
+    for (int i = 0; i < ValueCount; ++i)
+        w.Values[i] = MakeLabel(window, ValueComponents[i], i, 16, QStringLiteral("0"));
+    w.Values[4]->hide(); // HighScoreVL
+
+    w.FigureGradientSE = new QSpinBox(&window);
+    w.FigureGradientSE->setObjectName(QStringLiteral("FigureGradientSE"));
+    w.FigureGradientSE->setGeometry(0, 0, 51, 22);
+    w.FigureGradientSE->setRange(0, 46);
+    w.FigureGradientSE->setToolTip(QStringLiteral("Figure gradient"));
+    w.FigureGradientSE->setFocusPolicy(Qt::ClickFocus);
+    w.FigureGradientSE->hide();
+
+    CreateMenu(window, w);
+    return w;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The components of the main window under their names: the speed buttons, the caption and
+// value labels, the background picture, the popup menu with its items and the cell-style spin
+// edit. The window creates them; the pieces that fill them from the theme share them.
+#include "theme/DefaultLayout.h"
+
+#include <QString>
+#include <array>
+
+class QAction;
+class QMenu;
+class QSpinBox;
+class QWidget;
+class TImage;
+class TLabel;
+class TSpeedButton;
+
+constexpr int LevelItemCount = 13; // L01MI .. L12MI, LXIIIMI
+
+struct TMainWidgets {
+    TImage* ImageBG = nullptr;
+    std::array<TSpeedButton*, ButtonCount> Buttons{};
+    std::array<TLabel*, CaptionCount> Captions{};
+    std::array<TLabel*, ValueCount> Values{};
+    QMenu* StakkaPM = nullptr;
+    QAction *StartMI = nullptr, *PauseMI = nullptr, *MIFigureGradient = nullptr,
+            *MinimizeMI = nullptr, *CloseMI = nullptr;
+    QMenu *InitialLevelMI = nullptr, *StyleMI = nullptr, *ToolsMI = nullptr;
+    std::array<QAction*, LevelItemCount> LevelMI{};
+    QSpinBox* FigureGradientSE = nullptr;
+};
+
+// Creates the components as children of `window`, named, captioned and hidden as a fresh
+// window shows them.
+TMainWidgets CreateMainWidgets(QWidget& window);

@@ -1,0 +1,73 @@
+#pragma once
+// The playfield on the window: the cell pictures, the double-buffered field and next-box
+// images, the window surface without a background picture, and putting them on screen. It
+// reads the game through its read-only view only.
+#include "game/GameView.h"
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+#include "render/CellPictures.h"
+
+#include <QRect>
+#include <QRegion>
+#include <memory>
+
+struct TAppearance;
+class QPainter;
+class QWidget;
+class TImage;
+
+// The part of `screen` that stays solid when the pixels of the see-through colour `key` are
+// holes.
+QRegion SeeThroughShape(const TBitmap& screen, TColor key);
+
+class TPlayfieldView {
+public:
+    TPlayfieldView(const TGameView& game, const TAppearance& look, QWidget& window,
+                   TImage& imageBG);
+
+    // The field and next-box bitmaps at the theme's sizes, with their frames and grids.
+    void MakeBoxes();
+    // The cell pictures of the theme; the number of colours they offer.
+    void SetPictures(TCellPictures cells);
+    int ColorCount() const { return Cells.LastColor; }
+    // One past the last person picture (0 when neither the person nor bombs play).
+    int LastPerson() const { return Cells.LastPerson; }
+    const TPictureList& Pictures() const { return Cells.PictureA; }
+    // Redraws the colour pictures in cell style `style` (they show with the next redraw).
+    void RedrawCells(int style);
+
+    // Redraw requests: the image is stale, compose and show it again.
+    void PaintField();
+    void PaintNext();
+    void DrawField();
+    void DrawNext();
+
+    // The window surface in its colour with the table on it (no background picture).
+    void PrepareScreen(TColor windowColor);
+    const TBitmap& Screen() const { return ScreenBM; }
+    // Paints the dirty part of the window surface with the field and the next box.
+    void Paint(QPainter& painter, const QRect& dirty) const;
+    // A background picture carries the window from now on (it paints itself then).
+    void SetBackground(const TBitmap& picture);
+    // Whether a background picture carries the window.
+    bool HasBackground() const { return BackgroundBM != nullptr; }
+    const TBitmap& FieldImage() const { return FieldBM2; }
+    const TBitmap& NextImage() const { return NextBM2; }
+
+    // Frees the pictures and bitmaps (at shutdown).
+    void Clear();
+
+private:
+    void BlitToScreen(const TBitmap& bitmap, int left, int top);
+
+    TGameView Game;
+    const TAppearance& Look;
+    QWidget& Window;
+    TImage& ImageBG;
+    TCellPictures Cells;
+    TBitmap FieldBM1, FieldBM2, NextBM1, NextBM2;
+    std::unique_ptr<TBitmap> BackgroundBM;
+    TBitmap ScreenBM;
+    bool FieldBM2Ready = false;
+    bool NextBM2Ready = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Theme data onto the window's widgets: the window's size, border and see-through shape, the
+// default places of buttons and labels, captions and menu texts, and the visual style with
+// its menu.
+#include "platform/Bitmap.h"
+#include "shell/MainWidgets.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct TAppearance;
+struct TThemeWindow;
+class TMemIniFile;
+class QWidget;
+
+class TThemeApplier {
+public:
+    TThemeApplier(TMainWidgets& widgets, QWidget& window);
+
+    // Tells the user something (an unknown style); a message box that does not block by
+    // default, replaceable by tests.
+    std::function<void(const QString& text)> Notify;
+
+    // Size, border and the background picture's size.
+    void ApplyWindow(const TThemeWindow& window, const TAppearance& look);
+    // Pixels of the see-through colour on `screen` become holes in the window (the field and
+    // the next box stay solid); without transparency the window is whole.
+    void ApplySeeThrough(const TThemeWindow& window, const TAppearance& look,
+                         const TBitmap& screen);
+    void PlaceControls(const TAppearance& look);
+
+    // Captions of buttons and caption labels ("Button"/"Text" sections, key "Caption").
+    void LoadCaptions(const TMemIniFile& ini);
+    // One popup-menu text: the key of "[PopupMenu]", else the item's hint.
+    void LoadMenuW(QAction* item, const QString& key, const TMemIniFile& ini);
+    void LoadPM(const TMemIniFile& ini);
+
+    // The Style menu: one item per style, sorted; `onChoose` gets the chosen name.
+    void BuildStyleMenu(const std::function<void(const QString&)>& onChoose);
+    // Applies the theme's style. An unknown name is told to the user and changes nothing.
+    bool ApplyStyle(const QString& name);
+    // Ticks the style that is really in use (none when none of them is).
+    void MarkActiveStyle();
+    const QStringList& StyleNames() const { return StyleNamesSL; }
+
+private:
+    TMainWidgets& W;
+    QWidget& Window;
+    QStringList StyleNamesSL;
+};

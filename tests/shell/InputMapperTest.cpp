@@ -1,0 +1,124 @@
+// The input mapper on a bare window with a fake host: the key table, the gate, the held
+// buttons and the key preview of the window's children.
+#include "shell/InputMapper.h"
+#include "support/FakeHost.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+struct InputMapperTest : GameFixture {
+    QWidget Window;
+    QLineEdit* Child = new QLineEdit(&Window);
+    TInputMapper Input{Game, Window, [] { return QRect(10, 20, 100, 200); }};
+    std::vector<int> Hotkeys;
+
+    InputMapperTest() {
+        Input.OnHotkey = [this](int key, Qt::KeyboardModifiers) { Hotkeys.push_back(key); };
+        Start(false);
+        SetFigure({{4, 10}});
+    }
+};
+
+// The keys of the rules, on the main keyboard and the keypad; anything else is no game key.
+TEST(GameKeys, MapTheKeysOfTheRules) {
+    const struct {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        TGameKey Expected;
+    } cases[] = {
+        {Qt::Key_Space, Qt::NoModifier, TGameKey::Drop},
+        {Qt::Key_5, Qt::KeypadModifier, TGameKey::Drop},
+        {Qt::Key_Left, Qt::NoModifier, TGameKey::Left},
+        {Qt::Key_A, Qt::NoModifier, TGameKey::Left},
+        {Qt::Key_4, Qt::KeypadModifier, TGameKey::Left},
+        {Qt::Key_Right, Qt::NoModifier, TGameKey::Right},
+        {Qt::Key_D, Qt::NoModifier, TGameKey::Right},
+        {Qt::Key_6, Qt::KeypadModifier, TGameKey::Right},
+        {Qt::Key_Up, Qt::NoModifier, TGameKey::Rotate},
+        {Qt::Key_W, Qt::NoModifier, TGameKey::Rotate},
+        {Qt::Key_8, Qt::KeypadModifier, TGameKey::Rotate},
+        {Qt::Key_Down, Qt::NoModifier, TGameKey::FastFall},
+        {Qt::Key_S, Qt::NoModifier, TGameKey::FastFall},
+        {Qt::Key_2, Qt::KeypadModifier, TGameKey::FastFall},
+        {Qt::Key_P, Qt::NoModifier, TGameKey::Pause},
+        {Qt::Key_G, Qt::NoModifier, TGameKey::Pause},
+        {Qt::Key_H, Qt::NoModifier, TGameKey::Pause},
+        {Qt::Key_5, Qt::NoModifier, TGameKey::None}, // a digit on the main keyboard
+        {Qt::Key_Return, Qt::NoModifier, TGameKey::None},
+        {Qt::Key_P, Qt::KeypadModifier, TGameKey::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameKeyOf(c.Key, c.Modifiers), c.Expected) << c.Key;
+}
+
+// Key preview: a game key sent to a child goes to the game and not to the child; other keys
+// go to the child.
+TEST_F(InputMapperTest, ChildrenSeeOnlyTheKeysTheGameDoesNotTake) {
+    QTest::keyClick(Child, Qt::Key_Left);
+    EXPECT_EQ(Figure(), (TCellList{{3, 10}}));
+    QTest::keyClicks(Child, QStringLiteral("12"));
+    EXPECT_EQ(Child->text(), QStringLiteral("12"));
+    QTest::keyClick(Child, Qt::Key_D); // a game key: not typed
+    EXPECT_EQ(Child->text(), QStringLiteral("12"));
+    EXPECT_EQ(Figure(), (TCellList{{4, 10}}));
+    QTest::keyClick(Child, Qt::Key_Left, Qt::ShiftModifier); // modified: the child's
+    EXPECT_EQ(Figure(), (TCellList{{4, 10}}));
+}
+
+// Keys that are not the game's, a modifier, or a closed gate go to the hotkeys.
+TEST_F(InputMapperTest, OtherKeysGoToTheHotkeys) {
+    EXPECT_TRUE(Input.KeyDown(Qt::Key_Left, Qt::NoModifier));
+    EXPECT_FALSE(Input.KeyDown(Qt::Key_Return, Qt::NoModifier));
+    EXPECT_FALSE(Input.KeyDown(Qt::Key_Left, Qt::AltModifier));
+    Game.EndGame();
+    EXPECT_FALSE(Input.KeyDown(Qt::Key_Right, Qt::NoModifier));
+    EXPECT_EQ(Hotkeys, (std::vector<int>{Qt::Key_Return, Qt::Key_Left, Qt::Key_Right}));
+    EXPECT_EQ(Figure(), (TCellList{{3, 10}}));
+}
+
+// The field test is strict on all four sides.
+TEST_F(InputMapperTest, PointOnFieldIsStrictlyInside) {
+    EXPECT_TRUE(Input.PointOnField({11, 21}));
+    EXPECT_TRUE(Input.PointOnField({109, 219}));
+    EXPECT_FALSE(Input.PointOnField({10, 50}));
+    EXPECT_FALSE(Input.PointOnField({50, 220}));
+}
+
+// The held arrow and down buttons, and what their release clears.
+TEST_F(InputMapperTest, HeldButtonsUseTheGateAndClearTheEditingPress) {
+    Input.Mouse_Down = true;
+    Input.ArrowPressed(+1);
+    EXPECT_EQ(Figure(), (TCellList{{5, 10}}));
+    EXPECT_TRUE(Game.ShiftT.Enabled());
+    Input.ArrowReleased();
+    EXPECT_FALSE(Game.ShiftT.Enabled());
+    EXPECT_FALSE(Input.Mouse_Down);
+
+    Input.DownPressed();
+    EXPECT_EQ(Game.FallingT.Interval(), FastFallInterval);
+    Input.DownReleased();
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+
+    Game.PauseGame();
+    Input.PauseClick(); // the pause button toggles without the gate
+    EXPECT_TRUE(Game.FallingT.Enabled());
+}
+
+// Smooth wheels gather whole notches; one event never moves more than one column.
+TEST_F(InputMapperTest, WheelGathersNotches) {
+    Window.show();
+    QCursor::setPos(Window.mapToGlobal(QPoint(50, 100)));
+    if (!Input.MouseOnField())
+        GTEST_SKIP() << "the platform does not place the cursor";
+    Input.WheelAngle(60);
+    EXPECT_EQ(Figure(), (TCellList{{4, 10}}));
+    Input.WheelAngle(60);
+    EXPECT_EQ(Figure(), (TCellList{{3, 10}}));
+    Input.WheelAngle(-480);
+    EXPECT_EQ(Figure(), (TCellList{{4, 10}}));
+}
+
+} // namespace

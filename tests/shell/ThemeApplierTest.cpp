@@ -1,0 +1,132 @@
+// Theme data on the window: the see-through shape and the visual style with its menu.
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/StyleManager.h"
+#include "platform/SystemColors.h"
+#include "shell/MainUnit.h"
+#include "shell/PlayfieldView.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pixels of the see-through colour are the holes; every other pixel stays.
+TEST(SeeThroughShape, TheKeyColourIsTheHoles) {
+    const TColor key = RGB(10, 20, 30);
+    TBitmap b;
+    b.Canvas().Brush.Color = key;
+    b.SetSize(6, 3);
+    b.SetPixel(0, 0, clBlack);
+    b.SetPixel(2, 1, clWhite);
+    b.SetPixel(3, 1, RGB(10, 20, 31)); // one step away is not the key
+    b.SetPixel(5, 2, clBlack);
+    const QRegion shape = SeeThroughShape(b, key);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(shape.contains(QPoint(x, y)), b.Pixel(x, y) != key) << x << "," << y;
+}
+
+struct ThemeApplierWindow : ::testing::Test {
+    TRedirectedSettings Settings;
+    TTempFolder Files;
+    std::unique_ptr<TMainForm> Form;
+    QStringList Told;
+
+    void SetUp() override {
+        SetSleepFunction([](int) {});
+    }
+    void TearDown() override {
+        Form.reset();
+        SetSleepFunction({});
+    }
+    void Start(const QByteArray& theme) {
+        Form = std::make_unique<TMainForm>();
+        Form->ThemeApplier().Notify = [this](const QString& text) { Told << text; };
+        Form->FormCreate({QStringLiteral("stakkato"), Files.Write(QStringLiteral("t.ini"), theme)});
+    }
+    QStringList Ticked() const {
+        QStringList names;
+        for (QAction* item : Form->findChild<QMenu*>(QStringLiteral("StyleMI"))->actions())
+            if (item->isChecked())
+                names << item->text();
+        return names;
+    }
+};
+
+// A theme that makes the window colour see-through: the window's own colour becomes the holes,
+// while the table's frame lines (another colour) and the boxes stay solid.
+TEST_F(ThemeApplierWindow, SeeThroughColourMakesTheWindowColourTheHoles) {
+    const TColor window = RGB(0x99, 0x66, 0x33);
+    Start(QByteArray("[Stakkato]\nFigureSize=16\nColor=") + QByteArray::number(window) +
+          "\nTransparent=1\nTransparentColor=" + QByteArray::number(window) + "\n");
+    const TBitmap& screen = Form->Playfield().Screen();
+    const TAppearance& l = Form->Appearance();
+    const QRect field(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight);
+    const QRect next(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight);
+    const QRegion mask = Form->mask();
+    ASSERT_FALSE(mask.isEmpty());
+    int holes = 0, solid = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x) {
+            const QPoint p(x, y);
+            if (field.contains(p) || next.contains(p)) {
+                EXPECT_TRUE(mask.contains(p));
+                continue;
+            }
+            const bool key = screen.Pixel(x, y) == window;
+            EXPECT_EQ(mask.contains(p), !key) << x << "," << y;
+            (key ? holes : solid)++;
+            if (HasFailure())
+                return;
+        }
+    EXPECT_GT(holes, 0);
+    EXPECT_GT(solid, 0);                       // the table's lines
+    EXPECT_FALSE(mask.contains(QPoint(1, 1))); // the window colour in a corner
+}
+
+TEST_F(ThemeApplierWindow, WithoutTransparencyTheWindowIsWhole) {
+    Start("[Stakkato]\nFigureSize=16\nTransparent=0\n");
+    EXPECT_TRUE(Form->mask().isEmpty());
+}
+
+// A style the program does not have is told to the user, by name, and the menu ticks the style
+// that is really in use, not the unknown one nor one that was never applied.
+TEST_F(ThemeApplierWindow, UnknownStyleIsToldAndTheMenuTicksTheRealOne) {
+    QApplication::setPalette(QPalette(Qt::darkRed)); // no named style in use
+    Start("[Stakkato]\nStyleName=NoSuchStyle\n");
+    ASSERT_EQ(Told.size(), 1);
+    EXPECT_TRUE(Told[0].contains(QStringLiteral("\"NoSuchStyle\""))) << Told[0].toStdString();
+    EXPECT_TRUE(Ticked().isEmpty()) << Ticked().join(',').toStdString();
+    EXPECT_TRUE(TStyleManager::ActiveStyle().isEmpty());
+
+    Form.reset();
+    Told.clear();
+    Start("[Stakkato]\nStyleName=slate\n"); // names match without regard to case
+    EXPECT_TRUE(Told.isEmpty());
+    EXPECT_EQ(Ticked(), QStringList{QStringLiteral("Slate")});
+
+    // An unknown style after a known one: the known one stays in use and ticked.
+    Form.reset();
+    Start("[Stakkato]\nStyleName=Missing\n");
+    EXPECT_EQ(Told.size(), 1);
+    EXPECT_EQ(Ticked(), QStringList{QStringLiteral("Slate")});
+}
+
+// Choosing a style in the menu applies it and moves the tick.
+TEST_F(ThemeApplierWindow, StyleMenuAppliesAndTicks) {
+    Start("[Stakkato]\nStyleName=Carbon\n");
+    EXPECT_EQ(Ticked(), QStringList{QStringLiteral("Carbon")});
+    QMenu* styles = Form->findChild<QMenu*>(QStringLiteral("StyleMI"));
+    for (QAction* item : styles->actions())
+        if (item->text() == QStringLiteral("Emerald"))
+            item->trigger();
+    EXPECT_EQ(Ticked(), QStringList{QStringLiteral("Emerald")});
+    EXPECT_EQ(TStyleManager::ActiveStyle(), QStringLiteral("Emerald"));
+    EXPECT_TRUE(Told.isEmpty());
+}
+
+} // namespace
