@@ -25,10 +25,12 @@ trap 'rm -rf "$tmp"' EXIT INT TERM
 # Milliseconds since the epoch.
 now() { date +%s%3N; }
 
-# The best of three runs of a command, in milliseconds.
+# The best of n runs of a command, in milliseconds: best_ms n command...
 best_ms() {
+    n=$1
+    shift
     best=""
-    for _ in 1 2 3; do
+    for _ in $(seq "$n"); do
         t0=$(now)
         "$@" >/dev/null 2>&1
         t1=$(now)
@@ -42,9 +44,10 @@ best_ms() {
 # generator's band array.
 "$IM" -size 3830x2150 xc:gray50 -bordercolor gray75 -border 5x5 -depth 8 "$tmp/bands.pgm"
 
-read_ms=$(best_ms "$IM" "$tmp/bands.pgm" null:)
-stat_ms=$(best_ms "$IM" "$tmp/bands.pgm" -statistic Mean 101x101 null:)
-conv_ms=$(best_ms "$IM" "$tmp/bands.pgm" -define convolve:scale='!' -morphology Convolve Square:50 null:)
+# ImageMagick's box means take a long time at this radius: one run each.
+read_ms=$(best_ms 3 "$IM" "$tmp/bands.pgm" null:)
+stat_ms=$(best_ms 1 "$IM" "$tmp/bands.pgm" -statistic Mean 101x101 null:)
+conv_ms=$(best_ms 1 "$IM" "$tmp/bands.pgm" -define convolve:scale='!' -morphology Convolve Square:50 null:)
 
 ours_ms=$(QT_QPA_PLATFORM=offscreen "$BENCH" --benchmark_filter='BM_Border2/50/0/' \
     --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Border2\/50\/0/ { print $3 }')

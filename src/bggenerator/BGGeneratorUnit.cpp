@@ -225,3 +225,8 @@ void ShowBGGenerator(const BGGeneratorStart& start) {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, [form] { delete form; });
     BGGeneratorForm->show();
 }
+
+void CloseBGGenerator() {
+    if (BGGeneratorCount != 0 && BGGeneratorForm)
+        BGGeneratorForm->close();
+}

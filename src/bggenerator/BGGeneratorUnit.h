@@ -131,3 +131,5 @@ extern int BGGeneratorCount;
 
 // Opens the generator, or brings the open one back to the front, restored and on screen.
 void ShowBGGenerator(const BGGeneratorStart& start);
+// Closes the generator if it is open (the program ends with its main window).
+void CloseBGGenerator();

@@ -196,6 +196,7 @@ void Border2(TBitmap& bitmap, int W1, int B1, int W2, int B2, int W3, int B3, in
     BoxMeanRows blur(bands, W, H, r);
     std::vector<std::int32_t> cells(W);
     NonZero runs;
+    bool runsKept = false;
     std::vector<int> spread(3 * static_cast<std::size_t>(W));
     for (int y = 0; y < H; ++y) {
         const std::int32_t* row;
@@ -213,13 +214,15 @@ void Border2(TBitmap& bitmap, int W1, int B1, int W2, int B2, int W3, int B3, in
         const bool lit = B7 != 0 && y <= H / 2;
         if (!halves && !lit) {
             // Most cells are 0: only the runs of others are added, found again only when
-            // the row changed.
-            if (changed)
+            // the row changed or the runs were not kept for the row before.
+            if (changed || !runsKept)
                 runs.Find(row, W);
+            runsKept = true;
             for (const auto& [from, to] : runs.Runs)
                 AddCells(p, row, from, to);
             continue;
         }
+        runsKept = false;
         if (row != cells.data())
             std::copy(row, row + W, cells.begin());
         if (halves) {

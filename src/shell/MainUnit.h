@@ -54,6 +54,8 @@ public:
     void FormMouseMove(Qt::MouseButtons buttons, QPoint pos);
     void LevelMIClick(int level);
     void MIFigureGradientClick();
+    // Opens the background generator with this window's size and the theme's texture.
+    void BGGeneratorMIClick();
     void FigureGradientSEChange();
 
     // --- The pieces --------------------------------------------------------------------

@@ -63,6 +63,8 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
     w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "Figure gradient");
     w.MIFigureGradient->setCheckable(true);
     w.MIFigureGradient->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    w.BGGeneratorMI = AddItem(w.ToolsMI, "BGGeneratorMI", "Background generator");
+    w.BGGeneratorMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
 
     w.StakkaPM->addSeparator();
     w.MinimizeMI = AddItem(w.StakkaPM, "MinimizeMI", "Minimize");
@@ -76,8 +78,8 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
 
     // Shortcuts belong to the window, so they are taken before the key handler even while the
     // menu is closed.
-    window.addActions({w.StartMI, w.PauseMI, w.MIFigureGradient});
-    for (QAction* a : {w.StartMI, w.PauseMI, w.MIFigureGradient})
+    window.addActions({w.StartMI, w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI});
+    for (QAction* a : {w.StartMI, w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI})
         a->setShortcutContext(Qt::WindowShortcut);
 }
 

@@ -24,7 +24,7 @@ struct TMainWidgets {
     std::array<TLabel*, ValueCount> Values{};
     QMenu* StakkaPM = nullptr;
     QAction *StartMI = nullptr, *PauseMI = nullptr, *MIFigureGradient = nullptr,
-            *MinimizeMI = nullptr, *CloseMI = nullptr;
+            *BGGeneratorMI = nullptr, *MinimizeMI = nullptr, *CloseMI = nullptr;
     QMenu *InitialLevelMI = nullptr, *StyleMI = nullptr, *ToolsMI = nullptr;
     std::array<QAction*, LevelItemCount> LevelMI{};
     QSpinBox* FigureGradientSE = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -129,6 +130,26 @@ TEST(Border2, BlurIsTheBoxMeanOfTheSharpBands) {
                     ASSERT_EQ(c[y][x], mean[static_cast<std::size_t>(y) * k.W + x])
                         << k.W << "x" << k.H << " S=" << smoothness << " at " << x << "," << y;
         }
+    }
+}
+
+TEST(Border2, HalvesAndHighlightAddToTheBlurredBandsInEveryRow) {
+    // On mid-grey nothing clamps, so the changes add up: bands with the highlight (upper
+    // rows only) or with the halves are the bands alone plus the other alone, in every row
+    // below the middle as well.
+    const int W = 90, H = 70;
+    const auto run = [&](int b5, int b6, int b7, bool bands) {
+        TBitmap bmp = Filled(W, H, Grey);
+        const int b = bands ? 1 : 0;
+        Border2(bmp, 6 * b, 40, 5 * b, 60, 7 * b, -40, 4 * b, -60, 9, b5, b6, b7);
+        return Change(bmp);
+    };
+    const auto bandsOnly = run(0, 0, 0, true);
+    for (const auto& [b5, b6, b7] : {std::tuple{0, 0, 30}, std::tuple{12, -9, 0}}) {
+        const auto both = run(b5, b6, b7, true), extra = run(b5, b6, b7, false);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(both[y][x], bandsOnly[y][x] + extra[y][x]) << x << "," << y;
     }
 }
 
