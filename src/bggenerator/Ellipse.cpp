@@ -1,12 +1,10 @@
 #include "bggenerator/Lighting.h"
 
 #include "bggenerator/LightingDetail.h"
-#include "bggenerator/Parallel.h"
 #include "platform/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -36,23 +34,23 @@ void Ellipse(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int 
     const float beyond = Pi * 1.0001f;
     const CosineSteps steps(Brightness, beyond * beyond, SquareRoot);
     const int W = bitmap.Width();
-    const std::vector<std::uint8_t*> rows = RowPointers(bitmap);
-    ForRows(bitmap.Height(), [&](int first, int last) {
-        std::vector<float> q(W);
-        for (int y = first; y < last; ++y) {
-            // The parts that depend on the row only, in the order the rule adds them.
-            const float uRow = static_cast<float>(y) * tx - txY;
-            const float wRow = static_cast<float>(y - Y) * sy;
-            for (int x = 0; x < W; ++x) {
-                const float u = static_cast<float>(x - X) * sx + uRow;
-                const float w = (wRow + ty * static_cast<float>(x)) - tyX;
-                q[x] = u * u + w * w;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        // The parts that depend on the row only, in the order the rule adds them.
+        const float uRow = static_cast<float>(y) * tx - txY;
+        const float wRow = static_cast<float>(y - Y) * sy;
+        std::uint8_t* p = bitmap.ScanLine(y);
+        for (int x = 0; x < W; ++x, p += 3) {
+            const float u = static_cast<float>(x - X) * sx + uRow;
+            const float w = (wRow + ty * static_cast<float>(x)) - tyX;
+            const float q = u * u + w * w;
+            const int n = steps.Step(q);
+            if (n != CosineSteps::Exact) {
+                AddWhole(p, n);
+                continue;
             }
-            ApplyRuns(rows[y], q.data(), W, steps, [&](int x, std::uint8_t* p) {
-                const float d = std::sqrt(q[x]);
-                AddFactor(p, d >= 0.0f && d <= Pi ? std::cos(static_cast<double>(d)) : -1.0,
-                          Brightness);
-            });
+            const float d = std::sqrt(q);
+            AddFactor(p, d >= 0.0f && d <= Pi ? std::cos(static_cast<double>(d)) : -1.0,
+                      Brightness);
         }
-    });
+    }
 }

@@ -1,12 +1,10 @@
 #include "bggenerator/Lighting.h"
 
 #include "bggenerator/LightingDetail.h"
-#include "bggenerator/Parallel.h"
 #include "platform/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -27,19 +25,17 @@ void Strip(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) 
     // The cosine is even: the table takes the distance without its sign.
     const CosineSteps steps(Brightness, Pi * 1.0001f, Same);
     const int W = bitmap.Width();
-    const std::vector<std::uint8_t*> rows = RowPointers(bitmap);
-    ForRows(bitmap.Height(), [&](int first, int last) {
-        std::vector<float> t(W), distance(W);
-        for (int y = first; y < last; ++y) {
-            const float tRow = static_cast<float>(y) * s - sY;
-            for (int x = 0; x < W; ++x) {
-                t[x] = tRow + static_cast<float>(x - X) * m;
-                distance[x] = std::fabs(t[x]);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const float tRow = static_cast<float>(y) * s - sY;
+        std::uint8_t* p = bitmap.ScanLine(y);
+        for (int x = 0; x < W; ++x, p += 3) {
+            const float t = tRow + static_cast<float>(x - X) * m;
+            const int n = steps.Step(std::fabs(t));
+            if (n != CosineSteps::Exact) {
+                AddWhole(p, n);
+                continue;
             }
-            ApplyRuns(rows[y], distance.data(), W, steps, [&](int x, std::uint8_t* p) {
-                AddFactor(p, t[x] >= -Pi && t[x] <= Pi ? std::cos(static_cast<double>(t[x])) : -1.0,
-                          Brightness);
-            });
+            AddFactor(p, t >= -Pi && t <= Pi ? std::cos(static_cast<double>(t)) : -1.0, Brightness);
         }
-    });
+    }
 }
