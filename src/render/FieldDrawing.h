@@ -24,7 +24,10 @@ void DrawTable(TCanvas& canvas, bool shadow, const TAppearance& appearance);
 // Without a window background picture the frames and grids live in the box backgrounds.
 void PreparePlainBoxes(TBitmap& fieldBM1, TBitmap& nextBM1, const TAppearance& appearance);
 // With a window background picture: shadows and frames go onto it, and transparent boxes take
-// their background from it.
+// their background from it. The two steps one by one: captions are painted between them.
+void DrawBackgroundFrames(TBitmap& backgroundBM, const TAppearance& appearance);
+void CopyBoxBackgrounds(const TBitmap& backgroundBM, TBitmap& fieldBM1, TBitmap& nextBM1,
+                        const TAppearance& appearance);
 void PreparePictureBoxes(TBitmap& backgroundBM, TBitmap& fieldBM1, TBitmap& nextBM1,
                          const TAppearance& appearance);
 

@@ -102,8 +102,7 @@ void PreparePlainBoxes(TBitmap& fieldBM1, TBitmap& nextBM1, const TAppearance& a
     DrawFieldGrid(fieldBM1.Canvas(), 0, 0, false, a);
 }
 
-void PreparePictureBoxes(TBitmap& backgroundBM, TBitmap& fieldBM1, TBitmap& nextBM1,
-                         const TAppearance& a) {
+void DrawBackgroundFrames(TBitmap& backgroundBM, const TAppearance& a) {
     TCanvas& c = backgroundBM.Canvas();
     // Each shadow goes right before its own frame.
     if (a.TableVisible != 0) {
@@ -121,10 +120,20 @@ void PreparePictureBoxes(TBitmap& backgroundBM, TBitmap& fieldBM1, TBitmap& next
             DrawFieldGrid(c, a.FieldLeft, a.FieldTop, true, a);
         DrawFieldGrid(c, a.FieldLeft, a.FieldTop, false, a);
     }
-    if (a.FieldTransparency) {
-        fieldBM1.Canvas().CopyRect(QRect(0, 0, a.FieldWidth, a.FieldHeight), backgroundBM,
-                                   QRect(a.FieldLeft, a.FieldTop, a.FieldWidth, a.FieldHeight));
-        nextBM1.Canvas().CopyRect(QRect(0, 0, a.NextWidth, a.NextHeight), backgroundBM,
-                                  QRect(a.NextLeft, a.NextTop, a.NextWidth, a.NextHeight));
-    }
+}
+
+void CopyBoxBackgrounds(const TBitmap& backgroundBM, TBitmap& fieldBM1, TBitmap& nextBM1,
+                        const TAppearance& a) {
+    if (!a.FieldTransparency)
+        return;
+    fieldBM1.Canvas().CopyRect(QRect(0, 0, a.FieldWidth, a.FieldHeight), backgroundBM,
+                               QRect(a.FieldLeft, a.FieldTop, a.FieldWidth, a.FieldHeight));
+    nextBM1.Canvas().CopyRect(QRect(0, 0, a.NextWidth, a.NextHeight), backgroundBM,
+                              QRect(a.NextLeft, a.NextTop, a.NextWidth, a.NextHeight));
+}
+
+void PreparePictureBoxes(TBitmap& backgroundBM, TBitmap& fieldBM1, TBitmap& nextBM1,
+                         const TAppearance& a) {
+    DrawBackgroundFrames(backgroundBM, a);
+    CopyBoxBackgrounds(backgroundBM, fieldBM1, nextBM1, a);
 }

@@ -14,6 +14,15 @@ void TMainForm::FormKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Escape:
         close();
         break;
+    case Qt::Key_Plus: // keypad +
+    case Qt::Key_Equal:
+    case Qt::Key_Period:
+        SetStyle(+1);
+        break;
+    case Qt::Key_Minus: // keypad - and the main keyboard's
+    case Qt::Key_Comma:
+        SetStyle(-1);
+        break;
     default:
         break;
     }

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "shell/BootFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 void TMainForm::LoadLangFile(const QString& fileName) {
@@ -12,8 +13,34 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         Applier.LoadCaptions(ini);
         Applier.LoadPM(ini);
     }
+    // Remembered even when the file does not exist ("None" names no file on purpose); the
+    // same name again leaves the settings file alone.
     if (fileName != LangFile) {
         LangFile = fileName;
         StoreLanguage(fileName);
     }
+}
+
+bool TMainForm::SaveLangFile(const QString& fileName) {
+    // The rules ignore a failed write; a player who chose Save is told instead (without a
+    // modal box). A file that is there but cannot be read whole is not rewritten from an
+    // empty copy, which would lose its other keys.
+    const QFileInfo info(fileName);
+    QFile probe(fileName);
+    const bool unreadable =
+        info.exists() && (!info.isFile() || info.size() > TMemIniFile::MaxFileSize ||
+                          !probe.open(QIODevice::ReadOnly));
+    probe.close();
+    if (!unreadable) {
+        TMemIniFile ini(fileName);
+        Applier.SaveCaptions(ini);
+        Applier.SavePM(ini);
+        if (ini.UpdateFile())
+            return true;
+    }
+    if (Applier.Notify)
+        Applier.Notify(QStringLiteral("The language file \"%1\" could not be written; it was left "
+                                      "as it was.")
+                           .arg(fileName));
+    return false;
 }

@@ -67,3 +67,8 @@ void TMainForm::StyleClick(const QString& name) {
     if (Applier.ApplyStyle(name))
         PrepareScreen(); // a system colour of the window follows the style
 }
+
+void TMainForm::SetStyle(int step) {
+    if (Applier.StepStyle(step))
+        PrepareScreen();
+}

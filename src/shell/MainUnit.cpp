@@ -15,7 +15,7 @@ TMainForm::TMainForm(QWidget* parent)
             [this] {
                 return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
             }),
-      Applier(W, *this) {
+      Applier(W, *this), Menus(W) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Stakkato"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -38,6 +38,7 @@ void TMainForm::WireComponents() {
     W.ImageBG->OnMouseWheel = [this](QWheelEvent* e) { wheelEvent(e); };
 
     Input.OnHotkey = [this](int key, Qt::KeyboardModifiers modifiers) { FormKey(key, modifiers); };
+    WireFileMenus();
     const auto& b = W.Buttons;
     connect(b[StartB], &QToolButton::clicked, this, [this] { StartSBClick(); });
     connect(b[PauseB], &QToolButton::clicked, this, [this] { PauseSBClick(); });

@@ -6,6 +6,7 @@
 // most are one call into the piece that owns the logic.
 #include "game/Game.h"
 #include "render/Appearance.h"
+#include "shell/FileMenus.h"
 #include "shell/InputMapper.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
@@ -32,6 +33,10 @@ public:
     // --- Theme and language ------------------------------------------------------------
     void LoadIniFile(const QString& fileName);
     void LoadLangFile(const QString& fileName);
+    // Writes the captions and menu texts into a language file (other keys in it stay). A
+    // file that cannot be read or written is left whole and the user is told; returns
+    // whether it was written.
+    bool SaveLangFile(const QString& fileName);
     // Starts a new instance with another theme (and the language in use) and closes this one.
     bool ReadIniFile(const QString& fileName);
     void SaveBootFile() override;
@@ -57,10 +62,13 @@ public:
     // Opens the background generator with this window's size and the theme's texture.
     void BGGeneratorMIClick();
     void FigureGradientSEChange();
+    // The next (+1) or previous (-1) visual style, wrapping around.
+    void SetStyle(int step);
 
     // --- The pieces --------------------------------------------------------------------
     TPlayfieldView& Playfield() { return View; }
     TThemeApplier& ThemeApplier() { return Applier; }
+    TFileMenus& FileMenus() { return Menus; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +92,7 @@ private:
 
     void WireComponents();
     void StyleClick(const QString& name);
+    void WireFileMenus();
     void PrepareScreen();
     void FormDestroy();
 
@@ -94,6 +103,7 @@ private:
     TPlayfieldView View;
     TInputMapper Input;
     TThemeApplier Applier;
+    TFileMenus Menus;
     std::array<int, ValueCount> ValueFormat{}; // number format of each value, 0..9
     bool DropOK = false;                       // the dragged files include a usable one
     bool Destroyed = false;

@@ -33,6 +33,40 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
     return item;
 }
 
+QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
+    QMenu* sub = menu->addMenu(QString::fromLatin1(caption));
+    sub->setObjectName(QString::fromLatin1(name));
+    sub->menuAction()->setObjectName(QString::fromLatin1(name));
+    return sub;
+}
+
+void CreateFileMenus(TMainWidgets& w) {
+    w.ThemeMI = AddSubmenu(w.StakkaPM, "ThemeMI", "Theme");
+    w.OpenMI = AddItem(w.ThemeMI, "OpenMI", "Open");
+    w.OpenMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    w.SaveMI = AddItem(w.ThemeMI, "SaveMI", "Save");
+    w.SaveMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    const char* const folders[ThemeFolderCount][2] = {
+        {"D16", "16"}, {"D24", "24"}, {"D32", "32"}, {"D40", "40"},
+        {"D48", "48"}, {"D56", "56"}, {"D64", "64"}, {"ThemesMI", "Themes"}};
+    for (int i = 0; i < ThemeFolderCount; ++i) {
+        QMenu* folder = AddSubmenu(w.ThemeMI, folders[i][0], folders[i][1]);
+        folder->menuAction()->setStatusTip(QString::fromLatin1(folders[i][1]));
+        folder->menuAction()->setVisible(false);
+        w.ThemeFolders[i] = folder;
+    }
+
+    w.LanguageMI = AddSubmenu(w.StakkaPM, "LanguageMI", "Language");
+    w.Open2MI = AddItem(w.LanguageMI, "Open2MI", "Open");
+    w.Open2MI->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_O));
+    w.Save2MI = AddItem(w.LanguageMI, "Save2MI", "Save");
+    w.Save2MI->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_S));
+    w.LanguagesMI = AddSubmenu(w.LanguageMI, "LanguagesMI", "Languages");
+    w.LanguagesMI->menuAction()->setVisible(false);
+    w.LanguageMI->addSeparator();
+    w.NoneMI = AddItem(w.LanguageMI, "NoneMI", "None");
+}
+
 void CreateMenu(QWidget& window, TMainWidgets& w) {
     w.StakkaPM = new QMenu(&window);
     w.StakkaPM->setObjectName(QStringLiteral("StakkaPM"));
@@ -58,6 +92,7 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
 
     w.StyleMI = w.StakkaPM->addMenu(QStringLiteral("Style"));
     w.StyleMI->setObjectName(QStringLiteral("StyleMI"));
+    CreateFileMenus(w);
     w.ToolsMI = w.StakkaPM->addMenu(QStringLiteral("Tools"));
     w.ToolsMI->setObjectName(QStringLiteral("ToolsMI"));
     w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "Figure gradient");
@@ -73,13 +108,17 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
     // Each item keeps its plain text as its hint; theme and language files replace both.
     for (QAction* item :
          {w.StartMI, w.PauseMI, w.InitialLevelMI->menuAction(), w.StyleMI->menuAction(),
-          w.ToolsMI->menuAction(), w.MinimizeMI, w.CloseMI})
+          w.ThemeMI->menuAction(), w.OpenMI, w.SaveMI, w.LanguageMI->menuAction(),
+          w.LanguagesMI->menuAction(), w.ToolsMI->menuAction(), w.Open2MI, w.Save2MI, w.NoneMI,
+          w.MinimizeMI, w.CloseMI})
         item->setStatusTip(item->text());
 
     // Shortcuts belong to the window, so they are taken before the key handler even while the
     // menu is closed.
-    window.addActions({w.StartMI, w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI});
-    for (QAction* a : {w.StartMI, w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI})
+    const QList<QAction*> shortcuts{w.StartMI, w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI,
+                                    w.OpenMI,  w.SaveMI,  w.Open2MI,          w.Save2MI};
+    window.addActions(shortcuts);
+    for (QAction* a : shortcuts)
         a->setShortcutContext(Qt::WindowShortcut);
 }
 

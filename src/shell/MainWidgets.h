@@ -15,7 +15,8 @@ class TImage;
 class TLabel;
 class TSpeedButton;
 
-constexpr int LevelItemCount = 13; // L01MI .. L12MI, LXIIIMI
+constexpr int LevelItemCount = 13;  // L01MI .. L12MI, LXIIIMI
+constexpr int ThemeFolderCount = 8; // D16 .. D64, ThemesMI
 
 struct TMainWidgets {
     TImage* ImageBG = nullptr;
@@ -26,6 +27,12 @@ struct TMainWidgets {
     QAction *StartMI = nullptr, *PauseMI = nullptr, *MIFigureGradient = nullptr,
             *BGGeneratorMI = nullptr, *MinimizeMI = nullptr, *CloseMI = nullptr;
     QMenu *InitialLevelMI = nullptr, *StyleMI = nullptr, *ToolsMI = nullptr;
+    // The Theme submenu: Open, Save, then one hidden submenu per theme folder (its hint names
+    // the folder); the Language submenu: Open, Save, the hidden Languages submenu, None.
+    QMenu *ThemeMI = nullptr, *LanguageMI = nullptr, *LanguagesMI = nullptr;
+    std::array<QMenu*, ThemeFolderCount> ThemeFolders{};
+    QAction *OpenMI = nullptr, *SaveMI = nullptr, *Open2MI = nullptr, *Save2MI = nullptr,
+            *NoneMI = nullptr;
     std::array<QAction*, LevelItemCount> LevelMI{};
     QSpinBox* FigureGradientSE = nullptr;
 };

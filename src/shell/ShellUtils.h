@@ -2,6 +2,8 @@
 // Stateless helpers for files, the desktop and windows: path tests, opening files and
 // addresses, showing a file in the file manager, a small context menu for a file, a window
 // screenshot to the clipboard, listing a folder, and keeping a window on screen.
+#include "platform/FileList.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -18,9 +20,6 @@ QString GetPathStr(const QString& path);
 bool FileOrDirectory(const QString& path);
 // An existing file whose extension, in lower case, is ".ini": a usable theme or language file.
 bool CorrectFile(const QString& path);
-// Adds the names (without folder) of the files in folder matching "*." + extension until
-// the list holds maxCount names. Returns whether the list is not empty afterwards.
-bool GetFiles(const QString& folder, QStringList& list, const QString& extension, int maxCount);
 
 // What ShellOpen does with its argument.
 struct TShellTarget {

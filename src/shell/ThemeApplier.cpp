@@ -5,10 +5,10 @@
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
 #include "shell/PlayfieldView.h"
+#include "theme/MenuFiles.h"
 #include "theme/SkinNames.h"
 #include "theme/ThemeWindow.h"
 
-#include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
@@ -89,30 +89,87 @@ void TThemeApplier::LoadMenuW(QAction* item, const QString& key, const TMemIniFi
     item->setText(item->statusTip());
 }
 
+namespace {
+// The menu items with a text key of their own, in the order the files list them; the
+// language submenu's Open and Save come after "Tools".
+struct TMenuKey {
+    QAction* Item;
+    const char* Key;
+};
+std::array<TMenuKey, 13> MenuKeys(const TMainWidgets& w) {
+    return {{{w.StartMI, "Start"},
+             {w.PauseMI, "Pause"},
+             {w.InitialLevelMI->menuAction(), "InitialLevel"},
+             {w.StyleMI->menuAction(), "Style"},
+             {w.ThemeMI->menuAction(), "Theme"},
+             {w.OpenMI, "Open"},
+             {w.SaveMI, "Save"},
+             {w.LanguageMI->menuAction(), "Language"},
+             {w.LanguagesMI->menuAction(), "Languages"},
+             {w.ToolsMI->menuAction(), "Tools"},
+             {w.NoneMI, "None"},
+             {w.MinimizeMI, "Minimize"},
+             {w.CloseMI, "Close"}}};
+}
+} // namespace
+
 void TThemeApplier::LoadPM(const TMemIniFile& ini) {
-    LoadMenuW(W.StartMI, QStringLiteral("Start"), ini);
-    LoadMenuW(W.PauseMI, QStringLiteral("Pause"), ini);
-    LoadMenuW(W.InitialLevelMI->menuAction(), QStringLiteral("InitialLevel"), ini);
-    LoadMenuW(W.StyleMI->menuAction(), QStringLiteral("Style"), ini);
-    LoadMenuW(W.ToolsMI->menuAction(), QStringLiteral("Tools"), ini);
-    LoadMenuW(W.MinimizeMI, QStringLiteral("Minimize"), ini);
-    LoadMenuW(W.CloseMI, QStringLiteral("Close"), ini);
+    for (const TMenuKey& k : MenuKeys(W)) {
+        LoadMenuW(k.Item, QString::fromLatin1(k.Key), ini);
+        if (k.Item == W.ToolsMI->menuAction()) {
+            W.Open2MI->setText(W.OpenMI->text());
+            W.Save2MI->setText(W.SaveMI->text());
+        }
+    }
+}
+
+void TThemeApplier::SavePM(TMemIniFile& ini) const {
+    for (const TMenuKey& k : MenuKeys(W))
+        ini.WriteString(QStringLiteral("PopupMenu"), QString::fromLatin1(k.Key),
+                        k.Item->statusTip());
+}
+
+void TThemeApplier::SaveCaptions(TMemIniFile& ini) const {
+    for (int i = 0; i < ButtonCount; ++i)
+        ini.WriteString(QStringLiteral("Button") + QString::fromLatin1(ButtonNames[i]),
+                        QStringLiteral("Caption"), W.Buttons[i]->text());
+    for (int i = 0; i < CaptionCount; ++i)
+        ini.WriteString(QStringLiteral("Text") + QString::fromLatin1(TextNames[i]),
+                        QStringLiteral("Caption"), W.Captions[i]->text());
 }
 
 void TThemeApplier::BuildStyleMenu(const std::function<void(const QString&)>& onChoose) {
     StyleNamesSL = TStyleManager::StyleNames();
-    if (StyleNamesSL.isEmpty())
-        return;
     StyleNamesSL.sort(Qt::CaseInsensitive);
-    auto* group = new QActionGroup(W.StyleMI);
+    QMenu* group = nullptr;
     for (const QString& name : StyleNamesSL) {
-        QAction* item = W.StyleMI->addAction(name);
+        auto* item = new QAction(name, W.StyleMI);
+        item->setStatusTip(name);
         item->setCheckable(true);
-        item->setToolTip(name);
-        group->addAction(item);
+        QMenu* parent = AddMIABC(group, item, W.StyleMI, name.at(0), int(StyleNamesSL.size()),
+                                 LetterGroupThreshold);
+        QAction* parentItem = parent == W.StyleMI ? nullptr : parent->menuAction();
+        if (parentItem)
+            parentItem->setCheckable(true);
+        StyleItemsA << item;
+        StyleParentsA << parentItem;
         QObject::connect(item, &QAction::triggered, W.StyleMI,
                          [onChoose, name] { onChoose(name); });
     }
+}
+
+bool TThemeApplier::StepStyle(int step) {
+    if (StyleNamesSL.isEmpty())
+        return false;
+    const qsizetype count = StyleNamesSL.size();
+    qsizetype index = StyleNamesSL.indexOf(TStyleManager::ActiveStyle()) + step;
+    if (index < 0)
+        index = count - 1;
+    else if (index >= count)
+        index = 0;
+    const bool applied = TStyleManager::TrySetStyle(StyleNamesSL[index]);
+    MarkActiveStyle();
+    return applied;
 }
 
 bool TThemeApplier::ApplyStyle(const QString& name) {
@@ -126,7 +183,15 @@ bool TThemeApplier::ApplyStyle(const QString& name) {
 }
 
 void TThemeApplier::MarkActiveStyle() {
-    const QString active = TStyleManager::ActiveStyle();
-    for (QAction* item : W.StyleMI->actions())
-        item->setChecked(!active.isEmpty() && item->text() == active);
+    for (qsizetype i = 0; i < StyleItemsA.size(); ++i) {
+        StyleItemsA[i]->setChecked(false);
+        if (StyleParentsA[i])
+            StyleParentsA[i]->setChecked(false);
+    }
+    const qsizetype active = StyleNamesSL.indexOf(TStyleManager::ActiveStyle());
+    if (active < 0)
+        return;
+    StyleItemsA[active]->setChecked(true);
+    if (StyleParentsA[active])
+        StyleParentsA[active]->setChecked(true);
 }

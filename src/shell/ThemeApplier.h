@@ -34,18 +34,31 @@ public:
     void LoadCaptions(const TMemIniFile& ini);
     // One popup-menu text: the key of "[PopupMenu]", else the item's hint.
     void LoadMenuW(QAction* item, const QString& key, const TMemIniFile& ini);
+    // All thirteen menu texts; the language submenu's Open and Save copy the theme submenu's.
     void LoadPM(const TMemIniFile& ini);
+    // The current texts back: every button's and caption label's "Caption", and the menu
+    // texts (each item's hint) under "[PopupMenu]".
+    void SaveCaptions(TMemIniFile& ini) const;
+    void SavePM(TMemIniFile& ini) const;
 
-    // The Style menu: one item per style, sorted; `onChoose` gets the chosen name.
+    // The Style menu: one item per style, sorted without regard to case, in letter groups
+    // when there are many; `onChoose` gets the chosen name.
     void BuildStyleMenu(const std::function<void(const QString&)>& onChoose);
+    // Moves `step` styles on from the one in use, wrapping around at both ends (from none in
+    // use, +1 is the first). False when the style could not be applied.
+    bool StepStyle(int step);
     // Applies the theme's style. An unknown name is told to the user and changes nothing.
     bool ApplyStyle(const QString& name);
-    // Ticks the style that is really in use (none when none of them is).
+    // Ticks the style that is really in use and its letter group (none when none of them is).
     void MarkActiveStyle();
+    // The menu item of each style, in the order of StyleNames().
+    const QList<QAction*>& StyleItems() const { return StyleItemsA; }
     const QStringList& StyleNames() const { return StyleNamesSL; }
 
 private:
     TMainWidgets& W;
     QWidget& Window;
     QStringList StyleNamesSL;
+    QList<QAction*> StyleItemsA;
+    QList<QAction*> StyleParentsA; // the letter group of each style item, or null
 };

@@ -1,21 +1,6 @@
 #include "theme/PicturePaths.h"
 
 #include <QDir>
-#include <QFileInfo>
-
-QString GetFullName(const QString& name, const QString& picturesPath, const QString& iniPath,
-                    const QString& exePath) {
-    if (name.isEmpty())
-        return name;
-    for (const QString& folder : {picturesPath, iniPath, exePath}) {
-        if (folder.isEmpty())
-            continue;
-        const QString candidate = folder + name;
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return name;
-}
 
 QString ResolvePicturesPath(const QString& value, const QString& iniPath, const QString& exePath) {
     if (value.isEmpty())

@@ -1,11 +1,8 @@
 #pragma once
 // Where the picture files named in a theme are found.
-#include <QString>
+#include "render/PictureNames.h"
 
-// The first of picturesPath + name, iniPath + name, exePath + name that names an existing
-// file; the name unchanged when none does. The three folders end in "/" (or are empty).
-QString GetFullName(const QString& name, const QString& picturesPath, const QString& iniPath,
-                    const QString& exePath);
+#include <QString>
 
 // The picture folder a theme names: relative to the theme's folder when that folder exists,
 // else relative to the program's data folder when that exists, else the value as given (an

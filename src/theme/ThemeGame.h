@@ -1,6 +1,6 @@
 #pragma once
-// Reading the main section of a theme: game type and switches, initial level, cell size and
-// style, colours, the next box size, the window and the geometry derived from them.
+// The program's name, the geometry derived from the cell sizes, and the window's reading of a
+// theme's game settings, window and playfield geometry.
 #include "render/Appearance.h"
 #include "theme/ThemeWindow.h"
 
@@ -10,9 +10,10 @@ class TMemIniFile;
 // The section name of theme and language files, and the program's name.
 inline constexpr const char* AppName = "Stakkato";
 
-// Reads the keys of "[Stakkato]" and the size keys of "[Next]" in their order, applies the
-// game type to `game` and computes the field, next-box and table geometry with their default
-// places. Ranges are clamped; a missing or malformed key keeps its default.
+// Reads the theme (the whole table of keys, ThemeReader.h) and applies its game type to
+// `game`, its playfield geometry to `look` and its window settings to `window`: the part of
+// the theme the window uses so far. Ranges are clamped; a missing or malformed key keeps its
+// default.
 void ReadThemeGame(TMemIniFile& ini, TGame& game, TAppearance& look, TThemeWindow& window);
 
 // Sizes derived from the cell sizes, and the default places of field, next box and table.

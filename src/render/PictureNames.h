@@ -1,0 +1,17 @@
+#pragma once
+// Where the picture files named in a theme are found.
+#include <QString>
+
+// The first of picturesPath + name, iniPath + name, exePath + name that names an existing
+// file; the name unchanged when none does. The three folders end in "/" (or are empty).
+QString GetFullName(const QString& name, const QString& picturesPath, const QString& iniPath,
+                    const QString& exePath);
+
+// The three folders a picture name is looked up in, in that order.
+struct TPictureFolders {
+    QString Pictures, Theme, Program;
+
+    QString FullName(const QString& name) const {
+        return GetFullName(name, Pictures, Theme, Program);
+    }
+};

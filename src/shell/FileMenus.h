@@ -1,0 +1,46 @@
+#pragma once
+// The Theme and Language submenus: filled from folders the first time they open, then fixed
+// for the life of the process. Choosing a theme hands its file to OnTheme (a switch to a new
+// instance); choosing a language hands its file to OnLanguage.
+#include "shell/MainWidgets.h"
+
+#include <QString>
+#include <functional>
+
+// Finds "/Stakkato/" (case matters) in a theme's path; `index` becomes the position, counted
+// from 1, of its last character, so the path's first `index` characters are the root folder.
+bool GetSubIndex(const QString& loadedFile, int& index);
+
+class TFileMenus {
+public:
+    explicit TFileMenus(TMainWidgets& widgets);
+
+    std::function<void(const QString&fileName)> OnTheme, OnLanguage;
+
+    // Fills the theme submenu from the root folder: its subfolders "16" ... "64" and "Themes"
+    // (up to 320 files each, in letter groups above 32), then up to 24 files of the root
+    // itself. True when the submenu holds theme items, now or from before.
+    bool PathToMenu(const QString& path);
+    // Fills the language submenu from the folder "Languages" below `path`.
+    bool LangToMenu(const QString& path);
+    // Run when the submenus open: the program's folder first, else the root of the theme in
+    // use.
+    void ThemeMIClick(const QString& exePath, const QString& loadedFile);
+    void LanguageMIClick(const QString& exePath, const QString& loadedFile);
+    // A theme item's hint (relative path without extension); a file that has gone does nothing.
+    void FilesClick(const QString& hint);
+    // A language item's hint, or that of "None".
+    void LangClick(const QString& hint);
+
+    bool ThemesLoaded() const { return !LoadThemes; }
+    bool LanguagesLoaded() const { return !LoadLangs; }
+    const QString& ThemeRoot() const { return MenuPath; }
+    const QString& LanguagePath() const { return LangPath; }
+
+private:
+    QAction* FileItem(const QString& caption, const QString& hint, bool theme);
+
+    TMainWidgets& W;
+    bool LoadThemes = true, LoadLangs = true;
+    QString MenuPath, LangPath;
+};

@@ -1,0 +1,142 @@
+// The Theme and Language submenus filled from folders, and choosing from them.
+#include "shell/FileMenus.h"
+#include "shell/MainWidgets.h"
+#include "support/TempFiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FileMenusTest : ::testing::Test {
+    QWidget Window;
+    TMainWidgets W = CreateMainWidgets(Window);
+    TFileMenus Menus{W};
+    TTempFolder Root;
+    QStringList Themes, Languages;
+
+    void SetUp() override {
+        Menus.OnTheme = [this](const QString& f) { Themes << f; };
+        Menus.OnLanguage = [this](const QString& f) { Languages << f; };
+    }
+    QString Touch(const QString& relative) const {
+        const QString path = Root.FilePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return Root.Write(relative, "[Stakkato]\n");
+    }
+    // Captions of the visible items of a menu, submenus as "name(children)".
+    static QString Shape(QMenu* menu) {
+        QStringList parts;
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            parts << (a->menu() ? a->text() + u'(' + Shape(a->menu()) + u')' : a->text());
+        }
+        return parts.join(u',');
+    }
+};
+
+TEST_F(FileMenusTest, BlueAndThemesRedFillTheThemeMenu) {
+    Touch(QStringLiteral("Blue.ini"));
+    Touch(QStringLiteral("Themes/Red.ini"));
+    Touch(QStringLiteral("notes.txt"));
+    EXPECT_TRUE(Menus.PathToMenu(Root.Path()));
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Themes(Red),Blue"));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(W.ThemeFolders[i]->menuAction()->isVisible()) << i;
+    EXPECT_EQ(W.ThemeFolders[7]->actions().value(0)->statusTip(), QStringLiteral("Themes/Red"));
+    EXPECT_EQ(W.ThemeMI->actions().last()->statusTip(), QStringLiteral("Blue"));
+
+    W.ThemeFolders[7]->actions().value(0)->trigger();
+    W.ThemeMI->actions().last()->trigger();
+    EXPECT_EQ(Themes, QStringList({Root.FilePath(QStringLiteral("Themes/Red.ini")),
+                                   Root.FilePath(QStringLiteral("Blue.ini"))}));
+}
+
+TEST_F(FileMenusTest, ManyFilesInAFolderMakeLetterGroupsTheRootStopsAt24) {
+    for (int i = 0; i < 33; ++i)
+        Touch(QStringLiteral("32/%1%2.ini").arg(QChar(i % 2 ? u'b' : u'A')).arg(i));
+    for (int i = 0; i < 30; ++i)
+        Touch(QStringLiteral("r%1.ini").arg(i));
+    ASSERT_TRUE(Menus.PathToMenu(Root.Path()));
+    QMenu* d32 = W.ThemeFolders[2];
+    EXPECT_TRUE(d32->menuAction()->isVisible());
+    ASSERT_EQ(d32->actions().size(), 2);
+    EXPECT_EQ(d32->actions()[0]->text(), QStringLiteral("A"));
+    EXPECT_EQ(d32->actions()[0]->menu()->actions().size(), 17);
+    EXPECT_EQ(d32->actions()[1]->text(), QStringLiteral("b"));
+    EXPECT_EQ(d32->actions()[1]->menu()->actions().size(), 16);
+    EXPECT_EQ(W.ThemeMI->actions().size(), 2 + 8 + 24); // Open, Save, folders, 24 files
+}
+
+// The menus are filled once; later files need a new start, and a theme that has gone since
+// does nothing when chosen.
+TEST_F(FileMenusTest, FilledOnceAndVanishedFilesDoNothing) {
+    const QString blue = Touch(QStringLiteral("Blue.ini"));
+    Menus.ThemeMIClick(Root.Path(), QString());
+    EXPECT_TRUE(Menus.ThemesLoaded());
+    Touch(QStringLiteral("Green.ini"));
+    Menus.ThemeMIClick(Root.Path(), QString());
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Blue"));
+
+    ASSERT_TRUE(QFile::remove(blue));
+    W.ThemeMI->actions().last()->trigger();
+    EXPECT_TRUE(Themes.isEmpty());
+}
+
+TEST_F(FileMenusTest, NothingFoundSearchesAgainNextTime) {
+    EXPECT_FALSE(Menus.PathToMenu(Root.Path()));
+    EXPECT_FALSE(Menus.ThemesLoaded());
+    Touch(QStringLiteral("Late.ini"));
+    Menus.ThemeMIClick(Root.Path(), QString());
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Late"));
+}
+
+TEST(GetSubIndex, FindsTheProgramFolderInThePath) {
+    struct TCase {
+        const char* Path;
+        bool Found;
+        const char* Root;
+    };
+    const TCase cases[] = {
+        {"/games/Stakkato/Themes/Blue.ini", true, "/games/Stakkato/"},
+        {"/Stakkato/Blue.ini", true, "/Stakkato/"},
+        {"/a/Stakkato/b/Stakkato/c.ini", true, "/a/Stakkato/"},
+        {"/games/stakkato/Blue.ini", false, ""}, // case matters
+        {"/games/StakkatoX/Blue.ini", false, ""},
+        {"", false, ""},
+    };
+    for (const TCase& c : cases) {
+        int index = -1;
+        const QString path = QString::fromLatin1(c.Path);
+        EXPECT_EQ(GetSubIndex(path, index), c.Found) << c.Path;
+        if (c.Found) {
+            EXPECT_EQ(path.left(index), QString::fromLatin1(c.Root)) << c.Path;
+        }
+    }
+}
+
+// With no themes in the program's folder, the menus come from the folder named after the
+// program in the path of the theme in use.
+TEST_F(FileMenusTest, WithoutThemesBesideTheProgramTheThemesRootIsUsed) {
+    const QString blue = Touch(QStringLiteral("Stakkato/Themes/Blue.ini"));
+    Touch(QStringLiteral("Stakkato/Languages/Deutsch.ini"));
+    const QString empty = Root.FilePath(QStringLiteral("program"));
+    QDir().mkpath(empty);
+    Menus.ThemeMIClick(empty, blue);
+    EXPECT_EQ(Menus.ThemeRoot(), Root.FilePath(QStringLiteral("Stakkato/")));
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Themes(Blue)"));
+
+    Menus.LanguageMIClick(empty, blue);
+    EXPECT_EQ(Shape(W.LanguageMI), QStringLiteral("Open,Save,Languages(Deutsch),None"));
+    W.LanguagesMI->actions().value(0)->trigger();
+    Menus.LangClick(W.NoneMI->statusTip());
+    EXPECT_EQ(Languages,
+              QStringList({Root.FilePath(QStringLiteral("Stakkato/Languages/Deutsch.ini")),
+                           Root.FilePath(QStringLiteral("Stakkato/Languages/None.ini"))}));
+}
+
+} // namespace
