@@ -1,5 +1,6 @@
 #include "shell/MainUnit.h"
 
+#include "bggenerator/BGGeneratorUnit.h"
 #include "platform/Delay.h"
 #include "platform/Widgets.h"
 
@@ -74,6 +75,7 @@ void TMainForm::WireComponents() {
         connect(W.LevelMI[level - 1], &QAction::triggered, this,
                 [this, level] { LevelMIClick(level); });
     connect(W.MIFigureGradient, &QAction::triggered, this, [this] { MIFigureGradientClick(); });
+    connect(W.BGGeneratorMI, &QAction::triggered, this, [this] { BGGeneratorMIClick(); });
     connect(W.MinimizeMI, &QAction::triggered, this, [this] { showMinimized(); });
     connect(W.CloseMI, &QAction::triggered, this, [this] { close(); });
     connect(W.FigureGradientSE, &QSpinBox::valueChanged, this,
@@ -105,6 +107,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     SaveBootFile();
+    CloseBGGenerator(); // the program ends with this window
     event->accept();
 }
 

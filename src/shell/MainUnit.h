@@ -59,6 +59,8 @@ public:
     void FormMouseMove(Qt::MouseButtons buttons, QPoint pos);
     void LevelMIClick(int level);
     void MIFigureGradientClick();
+    // Opens the background generator with this window's size and the theme's texture.
+    void BGGeneratorMIClick();
     void FigureGradientSEChange();
     // The next (+1) or previous (-1) visual style, wrapping around.
     void SetStyle(int step);

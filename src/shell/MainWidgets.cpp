@@ -98,6 +98,8 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
     w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "Figure gradient");
     w.MIFigureGradient->setCheckable(true);
     w.MIFigureGradient->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    w.BGGeneratorMI = AddItem(w.ToolsMI, "BGGeneratorMI", "Background generator");
+    w.BGGeneratorMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
 
     w.StakkaPM->addSeparator();
     w.MinimizeMI = AddItem(w.StakkaPM, "MinimizeMI", "Minimize");
@@ -113,8 +115,8 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
 
     // Shortcuts belong to the window, so they are taken before the key handler even while the
     // menu is closed.
-    const QList<QAction*> shortcuts{w.StartMI, w.PauseMI, w.MIFigureGradient, w.OpenMI,
-                                    w.SaveMI,  w.Open2MI, w.Save2MI};
+    const QList<QAction*> shortcuts{w.StartMI, w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI,
+                                    w.OpenMI,  w.SaveMI,  w.Open2MI,          w.Save2MI};
     window.addActions(shortcuts);
     for (QAction* a : shortcuts)
         a->setShortcutContext(Qt::WindowShortcut);

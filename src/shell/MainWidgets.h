@@ -25,7 +25,7 @@ struct TMainWidgets {
     std::array<TLabel*, ValueCount> Values{};
     QMenu* StakkaPM = nullptr;
     QAction *StartMI = nullptr, *PauseMI = nullptr, *MIFigureGradient = nullptr,
-            *MinimizeMI = nullptr, *CloseMI = nullptr;
+            *BGGeneratorMI = nullptr, *MinimizeMI = nullptr, *CloseMI = nullptr;
     QMenu *InitialLevelMI = nullptr, *StyleMI = nullptr, *ToolsMI = nullptr;
     // The Theme submenu: Open, Save, then one hidden submenu per theme folder (its hint names
     // the folder); the Language submenu: Open, Save, the hidden Languages submenu, None.

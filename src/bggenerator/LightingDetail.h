@@ -1,0 +1,31 @@
+#pragma once
+// What the ellipse and the strip share: their constants and the way a factor changes a pixel.
+#include "bggenerator/CosineSteps.h"
+#include "bggenerator/Rounding.h"
+#include "render/ByteMath.h"
+
+#include <cmath>
+#include <cstdint>
+
+inline constexpr float Pi = 3.1415927f;
+inline constexpr float TwoPi = 6.2831855f;
+// The single-precision pi widened, as the strip's scale uses it.
+inline constexpr double PiDouble = static_cast<double>(Pi);
+
+// The exact rule for one pixel: v = c * Brightness in single precision, added to each
+// channel, clamped, rounded half away from zero.
+inline void AddFactor(std::uint8_t* p, double c, int brightness) {
+    const float v = static_cast<float>(c * brightness);
+    p[0] = AddClamped(p[0], v);
+    p[1] = AddClamped(p[1], v);
+    p[2] = AddClamped(p[2], v);
+}
+
+// A whole-number change: the same as the exact rule wherever the table allows it.
+inline void AddWhole(std::uint8_t* p, int n) {
+    if (n == 0)
+        return;
+    p[0] = IntToUInt8(p[0] + n);
+    p[1] = IntToUInt8(p[1] + n);
+    p[2] = IntToUInt8(p[2] + n);
+}

@@ -1,0 +1,182 @@
+// The ellipse and the strip against pixels worked out by hand.
+#include "bggenerator/Lighting.h"
+#include "platform/Bitmap.h"
+#include "render/EffectTestUtil.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr TColor Grey = RGB(128, 128, 128);
+
+int Red(const TBitmap& bmp, int x, int y) {
+    return GetRValue(bmp.Pixel(x, y));
+}
+
+} // namespace
+
+TEST(Ellipse, BrightestAtTheCentreAndDarkestOutside) {
+    TBitmap bmp = Filled(260, 120, Grey);
+    Ellipse(bmp, 64, 200, 100, 100, 50, 0);
+    EXPECT_EQ(bmp.Pixel(100, 50), RGB(192, 192, 192));
+    EXPECT_EQ(Red(bmp, 150, 50), 128); // a quarter of the width: cos(pi / 2)
+    EXPECT_EQ(Red(bmp, 200, 50), 64);  // the rim: cos(pi)
+    EXPECT_EQ(Red(bmp, 250, 50), 64);  // outside
+    EXPECT_EQ(Red(bmp, 100, 75), 128); // a quarter of the height below the centre
+    EXPECT_EQ(Red(bmp, 100, 100), 64);
+    EXPECT_EQ(Red(bmp, 0, 0), 64);
+    // Halfway to the quarter ellipse: 128 + round(64 * cos(pi / 4)) = 173.
+    EXPECT_EQ(Red(bmp, 125, 50), 173);
+}
+
+TEST(Ellipse, PositiveAngleTurnsTheWidthAxisUpToTheRight) {
+    TBitmap bmp = Filled(200, 200, Grey);
+    Ellipse(bmp, 64, 200, 100, 100, 100, 45);
+    EXPECT_EQ(Red(bmp, 100, 100), 192);
+    // 35 pixels diagonally up-right lie about 49.5 along the width axis: cos(1.555) = 0.016.
+    EXPECT_EQ(Red(bmp, 135, 65), 129);
+    // The same distance down-right lies along the height axis: cos(3.11) = -0.9995.
+    EXPECT_EQ(Red(bmp, 135, 135), 64);
+}
+
+TEST(Ellipse, NegativeBrightnessDarkensTheCentreAndZeroChangesNothing) {
+    TBitmap bmp = Filled(260, 120, Grey);
+    Ellipse(bmp, -64, 200, 100, 100, 50, 0);
+    EXPECT_EQ(Red(bmp, 100, 50), 64);
+    EXPECT_EQ(Red(bmp, 250, 50), 192);
+    TBitmap varied = Varied(20, 20);
+    const TBitmap before = varied;
+    Ellipse(varied, 0, 40, 40, 10, 10, 0);
+    EXPECT_TRUE(SamePixels(varied, before));
+}
+
+TEST(Ellipse, ChannelsClampAndRoundEachOnTheirOwn) {
+    TBitmap bmp = Filled(40, 40, RGB(250, 100, 10));
+    Ellipse(bmp, 64, 40, 40, 20, 20, 0);
+    EXPECT_EQ(bmp.Pixel(20, 20), RGB(255, 164, 74));
+    EXPECT_EQ(bmp.Pixel(0, 0), RGB(186, 36, 0));
+}
+
+TEST(Strip, HorizontalBandAroundItsLine) {
+    TBitmap bmp = Filled(30, 120, Grey);
+    Strip(bmp, 64, 40, 15, 50, 0);
+    for (int x : {0, 29}) {
+        EXPECT_EQ(Red(bmp, x, 50), 192);
+        EXPECT_EQ(Red(bmp, x, 30), 128);
+        EXPECT_EQ(Red(bmp, x, 70), 128);
+        EXPECT_EQ(Red(bmp, x, 10), 64);
+        EXPECT_EQ(Red(bmp, x, 90), 64);
+        EXPECT_EQ(Red(bmp, x, 119), 64);
+        EXPECT_EQ(Red(bmp, x, 40), 128 + 45); // round(64 * cos(pi / 4))
+    }
+}
+
+TEST(Strip, RightAngleGivesAVerticalBandAndNegativeDarkens) {
+    TBitmap bmp = Filled(120, 10, Grey);
+    Strip(bmp, -64, 40, 50, 5, 90);
+    EXPECT_EQ(Red(bmp, 50, 0), 64);
+    EXPECT_EQ(Red(bmp, 30, 9), 128);
+    EXPECT_EQ(Red(bmp, 70, 3), 128);
+    EXPECT_EQ(Red(bmp, 10, 5), 192);
+    EXPECT_EQ(Red(bmp, 100, 5), 192);
+}
+
+TEST(Strip, DiagonalBandFollowsItsAngle) {
+    // 45 degrees: the line rises to the right through (20, 20); (30, 10) is on it, (30, 30)
+    // lies 14.1 pixels off it: pi * 14.1 / 40 = 1.11, cos = 0.44, 128 + 28.
+    TBitmap bmp = Filled(40, 40, Grey);
+    Strip(bmp, 64, 40, 20, 20, 45);
+    EXPECT_EQ(Red(bmp, 30, 10), 192);
+    EXPECT_EQ(Red(bmp, 10, 30), 192);
+    EXPECT_EQ(Red(bmp, 30, 30), 156);
+}
+
+namespace {
+
+// The rules written out directly, one library cosine per pixel: the reference for the
+// table-driven layers.
+std::uint8_t Plain(std::uint8_t ch, float v) {
+    const float s = static_cast<float>(ch) + v;
+    if (s > 255.0f)
+        return 255;
+    if (s < 0.0f)
+        return 0;
+    return static_cast<std::uint8_t>(std::lround(s));
+}
+
+void PlainPut(TBitmap& bmp, int x, int y, double c, int brightness) {
+    const float v = static_cast<float>(c * brightness);
+    std::uint8_t* p = bmp.ScanLine(y) + 3 * x;
+    for (int k = 0; k < 3; ++k)
+        p[k] = Plain(p[k], v);
+}
+
+void PlainEllipse(TBitmap& bmp, int B, int Wd, int Ht, int X, int Y, int Angle) {
+    const float pi = 3.1415927f;
+    const float a = static_cast<float>(-Angle) * pi / 180.0f;
+    const float sx = static_cast<float>((6.2831855f / Wd) * std::cos(static_cast<double>(a)));
+    const float sy = static_cast<float>((6.2831855f / Ht) * std::cos(static_cast<double>(a)));
+    const float tx = static_cast<float>(std::tan(static_cast<double>(a)) * sx);
+    const float ty = static_cast<float>(std::tan(-static_cast<double>(a)) * sy);
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const float u = static_cast<float>(x - X) * sx + (y * tx - tx * Y);
+            const float w = static_cast<float>(y - Y) * sy + ty * x - ty * X;
+            const float d = std::sqrt(u * u + w * w);
+            PlainPut(bmp, x, y, d >= 0 && d <= pi ? std::cos(static_cast<double>(d)) : -1.0, B);
+        }
+}
+
+void PlainStrip(TBitmap& bmp, int B, int Wd, int X, int Y, int Angle) {
+    const float pi = 3.1415927f;
+    const float a = static_cast<float>(-Angle) * pi / 180.0f;
+    const float s =
+        static_cast<float>(static_cast<double>(pi) * std::cos(static_cast<double>(a)) / Wd);
+    const float m = static_cast<float>(std::tan(-static_cast<double>(a)) * s);
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const float t = (y * s - s * Y) + (x - X) * m;
+            PlainPut(bmp, x, y, t >= -pi && t <= pi ? std::cos(static_cast<double>(t)) : -1.0, B);
+        }
+}
+
+TBitmap Noise(int w, int h, std::mt19937& rng) {
+    TBitmap bmp(w, h);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 3 * w; ++x)
+            bmp.ScanLine(y)[x] = static_cast<std::uint8_t>(byte(rng));
+    return bmp;
+}
+
+} // namespace
+
+TEST(Lighting, TableDrivenLayersEqualThePlainRuleOnRandomPictures) {
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> bright(-255, 255), angle(-90, 90);
+    for (int round = 0; round < 40; ++round) {
+        const int w = 17 + round * 7 % 150, h = 13 + round * 11 % 90;
+        const TBitmap source = Noise(w, h, rng);
+        const int B = round == 0   ? 255
+                      : round == 1 ? -255
+                      : round == 4 ? 1500 // beyond the edits' range: the exact way
+                      : round == 5 ? -999
+                                   : bright(rng);
+        const int A = round == 2 ? 90 : round == 3 ? -90 : angle(rng);
+        std::uniform_int_distribution<int> ew(16, 2 * w), eh(16, 2 * h), sw(16, w + h);
+        std::uniform_int_distribution<int> px(0, w), py(0, h);
+        const int ex = px(rng), ey = py(rng), ewv = ew(rng), ehv = eh(rng);
+        TBitmap fast = source, plain = source;
+        Ellipse(fast, B, ewv, ehv, ex, ey, A);
+        PlainEllipse(plain, B, ewv, ehv, ex, ey, A);
+        ASSERT_TRUE(SamePixels(fast, plain)) << "ellipse round " << round;
+        const int swv = sw(rng), sx = px(rng), sy = py(rng);
+        fast = source;
+        plain = source;
+        Strip(fast, B, swv, sx, sy, A);
+        PlainStrip(plain, B, swv, sx, sy, A);
+        ASSERT_TRUE(SamePixels(fast, plain)) << "strip round " << round;
+    }
+}
