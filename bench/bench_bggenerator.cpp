@@ -2,6 +2,7 @@
 // copy of the picture's bytes measured in the same run (the "copies" counter).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_bggenerator
 #include "BenchMain.h"
+#include "BenchTexture.h"
 #include "bggenerator/Borders.h"
 #include "bggenerator/Gradient3.h"
 #include "bggenerator/Lighting.h"
@@ -83,21 +84,6 @@ template <typename F> void Timed(benchmark::State& state, F run) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["copies"] = total.Wall / n / copy.Wall;
     state.counters["cpu_copies"] = total.Cpu / n / copy.Cpu;
-}
-
-QString TextureFile() {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("texture.png"));
-    if (!QFile::exists(path)) {
-        QImage img(256, 256, QImage::Format_RGB32);
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) {
-                const int v = (x * 7 + y * 13 + (x * y) % 31) % 256;
-                img.setPixel(x, y, qRgb(v, v, v));
-            }
-        img.save(path);
-    }
-    return path;
 }
 
 // The reference itself, timed like a layer: about 1 copy when the machine is quiet.

@@ -2,6 +2,7 @@
 // uses, and prints them as multiples of one plain copy of the picture's bytes (BM_Copy).
 // Run: build/bench/bench_effects --benchmark_repetitions=3 (medians are set against medians)
 #include "BenchMain.h"
+#include "BenchTexture.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
@@ -24,22 +25,6 @@ TBitmap Picture() {
     RandSeed(1);
     SetGenerator(bmp, 0, 0, W, H);
     return bmp;
-}
-
-// A texture file in a temporary folder that lives as long as the program.
-QString TextureFile() {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath("texture.png");
-    if (!QFile::exists(path)) {
-        QImage img(256, 256, QImage::Format_RGB32);
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) {
-                const int v = (x * 7 + y * 13 + (x * y) % 31) % 256;
-                img.setPixel(x, y, qRgb(v, v, v));
-            }
-        img.save(path);
-    }
-    return path;
 }
 
 // The yardstick: one copy of the picture's bytes into another bitmap of the same size.
