@@ -2,7 +2,7 @@
 # Takes the screenshots of the shipped themes under Xvfb.
 #   take-screenshots.sh BUILD-FOLDER            the metainfo screenshots in packaging/screenshots
 #   take-screenshots.sh --sheet BUILD-FOLDER    a contact sheet of every shipped theme in
-#                                               docs/theme-sheet.png (not installed)
+#                                               docs/theme-sheet.jpg (not installed)
 # The program runs from the build folder, which holds a copy of data/. Needs xvfb-run, xdotool
 # and ImageMagick (import, montage).
 set -euo pipefail
@@ -71,5 +71,5 @@ for theme in "$build"/{16,24,32,40,48,56,64,Themes}/*.ini "$build/stakkato.ini";
     shot "$theme" "$png" "${play[@]}"
     tiles+=(-label "$name" "$png")
 done
-montage "${tiles[@]}" -geometry 480x360+6+6 -tile 4x -pointsize 18 -background '#303030' \
-    -fill white "$repo/docs/theme-sheet.png"
+montage "${tiles[@]}" -geometry 400x300+6+6 -tile 4x -font DejaVu-Sans -pointsize 16 -background '#303030' \
+    -fill white -quality 85 "$repo/docs/theme-sheet.jpg"
