@@ -54,7 +54,7 @@ const QHash<QString, QString>& Notes() {
         // [Next]
         {"Next/Size", "Cells per side of the next-figure box."},
         {"Next/FigureSize", "Side of a cell in the next-figure box."},
-        {"Next/Centre", "Centre the next figure in its box."},
+        {"Next/Centre", "Centre the next figure in its box (only with Grid=0)."},
         // [Pictures]
         {"Pictures/PicturesPath",
          "Folder of the picture files, looked up beside the theme, then in the program's folder."},
@@ -78,11 +78,13 @@ const QHash<QString, QString>& Notes() {
          "The field and the next box show the background picture behind them."},
         // [Table]
         {"Table/Visible", "Draw the statistics table."},
-        {"Table/GridColor", "Colour of the table's lines."},
+        {"Table/GridColor", "Colour of the lines of the table and of the next box."},
         {"Table/Width", "Width of the table in pixels."},
         {"Table/Rows", "Rows of the table."},
-        {"Table/Equal", "All rows have the same height (otherwise every other row is taller)."},
-        {"Table/Even", "Lines under the even rows instead of the odd ones."},
+        {"Table/Equal",
+         "All rows are one cell high; otherwise every second row is two cells high."},
+        {"Table/Even",
+         "Fill every second row with the field colour instead of drawing lines between rows."},
         {"Table/Transparency", "The table shows the background behind it."},
         {"Table/Brightness#R",
          "Area i (1 the table, 2 the strip above the next box): added to the red behind it."},
@@ -97,7 +99,8 @@ const QHash<QString, QString>& Notes() {
         {"Table/FinalGradient#R#", "Area i: red part of duotone colour k."},
         {"Table/FinalGradient#G#", "Area i: green part of duotone colour k."},
         {"Table/FinalGradient#B#", "Area i: blue part of duotone colour k."},
-        {"Table/NextVisible", "Draw the strip above the next box (area 2)."},
+        {"Table/NextVisible",
+         "Frame the strip above the next box (area 2, the place of its caption)."},
         // Buttons and labels.
         {"*/Caption", "The text; an empty value means the default. Language files set it too."},
         {"*/Visible", "Show it."},
@@ -131,7 +134,8 @@ const QHash<QString, QString>& Notes() {
         {"Button/Figure#",
          "Picture of state s (1 normal, 2 under the mouse, 3 pressed); replaces the painted "
          "button."},
-        {"Value/Format", "Number format 0 to 9 (for example with digit grouping)."},
+        {"Value/Format",
+         "Number format of the value, 0 to 9 (5, for example, shows 123 as 00123)."},
         {"Value/Figure#", "Picture of digit d; all ten given: the number is drawn with them."},
         // [PopupMenu]
         {"PopupMenu/Start", "Menu text of Start (a new game)."},
