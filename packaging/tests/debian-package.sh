@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks its control data and contents, unpacks it
-# into a temporary root and starts the program from there under Xvfb.
+# Builds the Debian package with CPack, checks its control data and contents, checks that
+# apt can satisfy its dependencies here, installs it with dpkg into an empty root and starts
+# the program from there under Xvfb.
 # Usage: debian-package.sh BUILD-FOLDER
 set -euo pipefail
 if [ -z "${STAKKATO_XVFB:-}" ]; then
@@ -30,5 +31,19 @@ for f in ./usr/bin/stakkato ./usr/share/stakkato/stakkato.ini ./usr/share/stakka
 done
 echo "ok   - $(basename "$deb"): control data and contents"
 
-dpkg-deb -x "$deb" "$tmp/root"
-check_installed_start "$tmp/root" /usr
+# apt resolves the dependencies against the system's package lists (when it has any).
+if compgen -G "/var/lib/apt/lists/*_Packages" >/dev/null; then
+    apt-get -s -qq install "$deb" >"$tmp/apt.log" 2>&1 ||
+        { cat "$tmp/apt.log"; fail "apt cannot satisfy the package's dependencies"; }
+    echo "ok   - apt can install it with its dependencies"
+fi
+
+# dpkg installs it into an empty root; the libraries it needs come from this system.
+root=$tmp/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends --force-script-chrootless --log=/dev/null -i "$deb" \
+    >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fail "dpkg could not install the package"; }
+dpkg --root="$root" -s stakkato | grep -q "^Status: install ok installed" ||
+    fail "dpkg does not list the package as installed"
+check_installed_start "$root" /usr
