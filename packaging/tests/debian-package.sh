@@ -32,7 +32,7 @@ done
 echo "ok   - $(basename "$deb"): control data and contents"
 
 # apt resolves the dependencies against the system's package lists (when it has any).
-if compgen -G "/var/lib/apt/lists/*_Packages" >/dev/null; then
+if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
     apt-get -s -qq install "$deb" >"$tmp/apt.log" 2>&1 ||
         { cat "$tmp/apt.log"; fail "apt cannot satisfy the package's dependencies"; }
     echo "ok   - apt can install it with its dependencies"
