@@ -1,5 +1,7 @@
 #include "shell/InputMapper.h"
 
+#include "shell/WindowPlacement.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -162,12 +164,19 @@ void TInputMapper::MouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Q
     XMF = pos.x();
     YMF = pos.y();
     ClickArmed = button == Qt::LeftButton;
+    SystemMoveStarted = false;
 }
 
 void TInputMapper::MouseMove(Qt::MouseButtons buttons, QPoint pos) {
     if (FFieldClick || !(buttons & Qt::LeftButton))
         return;
     ClickArmed = false; // a drag is no click
+    if (!CanPlaceWindows()) {
+        // The compositor moves the window itself, once asked for this press.
+        if (!SystemMoveStarted)
+            SystemMoveStarted = StartSystemMove(Window);
+        return;
+    }
     QPoint to(Window.x() + pos.x() - XMF, Window.y() + pos.y() - YMF);
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens())

@@ -71,4 +71,5 @@ private:
     int XMF = 0, YMF = 0;
     int WheelRest = 0;
     bool ClickArmed = false;
+    bool SystemMoveStarted = false;
 };

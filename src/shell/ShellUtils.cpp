@@ -1,5 +1,7 @@
 #include "shell/ShellUtils.h"
 
+#include "shell/WindowPlacement.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -161,8 +163,8 @@ std::optional<QPoint> MoveWindowPos(const QRect& frame, const QRect& desktop, co
 
 void MoveWindowEx(QWidget* window, bool force) {
     QScreen* primary = QGuiApplication::primaryScreen();
-    if (!window || !primary)
-        return;
+    if (!window || !primary || !CanPlaceWindows())
+        return; // where windows cannot be placed, the compositor keeps them on screen
     // Visible anywhere on the desktop (all screens) counts; centring is on the primary screen.
     const auto pos = MoveWindowPos(window->frameGeometry(), primary->virtualGeometry(),
                                    primary->geometry(), force);
