@@ -1,3 +1,4 @@
+#include "shell/CloseOnSignal.h"
 #include "shell/MainUnit.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
@@ -52,5 +53,6 @@ int main(int argc, char** argv) {
     form.FormCreate(QApplication::arguments());
     MoveWindowEx(&form, true); // the window opens in the middle of the screen
     form.show();
+    CloseOnSignal(form);
     return app.exec();
 }
