@@ -50,6 +50,9 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // On scaled screens every picture pixel becomes a block of whole device pixels (at 1.5:
+    // one or two, nearest pixel), never a blend: cells and borders stay sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect r = event->rect();
     painter.drawImage(r, Picture.Image(), r);
 }

@@ -116,6 +116,7 @@ void TPlayfieldView::SetBackground(const TBitmap& picture) {
 void TPlayfieldView::Paint(QPainter& painter, const QRect& dirty) const {
     if (BackgroundBM || ScreenBM.Empty())
         return; // the background picture paints itself
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // sharp on scaled screens
     painter.drawImage(dirty, ScreenBM.Image(), dirty);
     if (!FieldBM2.Empty())
         painter.drawImage(Look.FieldLeft, Look.FieldTop, FieldBM2.Image());

@@ -145,7 +145,12 @@ void ShowICM(QWidget* owner, QPoint globalPos, const QString& path) {
 void WinControlToBuffer(QWidget* control) {
     if (!control)
         return;
-    const QImage image = control->grab(control->rect()).toImage();
+    // Painted at one device pixel per pixel, so a scaled screen still gives the theme's own
+    // size (grab() would give the screen's device pixels).
+    QImage image(control->size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::black);
+    control->render(&image);
     if (!image.isNull())
         QGuiApplication::clipboard()->setImage(image);
 }
