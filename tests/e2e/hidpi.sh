@@ -72,7 +72,7 @@ for y in range(h):
 n = w * h
 # The falling figure may stand a row apart and text is finer; everything else is the scale-1
 # picture with each pixel doubled.
-check(f"scale 2 doubles the pixels of scale 1 ({same / n:.1%} of pixels)", same / n > 0.9)
+check(f"scale 2 doubles the pixels of scale 1 ({same / n:.1%} of pixels)", same / n > 0.95)
 check(f"scale 2 draws some detail finer than 2 x 2 (text: {1 - uniform / n:.2%} of blocks)",
       uniform < n)
 
