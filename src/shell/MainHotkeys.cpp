@@ -1,29 +1,252 @@
-// Keys that are not game keys.
+// Keys that are not game keys: the hotkey tables' commands, and the editing of the selected
+// control's place, size and font.
 #include "shell/MainUnit.h"
 
-#include <QKeyEvent>
+#include "platform/Widgets.h"
+#include "shell/BootFile.h"
+#include "shell/ShellUtils.h"
+#include "shell/ToolPrograms.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+
+namespace {
+
+// The window's font size in points, the least a control's font is made by the keys; the most
+// is ten times it.
+constexpr int WindowFontSize = 8;
+
+bool IsButtonOrLabel(const QWidget* w) {
+    return qobject_cast<const TSpeedButton*>(w) || qobject_cast<const TLabel*>(w);
+}
+
+// A label fits its text to the new font; a button keeps its size.
+void SetControlFont(QWidget* c, const QFont& font) {
+    c->setFont(font);
+    if (qobject_cast<TLabel*>(c))
+        c->adjustSize();
+}
+
+} // namespace
 
 void TMainForm::FormKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier))
-        return;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (const auto command = HotkeyOf(key, modifiers))
+        RunHotkey(*command);
+}
+
+void TMainForm::RunHotkey(THotkey command) {
+    const QString program = QCoreApplication::applicationFilePath();
+    switch (command) {
+    case THotkey::NewGame:
         Game.NewGame();
         break;
-    case Qt::Key_Escape:
-        close();
+    case THotkey::EscapeKey:
+        if (ListBox && ListBox->isVisible())
+            ShowListBox();
+        else
+            close();
         break;
-    case Qt::Key_Plus: // keypad +
-    case Qt::Key_Equal:
-    case Qt::Key_Period:
+    case THotkey::StyleNext:
         SetStyle(+1);
         break;
-    case Qt::Key_Minus: // keypad - and the main keyboard's
-    case Qt::Key_Comma:
+    case THotkey::StylePrevious:
         SetStyle(-1);
         break;
-    default:
+    case THotkey::ReadMe:
+        Desktop->Open(ExePath + QStringLiteral("ReadMe.txt"));
+        break;
+    case THotkey::SaveTheme:
+        SaveThemeAs();
+        break;
+    case THotkey::OpenTheme:
+        OpenTheme();
+        break;
+    case THotkey::EditTheme:
+        ShowFiles({LoadedFile}, true);
+        break;
+    case THotkey::HomePage:
+        Desktop->Open(MakerLinks().HomePage);
+        break;
+    case THotkey::GamePage:
+        Desktop->Open(MakerLinks().GamePage);
+        break;
+    case THotkey::ContactPage:
+        Desktop->Open(MakerLinks().ContactPage);
+        break;
+    case THotkey::MailLink:
+        Desktop->Open(MakerLinks().MailLink);
+        break;
+    case THotkey::EditLanguage:
+        ShowFiles({LangFile}, true);
+        break;
+    case THotkey::Narrower:
+        SizeControl(-1, 0);
+        break;
+    case THotkey::Wider:
+        SizeControl(+1, 0);
+        break;
+    case THotkey::Shorter:
+        SizeControl(0, -1);
+        break;
+    case THotkey::Taller:
+        SizeControl(0, +1);
+        break;
+    case THotkey::ShowBootFile:
+        Desktop->Select(GetBootFile(false));
+        break;
+    case THotkey::CopyBackground:
+        if (const TBitmap* background = View.BackgroundPicture())
+            QGuiApplication::clipboard()->setImage(background->Image());
+        break;
+    case THotkey::FontDialog:
+        ShowFontDialog();
+        break;
+    case THotkey::ShowThemeAndLanguage:
+        ShowFiles({LoadedFile, LangFile}, false);
+        break;
+    case THotkey::ProgramProperties:
+        Desktop->Properties(program);
+        break;
+    case THotkey::ProgramMenu:
+        Desktop->ContextMenu(this, mapToGlobal(QPoint(Look.FieldLeft, Look.FieldTop)), program);
+        break;
+    case THotkey::ShowTheme:
+        ShowFiles({LoadedFile}, false);
+        break;
+    case THotkey::ShowLanguage:
+        ShowFiles({LangFile}, false);
+        break;
+    case THotkey::MoveLeft:
+        MoveControl(-1, 0);
+        break;
+    case THotkey::MoveRight:
+        MoveControl(+1, 0);
+        break;
+    case THotkey::MoveUp:
+        MoveControl(0, -1);
+        break;
+    case THotkey::MoveDown:
+        MoveControl(0, +1);
+        break;
+    case THotkey::Bold:
+    case THotkey::Italic:
+        if (QWidget* c = Control(); c && !c->isHidden() && IsButtonOrLabel(c)) {
+            QFont font = c->font();
+            if (command == THotkey::Bold)
+                font.setBold(!font.bold());
+            else
+                font.setItalic(!font.italic());
+            SetControlFont(c, font);
+        }
+        break;
+    case THotkey::CopyWindow:
+        WinControlToBuffer(this);
+        break;
+    case THotkey::FontList:
+        ShowListBox();
+        break;
+    case THotkey::EditThemeAndLanguage:
+        ShowFiles({LoadedFile, LangFile}, true);
+        break;
+    case THotkey::ToggleTools:
+        W.ToolsMI->menuAction()->setVisible(!W.ToolsMI->menuAction()->isVisible());
+        break;
+    case THotkey::FontBigger:
+        StepFontSize(+1);
+        break;
+    case THotkey::FontSmaller:
+        StepFontSize(-1);
         break;
     }
+}
+
+void TMainForm::ShowFiles(const QStringList& files, bool open) {
+    for (const QString& file : files) {
+        if (open) {
+            if (CorrectFile(file)) // only usable theme and language files are opened
+                Desktop->Open(file);
+        } else if (!file.isEmpty()) {
+            Desktop->Select(file);
+        }
+    }
+}
+
+void TMainForm::MoveControl(int dx, int dy) {
+    QWidget* c = Control();
+    if (!c || c->isHidden())
+        return;
+    const QRect r = c->geometry();
+    if ((dx < 0 && r.left() > 0) || (dx > 0 && r.left() + r.width() < Look.ClientWidthS) ||
+        (dy < 0 && r.top() > 0) || (dy > 0 && r.top() + r.height() < Look.ClientHeightS))
+        c->move(r.left() + dx, r.top() + dy);
+}
+
+void TMainForm::SizeControl(int dw, int dh) {
+    QWidget* c = Control();
+    if (!c || c->isHidden())
+        return;
+    const QSize s = c->size();
+    if ((dw < 0 && s.width() > 32) || (dw > 0 && s.width() < 320) || (dh < 0 && s.height() > 16) ||
+        (dh > 0 && s.height() < 160))
+        c->resize(s.width() + dw, s.height() + dh);
+}
+
+void TMainForm::StepFontSize(int step) {
+    QWidget* c = Control();
+    if (!c || c->isHidden() || !IsButtonOrLabel(c))
+        return;
+    QFont font = c->font();
+    const int size = font.pointSize();
+    if (size <= 0) // a font sized in pixels has no point size to step
+        return;
+    if ((step > 0 && size < 10 * WindowFontSize) || (step < 0 && size > WindowFontSize)) {
+        font.setPointSize(size + step);
+        SetControlFont(c, font);
+    }
+}
+
+void TMainForm::ShowListBox() {
+    QWidget* c = Control();
+    if (!c || c->isHidden())
+        return;
+    if (!ListBox) {
+        ListBox = new QListWidget(this);
+        ListBox->setObjectName(QStringLiteral("ListBox"));
+        ListBox->hide();
+        connect(ListBox, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* item) { ListBoxClick(item->text()); });
+    }
+    if (ListBox->isVisible()) {
+        ListBox->clear();
+        ListBox->hide();
+        setFocus();
+        return;
+    }
+    ListBox->addItems(QFontDatabase::families());
+    ListBox->setGeometry(c->x(), c->y() + c->height(), std::max(c->width(), 160), 160);
+    ListBox->show();
+    ListBox->raise();
+    ListBox->setFocus();
+}
+
+void TMainForm::ListBoxClick(const QString& fontName) {
+    QWidget* c = Control();
+    if (!c || !IsButtonOrLabel(c))
+        return;
+    QFont font = c->font();
+    font.setFamily(fontName);
+    SetControlFont(c, font);
+}
+
+void TMainForm::ShowFontDialog() {
+    QWidget* c = Control();
+    if (!c || c->isHidden() || !IsButtonOrLabel(c))
+        return;
+    if (const auto font = Desktop->AskFont(this, c->font()))
+        SetControlFont(c, *font);
 }
