@@ -320,3 +320,20 @@ TEST(HotkeyTables, ShiftStateChoosesTheTable) {
     EXPECT_EQ(HotkeyOf(Qt::Key_Plus, Qt::NoModifier), std::nullopt); // only the keypad's +
     EXPECT_EQ(HotkeyOf(Qt::Key_Plus, Qt::KeypadModifier), THotkey::StyleNext);
 }
+
+// Why: Enter (either one) starts a new game, also after a game ended; F3 with a chosen theme
+// starts it in a new instance.
+TEST_F(HotkeyWindow, EnterStartsAGameAndF3OpensATheme) {
+    for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+                             std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        Form->Game.EndGame();
+        ASSERT_FALSE(Form->Game.FallingT.Enabled());
+        Key(key, mods);
+        EXPECT_TRUE(Form->Game.FallingT.Enabled()) << key;
+    }
+    Log.OpenAnswer = Write("other.ini", "[Stakkato]\n");
+    Key(Qt::Key_F3);
+    ASSERT_EQ(Log.Calls.size(), 1);
+    EXPECT_TRUE(Log.Calls[0].startsWith("start " + QCoreApplication::applicationFilePath() + " " +
+                                        Log.OpenAnswer + " " + Lang));
+}
