@@ -46,10 +46,13 @@ void TMainForm::RunHotkey(THotkey command) {
         Game.NewGame();
         break;
     case THotkey::EscapeKey:
-        if (ListBox && ListBox->isVisible())
-            ShowListBox();
-        else
+        if (ListBox && ListBox->isVisible()) {
+            ListBox->clear();
+            ListBox->hide();
+            setFocus();
+        } else {
             close();
+        }
         break;
     case THotkey::StyleNext:
         SetStyle(+1);

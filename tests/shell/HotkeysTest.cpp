@@ -258,6 +258,14 @@ TEST_F(HotkeyWindow, FontListAndEscape) {
     Key(Qt::Key_F, Qt::ControlModifier);
     EXPECT_FALSE(list->isVisible());
 
+    // The list hides even when its control went out of sight meanwhile.
+    Key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(list->isVisible());
+    b->hide();
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(Form->isVisible());
+
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Form->isVisible());
 }
