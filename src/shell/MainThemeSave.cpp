@@ -77,6 +77,13 @@ TThemeValues TMainForm::CurrentTheme() const {
 }
 
 bool TMainForm::SaveIniFile(const QString& fileName) {
+    if (!LoadedFile.isEmpty() && TMemIniFile(LoadedFile).ReadFailed()) {
+        // The saved theme would lose everything the window does not hold itself.
+        Applier.Notify(QStringLiteral("The theme in use, %1, could not be read, so it was not "
+                                      "saved.")
+                           .arg(QDir::toNativeSeparators(LoadedFile)));
+        return false;
+    }
     const QString shown = QDir::toNativeSeparators(fileName);
     TMemIniFile ini(fileName);
     if (ini.ReadFailed()) {

@@ -130,7 +130,8 @@ TEST_F(SaveWindow, SavesTheChangesOverTheThemeInUse) {
     EXPECT_EQ(Find<QWidget>("PauseSB")->pos(), QPoint(65, 65));
 }
 
-// Why: a file that cannot be read or written is left as it was, and the user hears of it.
+// Why: a file that cannot be read or written is left as it was, a theme in use that cannot
+// be read is not saved half, and the user hears of each.
 TEST_F(SaveWindow, FailedSavesLeaveTheFileAndTellTheUser) {
     StartThemed();
     const QString folder = Files.FilePath("a-folder.ini");
@@ -142,6 +143,14 @@ TEST_F(SaveWindow, FailedSavesLeaveTheFileAndTellTheUser) {
 
     EXPECT_FALSE(Form->SaveIniFile(Files.FilePath("missing/folder/x.ini")));
     EXPECT_EQ(Told.size(), 2);
+
+    // The theme in use can no longer be read: a saved theme would lose its keys.
+    ASSERT_TRUE(QFile::remove(Theme));
+    ASSERT_TRUE(QDir().mkpath(Theme));
+    const QString target = Files.FilePath("would-be.ini");
+    EXPECT_FALSE(Form->SaveIniFile(target));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(Told.size(), 3);
 }
 
 // Why: F2 and the theme menu's Save item ask for a file and save there; a cancelled dialog
