@@ -6,6 +6,7 @@
 #include "shell/BootFile.h"
 #include "shell/ShellUtils.h"
 #include "shell/ToolPrograms.h"
+#include "theme/ControlEditing.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,10 +17,6 @@
 #include <QMenu>
 
 namespace {
-
-// The window's font size in points, the least a control's font is made by the keys; the most
-// is ten times it.
-constexpr int WindowFontSize = 8;
 
 bool IsButtonOrLabel(const QWidget* w) {
     return qobject_cast<const TSpeedButton*>(w) || qobject_cast<const TLabel*>(w);
@@ -180,23 +177,13 @@ void TMainForm::ShowFiles(const QStringList& files, bool open) {
 }
 
 void TMainForm::MoveControl(int dx, int dy) {
-    QWidget* c = Control();
-    if (!c || c->isHidden())
-        return;
-    const QRect r = c->geometry();
-    if ((dx < 0 && r.left() > 0) || (dx > 0 && r.left() + r.width() < Look.ClientWidthS) ||
-        (dy < 0 && r.top() > 0) || (dy > 0 && r.top() + r.height() < Look.ClientHeightS))
-        c->move(r.left() + dx, r.top() + dy);
+    if (QWidget* c = Control(); c && !c->isHidden())
+        c->move(SteppedPlace(c->geometry(), dx, dy, QSize(Look.ClientWidthS, Look.ClientHeightS)));
 }
 
 void TMainForm::SizeControl(int dw, int dh) {
-    QWidget* c = Control();
-    if (!c || c->isHidden())
-        return;
-    const QSize s = c->size();
-    if ((dw < 0 && s.width() > 32) || (dw > 0 && s.width() < 320) || (dh < 0 && s.height() > 16) ||
-        (dh > 0 && s.height() < 160))
-        c->resize(s.width() + dw, s.height() + dh);
+    if (QWidget* c = Control(); c && !c->isHidden())
+        c->resize(SteppedSize(c->size(), dw, dh));
 }
 
 void TMainForm::StepFontSize(int step) {
@@ -204,11 +191,9 @@ void TMainForm::StepFontSize(int step) {
     if (!c || c->isHidden() || !IsButtonOrLabel(c))
         return;
     QFont font = c->font();
-    const int size = font.pointSize();
-    if (size <= 0) // a font sized in pixels has no point size to step
-        return;
-    if ((step > 0 && size < 10 * WindowFontSize) || (step < 0 && size > WindowFontSize)) {
-        font.setPointSize(size + step);
+    const int size = SteppedFontSize(font.pointSize(), step);
+    if (size != font.pointSize()) {
+        font.setPointSize(size);
         SetControlFont(c, font);
     }
 }
