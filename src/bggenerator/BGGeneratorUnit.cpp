@@ -96,6 +96,7 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
         {Color1P3, &BGSettings::Color1P3}, {Color2P3, &BGSettings::Color2P3},
     };
     Connect();
+    ConnectFiles();
 
     // What the form takes at creation.
     ++BGGeneratorCount;

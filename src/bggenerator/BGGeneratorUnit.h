@@ -52,6 +52,30 @@ public:
 
     // The colour dialog; tests replace it so that nothing modal opens.
     std::function<std::optional<TColor>(TColor initial)> ChooseColor;
+    // The file dialogs and messages, replaceable for the same reason. A dialog gives an
+    // empty name when cancelled; the picture save dialog also gives its filter index (1-5).
+    struct TSaveChoice {
+        QString FileName;
+        int FilterIndex = 1;
+    };
+    std::function<std::optional<TSaveChoice>()> ChooseSavePicture;
+    std::function<QString()> ChooseOpenPicture, ChooseOpenIni, ChooseSaveIni;
+    std::function<bool(const QString& fileName)> ConfirmReplace;
+    std::function<void(const QString& message)> ShowError;
+
+    // Picture files and the clipboard.
+    void Save1TBClick();
+    void CopyTBClick();
+    void Open1TBClick();
+    void Open3TBClick();
+    void OpenToTBClick();
+    void PasteTBClick();
+    void PasteToTBClick();
+    void MultTBClick();
+    // Enables the paste commands exactly while the clipboard offers a picture.
+    void UpdatePasteCommands();
+    // The working picture's size into the size edits, the picture shown, the text over it.
+    void BitmapBGToImage();
 
     int GradientType = 0;
 
@@ -116,6 +140,7 @@ private:
     void PanelRightClick(TColorPanel* panel);
     void GradientTBClick();
     void ScrollBox1DblClick();
+    void ConnectFiles();
 
     std::vector<std::pair<QLineEdit*, QString BGSettings::*>> FEdits;
     std::vector<std::pair<QToolButton*, bool BGSettings::*>> FChecks;
