@@ -3,7 +3,9 @@
 #include "bggenerator/BGGeneratorUnit.h"
 #include "bggenerator/ClipboardPicture.h"
 #include "bggenerator/EditValue.h"
+#include "bggenerator/GeneratorIni.h"
 #include "bggenerator/PictureCommands.h"
+#include "platform/IniFile.h"
 #include "platform/Widgets.h"
 
 #include <QAction>
@@ -76,6 +78,8 @@ void TBGGeneratorForm::ConnectFiles() {
     on(PasteTB, PasteMI, &TBGGeneratorForm::PasteTBClick);
     on(PasteToTB, nullptr, &TBGGeneratorForm::PasteToTBClick);
     on(MultTB, nullptr, &TBGGeneratorForm::MultTBClick);
+    on(Open2TB, Open2MI, &TBGGeneratorForm::Open2TBClick);
+    on(Save2TB, Save2MI, &TBGGeneratorForm::Save2TBClick);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TBGGeneratorForm::UpdatePasteCommands);
     UpdatePasteCommands();
@@ -175,4 +179,31 @@ void TBGGeneratorForm::MultTBClick() {
     BitmapToImage();
     SetTextToCanvas(0, true);
     EndImageUpdate(false);
+}
+
+void TBGGeneratorForm::Open2TBClick() {
+    const QString name = ChooseOpenIni();
+    if (name.isEmpty())
+        return;
+    // A missing file reads as empty: the picture is refreshed with the present settings.
+    const TMemIniFile ini(name);
+    BGSettings s = Settings();
+    ReadGeneratorIni(ini, s);
+    ShowSettings(s); // sets the buttons' states without running their click handlers
+    RefreshBM();
+}
+
+void TBGGeneratorForm::Save2TBClick() {
+    const QString name = ChooseSaveIni();
+    if (name.isEmpty())
+        return;
+    TMemIniFile ini(name);
+    // A file that exists but could not be read is not replaced by the settings alone.
+    if (ini.ReadFailed()) {
+        ShowError(QStringLiteral("Could not read %1; it was not changed.").arg(name));
+        return;
+    }
+    WriteGeneratorIni(ini, Settings());
+    if (!ini.UpdateFile())
+        ShowError(QStringLiteral("Could not write %1.").arg(name));
 }

@@ -275,7 +275,4 @@ void TBGGeneratorForm::BuildPopupMenu(const BGGeneratorStart& start) {
     Magnify1->setEnabled(static_cast<bool>(start.Magnify));
     if (start.Magnify)
         connect(Magnify1, &QAction::triggered, this, start.Magnify);
-    // Settings files come later.
-    for (QAction* a : {Open2MI, Save2MI})
-        a->setEnabled(false);
 }

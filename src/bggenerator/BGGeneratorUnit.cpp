@@ -80,13 +80,28 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
         {StripXE, &BGSettings::StripXE},
         {StripYE, &BGSettings::StripYE},
         {StripAngleE, &BGSettings::StripAngleE},
+        {XPasteToE, &BGSettings::XPasteToE},
+        {YPasteToE, &BGSettings::YPasteToE},
+        {TextE, &BGSettings::TextE},
+        {XTE, &BGSettings::XTE},
+        {YTE, &BGSettings::YTE},
+        {OrientationE, &BGSettings::OrientationE},
+        {ReliefTE, &BGSettings::ReliefTE},
+        {BTE, &BGSettings::BTE},
+        {CWE, &BGSettings::CWE},
+        {ShadowE, &BGSettings::ShadowE},
+        {ShadowXE, &BGSettings::ShadowXE},
+        {ShadowYE, &BGSettings::ShadowYE},
+        {ShadowSE, &BGSettings::ShadowSE},
+        {ShadowBE, &BGSettings::ShadowBE},
     };
     FChecks = {
         {Border1TB, &BGSettings::Border1TB}, {Colors4TB, &BGSettings::Colors4TB},
         {Colors3TB, &BGSettings::Colors3TB}, {RadialTB, &BGSettings::RadialTB},
         {LinearTB, &BGSettings::LinearTB},   {DoubleTB, &BGSettings::DoubleTB},
         {Border2TB, &BGSettings::Border2TB}, {EllipseTB, &BGSettings::EllipseTB},
-        {StripTB, &BGSettings::StripTB},
+        {StripTB, &BGSettings::StripTB},     {PreviewTB, &BGSettings::PreviewTB},
+        {CenterTB, &BGSettings::CenterTB},
     };
     FPanels = {
         {ColorBP, &BGSettings::ColorBP},   {Color1P1, &BGSettings::Color1P1},
@@ -94,7 +109,12 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
         {Color4P1, &BGSettings::Color4P1}, {Color1P2, &BGSettings::Color1P2},
         {Color2P2, &BGSettings::Color2P2}, {Color3P2, &BGSettings::Color3P2},
         {Color1P3, &BGSettings::Color1P3}, {Color2P3, &BGSettings::Color2P3},
+        {ColorTP, &BGSettings::ColorTP},   {CCP, &BGSettings::CCP},
     };
+    // The text's font starts as a copy of the font of the text edit.
+    FontDialog = TextE->font();
+    if (FontDialog.pointSize() <= 0)
+        FontDialog.setPointSize(qRound(FontDialog.pixelSize() * 72.0 / 96.0));
     Connect();
     ConnectFiles();
 
@@ -131,6 +151,12 @@ BGSettings TBGGeneratorForm::Settings() const {
         s.*field = button->isChecked();
     for (const auto& [panel, field] : FPanels)
         s.*field = panel->Color();
+    s.FontName = FontDialog.family();
+    s.FontSize = FontDialog.pointSize();
+    s.FontBold = FontDialog.bold();
+    s.FontItalic = FontDialog.italic();
+    s.FontUnderline = FontDialog.underline();
+    s.FontStrikeOut = FontDialog.strikeOut();
     return s;
 }
 
@@ -143,6 +169,17 @@ void TBGGeneratorForm::ShowSettings(const BGSettings& s) {
         button->setChecked(s.*field);
     for (const auto& [panel, field] : FPanels)
         panel->SetColor(s.*field);
+    FontDialog.setFamily(s.FontName);
+    if (s.FontSize > 0)
+        FontDialog.setPointSize(s.FontSize);
+    FontDialog.setBold(s.FontBold);
+    FontDialog.setItalic(s.FontItalic);
+    FontDialog.setUnderline(s.FontUnderline);
+    FontDialog.setStrikeOut(s.FontStrikeOut);
+    // The text edit shows the text's font name.
+    QFont edit = TextE->font();
+    edit.setFamily(s.FontName);
+    TextE->setFont(edit);
 }
 
 void TBGGeneratorForm::BeginImageUpdate() {

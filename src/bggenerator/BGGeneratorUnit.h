@@ -5,6 +5,7 @@
 #include "bggenerator/BGSettings.h"
 #include "platform/Bitmap.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -78,6 +79,12 @@ public:
     void BitmapBGToImage();
 
     int GradientType = 0;
+    // The font of the text layer (the font dialog's font); its colour is that of ColorTP.
+    QFont FontDialog;
+
+    // Settings files.
+    void Open2TBClick();
+    void Save2TBClick();
 
     // Controls, by their names.
     QToolBar *ToolBar1, *ToolBar2, *ToolBar3, *ToolBar4;
