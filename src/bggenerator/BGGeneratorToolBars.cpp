@@ -210,11 +210,6 @@ void TBGGeneratorForm::BuildToolBar4() {
     ShadowYE = e("ShadowYE", "Y (-8-+8)", "2", 3);
     ShadowSE = e("ShadowSE", "Size (0-4)", "1", 2, 1);
     ShadowBE = e("ShadowBE", "Blur (0-8)", "1", 2, 1);
-    // The text layer comes later; its controls are shown but disabled until then.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TextE, PreviewTB, FinishTB, FontTB, ColorTP, XTE, YTE, OrientationE, CenterTB,
-             ReliefTE, BTE, CWE, CCP, ShadowE, ShadowXE, ShadowYE, ShadowSE, ShadowBE})
-        w->setEnabled(false);
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, b);
 }

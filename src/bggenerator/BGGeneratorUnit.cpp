@@ -2,6 +2,7 @@
 
 #include "bggenerator/ColorPanel.h"
 #include "bggenerator/Pipeline.h"
+#include "platform/Canvas.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>
@@ -117,6 +118,7 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
         FontDialog.setPointSize(qRound(FontDialog.pixelSize() * 72.0 / 96.0));
     Connect();
     ConnectFiles();
+    ConnectText();
 
     // What the form takes at creation.
     ++BGGeneratorCount;
@@ -130,6 +132,14 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
     s.TransparencyE = start.TransparencyE;
     s.ReliefE = start.ReliefE;
     ShowSettings(s);
+    FClientWidth = start.ClientWidth;
+    FClientHeight = start.ClientHeight;
+    {
+        // Measured with the window's own font, as the window's canvas would.
+        TBitmap probe;
+        probe.Canvas().Font.Font = font();
+        GetCenter(probe.Canvas());
+    }
     RefreshBM();
 }
 
@@ -205,8 +215,6 @@ void TBGGeneratorForm::BitmapToImage() {
     Image1->Picture = BitmapBG ? *BitmapBG : TBitmap();
     Image1->resize(Image1->Picture.Width(), Image1->Picture.Height());
 }
-
-void TBGGeneratorForm::SetTextToCanvas(int, bool) {}
 
 void TBGGeneratorForm::RefreshBM() {
     BeginImageUpdate();

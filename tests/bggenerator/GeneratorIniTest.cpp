@@ -6,8 +6,9 @@
 #include "platform/IniFile.h"
 #include "support/TempFiles.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileDevice>
+#include <QFileInfo>
 #include <QToolButton>
 
 namespace {
@@ -183,17 +184,13 @@ TEST_F(GeneratorIniWindow, FailuresChangeNothingAndAreReported) {
     form->Save2TB->click();
     EXPECT_EQ(errors.size(), 1);
 
-    const QString locked = dir.Write(QStringLiteral("locked.ini"), "[A]\nB=1\n");
-    QFile::setPermissions(locked, QFileDevice::Permissions());
-    if (QFile(locked).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
-    form->ChooseSaveIni = [locked] { return locked; };
+    // A name that exists but cannot be read as a file (a folder) is not replaced.
+    const QString folder = dir.FilePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    form->ChooseSaveIni = [folder] { return folder; };
     form->Save2TB->click();
     EXPECT_EQ(errors.size(), 2);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile file(locked);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[A]\nB=1\n"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 } // namespace

@@ -29,6 +29,7 @@ protected:
         form->ChooseOpenIni = [] { return QString(); };
         form->ChooseSaveIni = [] { return QString(); };
         form->ConfirmReplace = [](const QString&) { return false; };
+        form->ChooseFont = [](const QFont&) { return std::optional<QFont>(); };
         form->ShowError = [this](const QString& message) { errors << message; };
     }
     void TearDown() override {

@@ -78,7 +78,8 @@ TEST_F(GeneratorWindow, ToolBarsHoldTheirControlsInOrder) {
     EXPECT_EQ(form->Color1P1->Color(), RGB(0, 192, 0));
     EXPECT_TRUE(form->Colors3TB->isChecked());
     EXPECT_TRUE(form->RadialTB->isChecked());
-    EXPECT_FALSE(form->TextE->isEnabled());
+    EXPECT_TRUE(form->TextE->isEnabled() && form->PreviewTB->isEnabled() &&
+                form->Save2MI->isEnabled());
     EXPECT_EQ(form->Refresh1MI->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(form->Refresh2MI->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_R));
 }
