@@ -162,7 +162,9 @@ BGSettings TBGGeneratorForm::Settings() const {
     for (const auto& [panel, field] : FPanels)
         s.*field = panel->Color();
     s.FontName = FontDialog.family();
-    s.FontSize = FontDialog.pointSize();
+    // A font given in pixels counts in points at the pictures' 96 dots per inch.
+    s.FontSize = FontDialog.pointSize() > 0 ? FontDialog.pointSize()
+                                            : qRound(FontDialog.pixelSize() * 72.0 / 96.0);
     s.FontBold = FontDialog.bold();
     s.FontItalic = FontDialog.italic();
     s.FontUnderline = FontDialog.underline();

@@ -99,6 +99,7 @@ const TKey Keys[] = {
 };
 
 template <class... F> struct TOverload : F... { using F::operator()...; };
+template <class... F> TOverload(F...) -> TOverload<F...>;
 
 } // namespace
 
