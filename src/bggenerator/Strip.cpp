@@ -22,6 +22,67 @@ float DistanceKey(double angle, bool up) {
     return f;
 }
 
+// A row by the order of its keys: t grows (or falls) along the row, as its float value does
+// too (rounding keeps the order), so |t| falls and then grows, and the pixels of one interval
+// are neighbours within each of the two parts. A run's end is then found from its slope
+// and checked by a few keys, not by the key of every pixel.
+template <typename T, typename Plain>
+void OrderedRow(std::uint8_t* row, int width, const ChangeIntervals& steps, T t, float slope,
+                Plain plain) {
+    // Pixels per unit of the key (a guess only: every end is checked).
+    const double perKey = slope > 0.0f ? 1.0 / static_cast<double>(slope) : 0.0;
+    const auto key = [&t](int x) { return std::fabs(t(x)); };
+    // The first column where the sign of t changes.
+    const bool positive = t(0) > 0.0f;
+    int split = 0;
+    for (int hi = width; split < hi;) {
+        const int mid = split + (hi - split) / 2;
+        if ((t(mid) > 0.0f) != positive)
+            hi = mid;
+        else
+            split = mid + 1;
+    }
+    const int parts[3] = {0, split, width};
+    for (int part = 0; part < 2; ++part) {
+        const int first = parts[part], end = parts[part + 1];
+        if (first >= end)
+            continue;
+        const bool rising = key(end - 1) >= key(first);
+        for (int x = first; x < end;) {
+            const float k = key(x);
+            const ChangeIntervals::Interval in = steps.Find(k);
+            const auto inside = [&](int i) {
+                const float v = key(i);
+                return v >= in.Low && v < in.High;
+            };
+            // x is inside, `last` is the end or outside; the pixels inside come first.
+            int in0 = x, last = end;
+            const double room =
+                rising ? static_cast<double>(in.High) - k : k - static_cast<double>(in.Low);
+            const double guess = slope > 0.0f ? x + 1 + room * perKey : end;
+            for (const double g : {guess - 1, guess}) {
+                if (!(g > in0 && g < last))
+                    continue;
+                const int i = static_cast<int>(g);
+                if (i <= in0 || i >= last)
+                    continue;
+                (inside(i) ? in0 : last) = i;
+            }
+            while (last - in0 > 1) {
+                const int mid = in0 + (last - in0) / 2;
+                (inside(mid) ? in0 : last) = mid;
+            }
+            std::uint8_t* p = row + 3 * static_cast<std::ptrdiff_t>(x);
+            if (in.Change == ChangeIntervals::Exact)
+                for (int i = x; i < last; ++i, p += 3)
+                    plain(p, i);
+            else if (in.Change != 0)
+                AddToBytesWide(p, 3 * static_cast<std::size_t>(last - x), in.Change);
+            x = last;
+        }
+    }
+}
+
 template <bool Wide> void Run(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
     if (Brightness == 0 || bitmap.Empty())
         return;
@@ -45,7 +106,10 @@ template <bool Wide> void Run(TBitmap& bitmap, int Brightness, int Width, int X,
             const float v = t(x);
             AddFactor(p, v >= -Pi && v <= Pi ? std::cos(static_cast<double>(v)) : -1.0, Brightness);
         };
-        LightRow<Wide>(bitmap.ScanLine(y), W, steps, key, key4, plain);
+        if constexpr (Wide)
+            OrderedRow(bitmap.ScanLine(y), W, steps, t, std::fabs(m), plain);
+        else
+            LightRow<false>(bitmap.ScanLine(y), W, steps, key, key4, plain);
     }
 }
 
