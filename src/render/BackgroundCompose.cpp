@@ -1,6 +1,7 @@
 // Composing the window background in its fixed order of sources and effects.
 #include "platform/FileList.h"
 #include "platform/Random.h"
+#include "platform/Saturate.h"
 #include "render/Appearance.h"
 #include "render/Background.h"
 #include "render/BitmapEffects.h"
@@ -54,10 +55,11 @@ std::unique_ptr<TBitmap> MakeBackgroundPicture(const TBackgroundLook& bg, const 
                                                const TPictureFolders& folders) {
     std::unique_ptr<TBitmap> bitmap;
     if (!bg.BackgroundPath.isEmpty()) {
+        const QString folder = folders.FullFolder(bg.BackgroundPath);
         QStringList files;
-        if (GetFiles(bg.BackgroundPath, files, QStringLiteral("jpg"), MaxBackgroundFiles))
-            LoadBGFile(WithSlash(bg.BackgroundPath) + files.at(Random(int(files.size()))), bg.Tile,
-                       look, bitmap);
+        if (GetFiles(folder, files, QStringLiteral("jpg"), MaxBackgroundFiles))
+            LoadBGFile(WithSlash(folder) + files.at(Random(int(files.size()))), bg.Tile, look,
+                       bitmap);
     }
     if (!bitmap && !bg.Background.isEmpty())
         LoadBGFile(folders.FullName(bg.Background), bg.Tile, look, bitmap);
@@ -72,7 +74,7 @@ std::unique_ptr<TBitmap> MakeBackgroundPicture(const TBackgroundLook& bg, const 
 std::array<QRect, 4> BackgroundAreas(const TAppearance& a) {
     return {QRect(a.FieldLeft, a.FieldTop, a.FieldWidth, a.FieldHeight),
             QRect(a.NextLeft, a.NextTop, a.NextWidth, a.NextHeight),
-            QRect(a.TableLeft, a.TableTop, a.TableWidth, a.TableHeight),
+            SaturatedRect(a.TableLeft, a.TableTop, a.TableWidth, a.TableHeight),
             QRect(a.NextLeft, a.NextTop - a.FigureSize, a.NextWidth, a.FigureSize)};
 }
 
