@@ -53,6 +53,6 @@ ours_ms=$(QT_QPA_PLATFORM=offscreen "$BENCH" --benchmark_filter='BM_Border2/50/0
     --benchmark_repetitions=3 --benchmark_format=csv 2>/dev/null |
     awk -F, '/BM_Border2\/50\/0.*_median/ { print $3 }')
 
-echo "border 2, smoothness 50, 3840 x 2160: processor time in ms"
+echo "border 2, smoothness 50, 3840 x 2160, in ms"
 echo "  generator (bands, blur, halves, highlight, applied; wall):      $ours_ms"
-echo "  ImageMagick, two 101-pixel box passes, less reading the picture:  $((box_ms - read_ms))"
+echo "  ImageMagick, two 101-pixel box passes, less reading (processor): $((box_ms - read_ms))"
