@@ -4,12 +4,15 @@
 
 #include "platform/IniFile.h"
 #include "platform/SystemColors.h"
+#include "platform/Widgets.h"
 #include "render/CellPictures.h"
 #include "shell/BootFile.h"
+#include "shell/ControlLooks.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 #include "theme/PicturePaths.h"
 #include "theme/ThemeGame.h"
+#include "theme/ThemeReader.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -31,7 +34,20 @@ void TMainForm::LoadIniFile(const QString& fileName) {
 
     View.MakeBoxes();
     Applier.PlaceControls(Look);
+    TThemeReadContext context{IniPath, ExePath, {}};
+    for (int i = 0; i < CaptionCount; ++i)
+        context.CaptionSizes[i] = W.Captions[i]->size(); // before the theme's captions
     Applier.LoadCaptions(ini);
+    TThemeValues controls;
+    ReadTheme(ini, controls, context);
+    ApplyControlLooks(W, controls);
+    // The font and place keys act on the start button, or on the score when it is hidden.
+    if (W.Buttons[StartB]->isHidden()) {
+        if (!W.Captions[0]->isHidden())
+            Drag.SetControl(W.Captions[0]);
+        else if (!W.Values[0]->isHidden())
+            Drag.SetControl(W.Values[0]);
+    }
     Applier.LoadPM(ini);
 
     QStringList figureFiles, personFiles;
