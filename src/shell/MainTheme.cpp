@@ -4,12 +4,14 @@
 
 #include "platform/IniFile.h"
 #include "platform/SystemColors.h"
+#include "platform/Widgets.h"
 #include "render/CellPictures.h"
 #include "shell/BootFile.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 #include "theme/PicturePaths.h"
 #include "theme/ThemeGame.h"
+#include "theme/ThemeReader.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -17,34 +19,44 @@
 #include <QSpinBox>
 
 void TMainForm::LoadIniFile(const QString& fileName) {
-    TMemIniFile ini(fileName);
-    ReadThemeGame(ini, Game, Look, WindowLook);
+    // The theme is read once, through the one table of keys; the window only applies it.
+    const TMemIniFile ini(fileName);
+    ExePath = GetPathStr(DataPath());
+    IniPath = GetPathStr(QFileInfo(fileName).absolutePath());
+    ThemeContext = TThemeReadContext{IniPath, ExePath, {}};
+    for (int i = 0; i < CaptionCount; ++i)
+        ThemeContext.CaptionSizes[i] = W.Captions[i]->size();
+    Theme = ThemeDefaultsFor(Game);
+    Theme.PicturesPath = PicturesPath;
+    ReadTheme(ini, Theme, ThemeContext);
+
+    ApplyGameSettings(Theme, Game);
+    Look = Theme.Look;
+    WindowLook = Theme.Window;
+    PicturesPath = Theme.PicturesPath;
     W.LevelMI[Game.InitialLevel - 1]->setChecked(true);
     W.FigureGradientSE->setValue(Look.FigureGradient);
     Applier.ApplyWindow(WindowLook, Look);
+    Applier.ApplyControls(Theme);
+    Applier.ApplyTexts(Theme);
+    Control = Applier.FirstControl();
 
-    ExePath = GetPathStr(DataPath());
-    IniPath = GetPathStr(QFileInfo(fileName).absolutePath());
-    PicturesPath = ResolvePicturesPath(
-        ini.ReadString(QStringLiteral("Pictures"), QStringLiteral("PicturesPath"), PicturesPath),
-        IniPath, ExePath);
+    View.ComposeBackground(Theme, ThemeContext);
+    Applier.HidePaintedCaptions(Theme);
 
-    View.MakeBoxes();
-    Applier.PlaceControls(Look);
-    Applier.LoadCaptions(ini);
-    Applier.LoadPM(ini);
-
-    QStringList figureFiles, personFiles;
-    auto pictureFile = [&](const QString& key) {
-        const QString name = ini.ReadString(QStringLiteral("Pictures"), key, QString());
-        return name.isEmpty() ? name : GetFullName(name, PicturesPath, IniPath, ExePath);
+    const TPictureFolders folders{PicturesPath, IniPath, ExePath};
+    auto fullNames = [&folders](const auto& names) {
+        QStringList files;
+        for (const QString& name : names)
+            files << (name.isEmpty() ? name : folders.FullName(name));
+        return files;
     };
-    for (int k = 1; k <= FigurePictureCount; ++k)
-        figureFiles << pictureFile(QStringLiteral("Figure%1").arg(k));
-    for (int k = 1; k <= PersonPictureCount; ++k)
-        personFiles << pictureFile(QStringLiteral("Person%1").arg(k));
-    View.SetPictures(LoadPictureA(figureFiles, personFiles, Game.Person, Game.Bombs, Look));
+    View.SetPictures(LoadPictureA(fullNames(Theme.FigureFiles), fullNames(Theme.PersonFiles),
+                                  Game.Person, Game.Bombs, Look));
     Game.SetColorCount(View.ColorCount());
+    Stats.MakeSkins(Theme.Values, View.Background(), folders,
+                    ValueBrushColor(Look, Look.WindowColor));
+    Applier.SkinButtons(Theme, View.Background(), folders);
 
     Applier.ApplyStyle(WindowLook.StyleName);
     PrepareScreen();

@@ -10,7 +10,9 @@
 #include "shell/InputMapper.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
+#include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
+#include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 
 #include <QWidget>
@@ -69,6 +71,10 @@ public:
     TPlayfieldView& Playfield() { return View; }
     TThemeApplier& ThemeApplier() { return Applier; }
     TFileMenus& FileMenus() { return Menus; }
+    TStatisticsView& Statistics() { return Stats; }
+    const TThemeValues& ThemeValues() const { return Theme; }
+    // The button or label that layout editing and the font hotkeys act on.
+    QWidget* Control = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,13 +104,15 @@ private:
 
     TAppearance Look;
     TThemeWindow WindowLook;
+    TThemeValues Theme;             // the theme in use as read (captions follow the language)
+    TThemeReadContext ThemeContext; // its folders and the labels' first sizes
     QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;
     TMainWidgets W;
     TPlayfieldView View;
     TInputMapper Input;
     TThemeApplier Applier;
+    TStatisticsView Stats;
     TFileMenus Menus;
-    std::array<int, ValueCount> ValueFormat{}; // number format of each value, 0..9
-    bool DropOK = false;                       // the dragged files include a usable one
+    bool DropOK = false; // the dragged files include a usable one
     bool Destroyed = false;
 };
