@@ -15,8 +15,6 @@ TSkinnedButton::TSkinnedButton(TSpeedButton& button, std::array<TBitmap, 3> pict
     setGeometry(button.x(), button.y(), Pictures[Normal].Width(), Pictures[Normal].Height());
     button.hide();
     button.resize(size());
-    // Whoever moves the button (layout editing, hotkeys) moves its picture with it.
-    button.installEventFilter(this);
     show();
 }
 
@@ -61,6 +59,8 @@ void TSkinnedButton::mouseMoveEvent(QMouseEvent* event) {
     if (!Image_Down)
         return;
     Forward(*event);
+    // Layout editing moves the button while it is dragged; the picture goes with it.
+    move(FButton.pos());
 }
 
 void TSkinnedButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -79,10 +79,4 @@ void TSkinnedButton::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TSkinnedButton::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
-}
-
-bool TSkinnedButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &FButton && event->type() == QEvent::Move)
-        move(FButton.pos());
-    return QWidget::eventFilter(watched, event);
 }
