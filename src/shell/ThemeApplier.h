@@ -1,7 +1,7 @@
 #pragma once
 // Theme data onto the window's widgets: the window's size, border and see-through shape, the
-// default places of buttons and labels, captions and menu texts, and the visual style with
-// its menu.
+// places, fonts and captions of buttons and labels, the picture controls of skinned buttons,
+// the menu texts, and the visual style with its menu.
 #include "platform/Bitmap.h"
 #include "shell/MainWidgets.h"
 
