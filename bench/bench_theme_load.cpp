@@ -17,6 +17,7 @@
 #include "theme/ThemeGame.h"
 #include "theme/ThemeReader.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -193,6 +194,10 @@ void BM_BigStep(benchmark::State& state) {
     InitBM(field, look.FieldWidth, look.FieldHeight, look);
     InitBM(next, look.NextWidth, look.NextHeight, look);
     const QRect whole(0, 0, picture->Width(), picture->Height());
+    if (!QFileInfo::exists(folders.FullName(bg.Texture))) {
+        state.SkipWithError("the texture picture is missing");
+        return;
+    }
     for (auto _ : state) {
         switch (step) {
         case PictureGradient: {

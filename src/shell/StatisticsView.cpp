@@ -14,7 +14,7 @@ TStatisticsView::TStatisticsView(QWidget& window, TImage& imageBG,
 void TStatisticsView::MakeSkins(const std::array<TLabelEx, ValueCount>& values,
                                 const TBitmap* background, const TPictureFolders& folders,
                                 TColor brushColor) {
-    Background = background;
+    PictureMode = background != nullptr;
     BrushColor = brushColor;
     for (int i = 0; i < ValueCount; ++i) {
         const TLabelEx& label = values[i];
@@ -37,14 +37,14 @@ void TStatisticsView::MakeSkins(const std::array<TLabelEx, ValueCount>& values,
     }
 }
 
-void TStatisticsView::Show(int index, const QString& text) {
+void TStatisticsView::Show(int index, const QString& text, const TBitmap* background) {
     Labels[index]->SetCaption(text);
     TValue& v = Values[index];
-    if (!RepaintValue(v.State, text, v.Style, Background, v.Place, BrushColor))
+    if (!RepaintValue(v.State, text, v.Style, background, v.Place, BrushColor))
         return;
     const TBitmap& bitmap = *v.State.ValueBitmap;
     const QRect area(v.Place, QSize(bitmap.Width(), bitmap.Height()));
-    if (Background) {
+    if (PictureMode) {
         ImageBG.Picture.Canvas().Draw(v.Place.x(), v.Place.y(), bitmap);
         ImageBG.update(area);
     } else {
@@ -53,7 +53,7 @@ void TStatisticsView::Show(int index, const QString& text) {
 }
 
 void TStatisticsView::Paint(QPainter& painter, const QRect& dirty) const {
-    if (Background)
+    if (PictureMode)
         return; // the values are part of the background picture
     for (const TValue& v : Values) {
         const TBitmap* bitmap = v.State.ValueBitmap.get();

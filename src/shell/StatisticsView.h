@@ -28,8 +28,9 @@ public:
     void MakeSkins(const std::array<TLabelEx, ValueCount>& values, const TBitmap* background,
                    const TPictureFolders& folders, TColor brushColor);
 
-    // Value `index` shows `text`; a skinned value is repainted only when its text changed.
-    void Show(int index, const QString& text);
+    // Value `index` shows `text`; a skinned value is repainted only when its text changed,
+    // over `background` (the background picture, or none).
+    void Show(int index, const QString& text, const TBitmap* background);
 
     // Without a background picture: puts the value pictures on the window surface.
     void Paint(QPainter& painter, const QRect& dirty) const;
@@ -50,6 +51,6 @@ private:
     TImage& ImageBG;
     std::array<TLabel*, ValueCount> Labels;
     std::array<TValue, ValueCount> Values;
-    const TBitmap* Background = nullptr;
+    bool PictureMode = false;
     TColor BrushColor = 0;
 };
