@@ -58,51 +58,53 @@ has_colour() { # screenshot, geometry WxH+X+Y, RRGGBB: some pixel there has that
         -fill white -opaque "#$3" -format '%[fx:mean]' info:)
     [ "$share" != "0" ]
 }
-hover() { xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.4; }
+hover() { xdotool mousemove --window "$wid" "$1" "$2"; }
+seen() { # screenshot name, then a check on it: retried on new screenshots for a few seconds
+    local name=$1
+    shift
+    for _ in $(seq 1 15); do
+        shot "$name"
+        "$1" "$name" "${@:2}" >/dev/null && return 0
+        sleep 0.3
+    done
+    "$1" "$name" "${@:2}"
+}
 
 "$exe" "$theme/picture.ini" --seed=7 &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stakkato$' | head -n 1)
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 hover 5 700
-shot start
-[ -n "$screenshot" ] && cp "$work/start.png" "$screenshot"
 
 # The default layout: the start button at (709, 376), the pause button 36 pixels lower.
 start_x=769 start_y=391 pause_x=713 pause_y=428
+check "the start button shows its normal picture" seen start is_colour $start_x $start_y 20C020
+[ -n "$screenshot" ] && cp "$work/start.png" "$screenshot"
 check "the background picture shows behind everything" mostly start 5 5 b
 check "the next box shows its own gradient" mostly start 682 70 r
-check "the start button shows its normal picture" is_colour start $start_x $start_y 20C020
 check "the painted pause button shows its normal state" mostly start $pause_x $pause_y r
 check "the score caption is painted with its contour" has_colour start 120x40+55+35 FF8000
 check "the score is drawn with the picture of 0" is_colour start 67 110 00C8FF
 
 hover $start_x $start_y
-shot start_hot
 check "under the mouse the start button shows its second picture" \
-    is_colour start_hot $start_x $start_y E0E020
+    seen start_hot is_colour $start_x $start_y E0E020
 xdotool mousedown 1
-sleep 0.4
-shot start_down
-check "pressed, it shows its third picture" is_colour start_down $start_x $start_y C02020
+check "pressed, it shows its third picture" seen start_down is_colour $start_x $start_y C02020
 xdotool mouseup 1
-sleep 0.4
-shot start_up
-check "released, it shows the second picture again" is_colour start_up $start_x $start_y E0E020
+check "released, it shows the second picture again" \
+    seen start_up is_colour $start_x $start_y E0E020
 hover 5 700
-shot start_left
-check "the mouse gone, it shows the first picture" is_colour start_left $start_x $start_y 20C020
+check "the mouse gone, it shows the first picture" \
+    seen start_left is_colour $start_x $start_y 20C020
 
 hover 780 $pause_y
-shot pause_hot
 check "under the mouse the painted pause button shows its second state" \
-    mostly pause_hot $pause_x $pause_y g
+    seen pause_hot mostly $pause_x $pause_y g
 xdotool mousedown 1
-sleep 0.4
-shot pause_down
-check "pressed, it shows its third state" mostly pause_down $pause_x $pause_y b
+check "pressed, it shows its third state" seen pause_down mostly $pause_x $pause_y b
 xdotool mouseup 1
-sleep 0.4
+sleep 0.5
 shot paused1
 sleep 1.2
 shot paused2
