@@ -9,7 +9,7 @@
 
 TSkinnedButton::TSkinnedButton(TSpeedButton& button, std::array<TBitmap, 3> pictures,
                                QWidget* parent)
-    : QWidget(parent), FButton(button), Pictures(std::move(pictures)) {
+    : QWidget(parent), FButton(&button), Pictures(std::move(pictures)) {
     setObjectName(button.objectName() + QStringLiteral("Image"));
     setContextMenuPolicy(Qt::PreventContextMenu);
     setGeometry(button.x(), button.y(), Pictures[Normal].Width(), Pictures[Normal].Height());
@@ -25,8 +25,10 @@ void TSkinnedButton::Show(TState state) {
 
 void TSkinnedButton::Forward(const QEvent& event) {
     // The button has this control's place and size, so the event's coordinates hold for it.
+    if (!FButton)
+        return;
     const std::unique_ptr<QEvent> copy(event.clone());
-    QCoreApplication::sendEvent(&FButton, copy.get());
+    QCoreApplication::sendEvent(FButton, copy.get());
 }
 
 void TSkinnedButton::paintEvent(QPaintEvent* event) {
@@ -60,7 +62,8 @@ void TSkinnedButton::mouseMoveEvent(QMouseEvent* event) {
         return;
     Forward(*event);
     // Layout editing moves the button while it is dragged; the picture goes with it.
-    move(FButton.pos());
+    if (FButton)
+        move(FButton->pos());
 }
 
 void TSkinnedButton::mouseReleaseEvent(QMouseEvent* event) {

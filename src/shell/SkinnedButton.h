@@ -3,11 +3,11 @@
 // pictures (normal, under the mouse, pressed) and hands its mouse events to the button, which
 // stays hidden at the same place and size, so the button's own handlers do the work.
 #include "platform/Bitmap.h"
+#include "platform/Widgets.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
-
-class TSpeedButton;
 
 class TSkinnedButton : public QWidget {
     Q_OBJECT
@@ -18,7 +18,8 @@ public:
     // it that size.
     TSkinnedButton(TSpeedButton& button, std::array<TBitmap, 3> pictures, QWidget* parent);
 
-    TSpeedButton& Button() const { return FButton; }
+    // The button it stands for; null once the window has destroyed it.
+    TSpeedButton* Button() const { return FButton; }
     TState State() const { return FState; }
     const TBitmap& Picture(TState state) const { return Pictures[state]; }
     // The left mouse button went down here and has not come up yet.
@@ -38,7 +39,8 @@ private:
     void Show(TState state);
     void Forward(const QEvent& event);
 
-    TSpeedButton& FButton;
+    QPointer<TSpeedButton> FButton; // the window may destroy it first
+
     std::array<TBitmap, 3> Pictures;
     TState FState = Normal;
     bool Image_Down = false;
