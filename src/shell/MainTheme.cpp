@@ -71,7 +71,10 @@ void TMainForm::LoadIniFile(const QString& fileName) {
 void TMainForm::PrepareScreen() {
     // Without a background picture the window shows its colour, with the table on it.
     View.PrepareScreen(WindowLook.Color);
-    Applier.ApplySeeThrough(WindowLook, Look, View.Screen());
+    // The see-through colour makes holes where the window shows it: in its background picture
+    // when it has one.
+    const TBitmap* picture = View.Background();
+    Applier.ApplySeeThrough(WindowLook, Look, picture ? *picture : View.Screen());
     update();
 }
 

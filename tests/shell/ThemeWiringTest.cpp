@@ -159,6 +159,24 @@ TEST_F(ThemeWiringTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
               Pixel(background, inField.x(), inField.y()));
 }
 
+// With a background picture the see-through colour is looked for in the picture.
+TEST_F(ThemeWiringTest, TheSeeThroughColourMakesHolesInTheBackgroundPicture) {
+    QImage picture(948, 711, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixelColor(x, y, Qt::magenta);
+    ASSERT_TRUE(picture.save(Files.FilePath(QStringLiteral("bg.png"))));
+    StartTheme("[Stakkato]\nTransparent=1\nTransparentColor=$00FF00FF\n"
+               "[Pictures]\nBackground=bg.png\n");
+    ASSERT_TRUE(Form->Playfield().HasBackground());
+    const QRegion shape = Form->mask();
+    EXPECT_FALSE(shape.contains(QPoint(20, 15)));
+    EXPECT_FALSE(shape.contains(QPoint(39, 29)));
+    EXPECT_TRUE(shape.contains(QPoint(40, 15)));
+    EXPECT_TRUE(shape.contains(QPoint(500, 5)));
+}
+
 TEST_F(ThemeWiringTest, WithoutABackgroundEffectsLeaveLabelsPlain) {
     StartTheme("[TextScore]\nShadow=1\n[ValueScore]\nShadow=2\nContour=1\n");
     EXPECT_FALSE(Form->Playfield().HasBackground());
