@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("JQXStakkatoApp"));
     QApplication::setApplicationDisplayName(QStringLiteral("Stakkato"));
     QApplication::setApplicationVersion(QStringLiteral(STAKKATO_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("JQXStakkatoApp"));
+    QApplication::setDesktopFileName(QStringLiteral(STAKKATO_APP_ID));
 
     QApplication::setWindowIcon(QIcon(DataPath() + QStringLiteral("stakkato.png")));
 

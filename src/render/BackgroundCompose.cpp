@@ -54,10 +54,11 @@ std::unique_ptr<TBitmap> MakeBackgroundPicture(const TBackgroundLook& bg, const 
                                                const TPictureFolders& folders) {
     std::unique_ptr<TBitmap> bitmap;
     if (!bg.BackgroundPath.isEmpty()) {
+        const QString folder = folders.FullFolder(bg.BackgroundPath);
         QStringList files;
-        if (GetFiles(bg.BackgroundPath, files, QStringLiteral("jpg"), MaxBackgroundFiles))
-            LoadBGFile(WithSlash(bg.BackgroundPath) + files.at(Random(int(files.size()))), bg.Tile,
-                       look, bitmap);
+        if (GetFiles(folder, files, QStringLiteral("jpg"), MaxBackgroundFiles))
+            LoadBGFile(WithSlash(folder) + files.at(Random(int(files.size()))), bg.Tile, look,
+                       bitmap);
     }
     if (!bitmap && !bg.Background.isEmpty())
         LoadBGFile(folders.FullName(bg.Background), bg.Tile, look, bitmap);

@@ -1,5 +1,6 @@
 #include "render/PictureNames.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString GetFullName(const QString& name, const QString& picturesPath, const QString& iniPath,
@@ -14,4 +15,14 @@ QString GetFullName(const QString& name, const QString& picturesPath, const QStr
             return candidate;
     }
     return name;
+}
+
+QString GetFullFolder(const QString& folder, const QString& iniPath, const QString& exePath) {
+    if (folder.isEmpty() || QDir::isAbsolutePath(folder))
+        return folder;
+    for (const QString& base : {iniPath, exePath}) {
+        if (!base.isEmpty() && QFileInfo(base + folder).isDir())
+            return base + folder;
+    }
+    return folder;
 }

@@ -7,11 +7,19 @@
 QString GetFullName(const QString& name, const QString& picturesPath, const QString& iniPath,
                     const QString& exePath);
 
+// A folder named in a theme: a relative one is looked up beside the theme, then in the
+// program's folder, so that it does not depend on the working folder; unchanged when it is
+// absolute or found in neither.
+QString GetFullFolder(const QString& folder, const QString& iniPath, const QString& exePath);
+
 // The three folders a picture name is looked up in, in that order.
 struct TPictureFolders {
     QString Pictures, Theme, Program;
 
     QString FullName(const QString& name) const {
         return GetFullName(name, Pictures, Theme, Program);
+    }
+    QString FullFolder(const QString& folder) const {
+        return GetFullFolder(folder, Theme, Program);
     }
 };

@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+// Where an installed program finds its data, relative to its own folder; the build sets it
+// from the install folders.
+#ifndef STAKKATO_DATA_FROM_BIN
+#define STAKKATO_DATA_FROM_BIN "../share/stakkato"
+#endif
+
 namespace {
 const QString DefaultTheme = QStringLiteral("stakkato.ini");
 }
@@ -15,7 +21,7 @@ QString DataPathFor(const QString& executableFolder) {
     const QString own = GetPathStr(executableFolder);
     if (QFileInfo(own + DefaultTheme).isFile())
         return own;
-    return GetPathStr(QDir::cleanPath(own + QStringLiteral("../share/stakkato")));
+    return GetPathStr(QDir::cleanPath(own + QStringLiteral(STAKKATO_DATA_FROM_BIN)));
 }
 
 QString DataPath() {

@@ -51,7 +51,8 @@ ends() { # waits for the program to exit; true when it did, with status 0
 
 # --- First start: no settings file, the default theme beside the program ------------------
 start
-check "the window has the theme's client size" size_is 948 711
+# The default theme asks for a client area of 960 x 720.
+check "the window has the theme's client size" size_is 960 720
 check "the window is titled Stakkato" title_is Stakkato
 check "the window class is JQXStakkatoApp" class_is JQXStakkatoApp
 shot running1
@@ -60,14 +61,15 @@ shot running2
 check "a game runs: the picture changes" differ running1 running2
 [ -n "$shots" ] && cp "$work/running2.png" "$shots/stakkato-running.png"
 
-# The on-screen pause button (default layout: 164 x 32 at 709, 412) stops everything.
-click_at 791 428
+# The on-screen pause button (default layout in 960 x 720: 164 x 32 at 718, 417) stops
+# everything.
+click_at 800 433
 sleep 0.3
 shot paused1
 sleep 1.2
 shot paused2
 check "the pause button stops the game" same paused1 paused2
-click_at 791 428
+click_at 800 433
 sleep 1.2
 shot resumed
 check "the pause button pressed again resumes it" differ paused2 resumed
@@ -84,8 +86,8 @@ shot over2
 check "the game ends when the stack reaches the top" same over1 over2
 [ -n "$shots" ] && cp "$work/over2.png" "$shots/stakkato-game-over.png"
 
-# The on-screen start button (164 x 32 at 709, 376) starts a new game.
-click_at 791 392
+# The on-screen start button (164 x 32 at 718, 381) starts a new game.
+click_at 800 397
 sleep 1.2
 shot restarted
 check "the start button starts a new game" differ over2 restarted

@@ -47,3 +47,20 @@ TEST(PicturePaths, PictureFolderRelativeToThemeThenProgram) {
     EXPECT_EQ(ResolvePicturesPath(root.path(), theme, program), root.path() + "/");
     EXPECT_EQ(ResolvePicturesPath(QString(), theme, program), QString());
 }
+
+// A relative folder of background pictures must not depend on the folder the program was
+// started in: a shipped theme names its folder relative to the program's data.
+TEST(PicturePaths, BackgroundFolderRelativeToThemeThenProgram) {
+    QTemporaryDir root;
+    const QString theme = root.filePath(QStringLiteral("theme/"));
+    const QString program = root.filePath(QStringLiteral("program/"));
+    QDir().mkpath(theme + QStringLiteral("both"));
+    QDir().mkpath(program + QStringLiteral("both"));
+    QDir().mkpath(program + QStringLiteral("only/deep"));
+
+    EXPECT_EQ(GetFullFolder(QStringLiteral("both"), theme, program), theme + "both");
+    EXPECT_EQ(GetFullFolder(QStringLiteral("only/deep"), theme, program), program + "only/deep");
+    EXPECT_EQ(GetFullFolder(QStringLiteral("none"), theme, program), "none");
+    EXPECT_EQ(GetFullFolder(root.path(), theme, program), root.path());
+    EXPECT_EQ(GetFullFolder(QString(), theme, program), QString());
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks its control data and contents, checks that
+# apt can satisfy its dependencies here, installs it with dpkg into an empty root and starts
+# the program from there under Xvfb.
+# Usage: debian-package.sh BUILD-FOLDER
+set -euo pipefail
+if [ -z "${STAKKATO_XVFB:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1600x1200x24" env STAKKATO_XVFB=1 "$0" "$@"
+fi
+build=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/start-check.sh"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+(cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >/dev/null)
+deb=$(ls "$tmp"/out/stakkato_*.deb)
+[ -f "$deb" ] || fail "no package was made"
+
+info=$(dpkg-deb -I "$deb")
+for field in "Package: stakkato" "Section: games" "Depends: .*libqt6widgets6" \
+    "Depends: .*libqt6core6" "Depends: .*fonts-dejavu-core" "Depends: .*qt6-qpa-plugins"; do
+    grep -q "^ *$field" <<<"$info" || fail "control data lacks '$field'"
+done
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/bin/stakkato ./usr/share/stakkato/stakkato.ini ./usr/share/stakkato/ReadMe.txt \
+    ./usr/share/applications/io.github.stakkato.Stakkato.desktop \
+    ./usr/share/metainfo/io.github.stakkato.Stakkato.metainfo.xml \
+    ./usr/share/icons/hicolor/256x256/apps/io.github.stakkato.Stakkato.png; do
+    grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
+done
+echo "ok   - $(basename "$deb"): control data and contents"
+
+# apt resolves the dependencies against the system's package lists (when it has any).
+if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
+    apt-get -s -qq install "$deb" >"$tmp/apt.log" 2>&1 ||
+        { cat "$tmp/apt.log"; fail "apt cannot satisfy the package's dependencies"; }
+    echo "ok   - apt can install it with its dependencies"
+fi
+
+# dpkg installs it into an empty root; the libraries it needs come from this system.
+root=$tmp/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends --force-script-chrootless --log=/dev/null -i "$deb" \
+    >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fail "dpkg could not install the package"; }
+dpkg --root="$root" -s stakkato | grep -q "^Status: install ok installed" ||
+    fail "dpkg does not list the package as installed"
+check_installed_start "$root" /usr
