@@ -208,6 +208,7 @@ QString TMemIniFile::DecodeText(const QByteArray& bytes) {
 }
 
 void TMemIniFile::Parse() {
+    FLines.clear();
     FSections.clear();
     FSections.append(TSection{});
     const QStringView text(FText);
@@ -219,7 +220,7 @@ void TMemIniFile::Parse() {
     qsizetype runStart = 0, runEnd = 0;
     auto endRun = [&] {
         if (run != TRun::None)
-            FSections.last().Lines.append(TLine{text.sliced(runStart, runEnd - runStart), {}, {}});
+            FLines.append(TLine{text.sliced(runStart, runEnd - runStart), {}, {}});
         run = TRun::None;
     };
     for (qsizetype pos = 0; pos < text.size();) {
@@ -233,11 +234,10 @@ void TMemIniFile::Parse() {
         const qsizetype eq = t.indexOf(QLatin1Char('='));
         if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
             endRun();
-            FSections.append(TSection{raw, {}, {}}); // the header keeps its spelling
+            FSections.append(TSection{raw, FLines.size()}); // the header keeps its spelling
         } else if (!t.startsWith(QLatin1Char(';')) && eq > 0) {
             endRun();
-            FSections.last().Lines.append(
-                TLine{raw, t.first(eq).trimmed(), t.sliced(eq + 1).trimmed()});
+            FLines.append(TLine{raw, t.first(eq).trimmed(), t.sliced(eq + 1).trimmed()});
         } else {
             const TRun kind = t.isEmpty() ? TRun::Blank : TRun::Other;
             if (kind != run) {
@@ -250,9 +250,10 @@ void TMemIniFile::Parse() {
         pos = end + 1;
     }
     endRun();
-    for (TSection& s : FSections)
-        if (!s.Lines.isEmpty())
-            IndexKeys(s);
+    FKeyIndex.clear();
+    for (qsizetype i = 0; i < FSections.size(); ++i)
+        if (SectionEnd(i) > FSections[i].First)
+            IndexKeys(i);
     IndexSections();
 }
 
@@ -261,29 +262,35 @@ QStringView TMemIniFile::Own(QString text) {
     return FOwned.last(); // the characters stay where they are when the list grows
 }
 
-void TMemIniFile::IndexKeys(TSection& s) {
-    s.KeyIndex.clear();
+void TMemIniFile::IndexKeys(qsizetype section) {
+    FKeyIndex.remove(section);
     constexpr qsizetype IndexFrom = 16; // keys; fewer are found faster by looking at each
-    const qsizetype keys = std::count_if(s.Lines.cbegin(), s.Lines.cend(),
+    const qsizetype first = FSections[section].First, end = SectionEnd(section);
+    const qsizetype keys = std::count_if(FLines.cbegin() + first, FLines.cbegin() + end,
                                          [](const TLine& l) { return !l.Key.isEmpty(); });
     if (keys < IndexFrom)
         return;
+    QHash<QString, qsizetype>& index = FKeyIndex[section];
     QString folded;
-    for (qsizetype i = 0; i < s.Lines.size(); ++i) {
-        if (s.Lines[i].Key.isEmpty())
+    for (qsizetype i = first; i < end; ++i) {
+        if (FLines[i].Key.isEmpty())
             continue;
-        FoldInto(folded, s.Lines[i].Key);
-        if (!s.KeyIndex.contains(folded)) // the first of duplicate keys counts
-            s.KeyIndex.insert(folded, i);
+        FoldInto(folded, FLines[i].Key);
+        if (!index.contains(folded)) // the first of duplicate keys counts
+            index.insert(folded, i - first);
     }
 }
 
-qsizetype TMemIniFile::KeyLine(const TSection& s, const QString& folded) {
-    if (!s.KeyIndex.isEmpty())
-        return s.KeyIndex.value(folded, -1);
+qsizetype TMemIniFile::KeyLine(qsizetype section, const QString& folded) const {
+    const qsizetype first = FSections[section].First;
+    const auto index = FKeyIndex.constFind(section);
+    if (index != FKeyIndex.cend()) {
+        const qsizetype at = index->value(folded, -1);
+        return at < 0 ? -1 : first + at;
+    }
     QString candidate;
-    for (qsizetype i = 0; i < s.Lines.size(); ++i)
-        if (!s.Lines[i].Key.isEmpty() && FoldInto(candidate, s.Lines[i].Key) == folded)
+    for (qsizetype i = first, end = SectionEnd(section); i < end; ++i)
+        if (!FLines[i].Key.isEmpty() && FoldInto(candidate, FLines[i].Key) == folded)
             return i;
     return -1;
 }
@@ -300,22 +307,16 @@ void TMemIniFile::IndexSections() {
     }
 }
 
-const TMemIniFile::TSection* TMemIniFile::FindSection(const QString& section) const {
-    const auto it = FSectionIndex.constFind(FoldKey(section));
-    return it == FSectionIndex.cend() ? nullptr : &FSections[*it];
-}
-
-TMemIniFile::TSection* TMemIniFile::FindSection(const QString& section) {
-    const auto it = FSectionIndex.constFind(FoldKey(section));
-    return it == FSectionIndex.cend() ? nullptr : &FSections[*it];
+qsizetype TMemIniFile::FindSection(const QString& section) const {
+    return FSectionIndex.value(FoldKey(section), -1);
 }
 
 const TMemIniFile::TLine* TMemIniFile::FindLine(const QString& section, const QString& key) const {
-    const TSection* s = FindSection(section);
-    if (!s)
+    const qsizetype s = FindSection(section);
+    if (s < 0)
         return nullptr;
-    const qsizetype at = KeyLine(*s, FoldKey(key));
-    return at < 0 ? nullptr : &s->Lines[at];
+    const qsizetype at = KeyLine(s, FoldKey(key));
+    return at < 0 ? nullptr : &FLines[at];
 }
 
 QString TMemIniFile::ReadString(const QString& section, const QString& key,
@@ -332,36 +333,41 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
         return; // such a key could not be read back
     const QString v = OneLine(value);
 
-    TSection* s = FindSection(sectionName);
-    if (!s) {
+    qsizetype s = FindSection(sectionName);
+    if (s < 0) {
         // Keep a blank line between the previous section and the new one.
-        TSection& last = FSections.last();
-        const QStringView lastLine = last.Lines.isEmpty() ? last.Header : last.Lines.last().Raw;
+        const TSection& last = FSections.last();
+        const QStringView lastLine = FLines.size() > last.First ? FLines.last().Raw : last.Header;
         if (!IsBlank(lastLine))
-            last.Lines.append(TLine{});
-        FSections.append(TSection{Own('[' + sectionName + ']'), {}, {}});
-        FSectionIndex.insert(sectionName.toCaseFolded(), FSections.size() - 1);
-        s = &FSections.last();
+            FLines.append(TLine{});
+        FSections.append(TSection{Own('[' + sectionName + ']'), FLines.size()});
+        s = FSections.size() - 1;
+        FSectionIndex.insert(sectionName.toCaseFolded(), s);
     }
     // The key keeps the spelling of the file.
-    const qsizetype found = KeyLine(*s, k.toCaseFolded());
-    const QString fileKey = found >= 0 ? s->Lines[found].Key.toString() : k;
+    const QString folded = k.toCaseFolded();
+    const qsizetype found = KeyLine(s, folded);
+    const QString fileKey = found >= 0 ? FLines[found].Key.toString() : k;
     const QStringView raw = Own(fileKey + '=' + v);
     const TLine line{raw, raw.first(fileKey.size()), raw.sliced(fileKey.size() + 1).trimmed()};
     if (found >= 0) {
-        s->Lines[found] = line;
+        FLines[found] = line;
         return;
     }
     // New keys go after the section's last non-blank line, so its trailing blank lines
     // still separate it from the next section.
-    qsizetype at = s->Lines.size();
-    while (at > 0 && s->Lines[at - 1].Key.isEmpty() && IsBlank(s->Lines[at - 1].Raw))
+    const qsizetype first = FSections[s].First;
+    qsizetype at = SectionEnd(s);
+    while (at > first && FLines[at - 1].Key.isEmpty() && IsBlank(FLines[at - 1].Raw))
         --at;
-    s->Lines.insert(at, line);
-    if (s->KeyIndex.isEmpty())
-        IndexKeys(*s); // it may have grown large enough for an index
+    FLines.insert(at, line);
+    for (qsizetype later = s + 1; later < FSections.size(); ++later)
+        ++FSections[later].First;
+    const auto index = FKeyIndex.find(s);
+    if (index == FKeyIndex.end())
+        IndexKeys(s); // it may have grown large enough for an index
     else
-        s->KeyIndex.insert(k.toCaseFolded(), at); // only blank lines moved: no index changes
+        index->insert(folded, at - first); // only blank lines moved: no index changes
 }
 
 bool TMemIniFile::ParseInt32(QStringView text, int& value) {
@@ -423,7 +429,7 @@ void TMemIniFile::WriteBool(const QString& section, const QString& key, bool val
 }
 
 bool TMemIniFile::SectionExists(const QString& section) const {
-    return FindSection(section) != nullptr;
+    return FindSection(section) >= 0;
 }
 
 bool TMemIniFile::ValueExists(const QString& section, const QString& key) const {
@@ -433,34 +439,54 @@ bool TMemIniFile::ValueExists(const QString& section, const QString& key) const 
 void TMemIniFile::EraseSection(const QString& section) {
     const QString folded = FoldKey(section);
     QString name;
-    const qsizetype erased = FSections.removeIf([&](const TSection& s) {
-        return !s.Header.isNull() && FoldInto(name, SectionName(s.Header)) == folded;
-    });
-    if (erased > 0)
-        IndexSections();
+    QList<TLine> lines;
+    QList<TSection> sections;
+    for (qsizetype i = 0; i < FSections.size(); ++i) {
+        const TSection& s = FSections[i];
+        if (!s.Header.isNull() && FoldInto(name, SectionName(s.Header)) == folded)
+            continue;
+        sections.append(TSection{s.Header, lines.size()});
+        lines.append(FLines.mid(s.First, SectionEnd(i) - s.First));
+    }
+    if (sections.size() == FSections.size())
+        return;
+    FLines = std::move(lines);
+    FSections = std::move(sections);
+    FKeyIndex.clear();
+    for (qsizetype i = 0; i < FSections.size(); ++i)
+        IndexKeys(i);
+    IndexSections();
 }
 
 void TMemIniFile::DeleteKey(const QString& section, const QString& key) {
-    TSection* s = FindSection(section);
-    if (!s)
+    const qsizetype s = FindSection(section);
+    if (s < 0)
         return;
     const QString folded = FoldKey(key);
     QString name;
-    const qsizetype erased = s->Lines.removeIf(
-        [&](const TLine& l) { return !l.Key.isEmpty() && FoldInto(name, l.Key) == folded; });
-    if (erased > 0)
-        IndexKeys(*s);
+    const auto begin = FLines.begin() + FSections[s].First;
+    const auto end = FLines.begin() + SectionEnd(s);
+    const auto kept = std::remove_if(begin, end, [&](const TLine& l) {
+        return !l.Key.isEmpty() && FoldInto(name, l.Key) == folded;
+    });
+    const qsizetype erased = end - kept;
+    if (erased == 0)
+        return;
+    FLines.erase(kept, end);
+    for (qsizetype later = s + 1; later < FSections.size(); ++later)
+        FSections[later].First -= erased;
+    IndexKeys(s);
 }
 
 void TMemIniFile::ReadSection(const QString& section, QStringList& keys) const {
     keys.clear();
-    const TSection* s = FindSection(section);
-    if (!s)
+    const qsizetype s = FindSection(section);
+    if (s < 0)
         return;
     QString folded;
-    for (qsizetype i = 0; i < s->Lines.size(); ++i) {
-        const TLine& l = s->Lines[i];
-        if (!l.Key.isEmpty() && KeyLine(*s, FoldInto(folded, l.Key)) == i)
+    for (qsizetype i = FSections[s].First, end = SectionEnd(s); i < end; ++i) {
+        const TLine& l = FLines[i];
+        if (!l.Key.isEmpty() && KeyLine(s, FoldInto(folded, l.Key)) == i)
             keys.append(l.Key.toString());
     }
 }
@@ -469,12 +495,13 @@ bool TMemIniFile::UpdateFile() const {
     if (FFileName.isEmpty() || FReadFailed)
         return false;
     QString text;
-    for (const TSection& s : FSections) {
-        if (!s.Header.isNull()) {
-            text += s.Header;
+    for (qsizetype i = 0; i < FSections.size(); ++i) {
+        if (!FSections[i].Header.isNull()) {
+            text += FSections[i].Header;
             text += QLatin1Char('\n');
         }
-        for (const TLine& l : s.Lines) {
+        for (qsizetype j = FSections[i].First, end = SectionEnd(i); j < end; ++j) {
+            const TLine& l = FLines[j];
             if (l.Key.isEmpty()) {
                 AppendRun(text, l.Raw);
             } else {

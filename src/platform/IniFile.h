@@ -21,16 +21,15 @@ struct TLine {
     QStringView Key;   // empty for runs
     QStringView Value; // trimmed
 };
+// All lines of the file are in one list, sections one after the other: a section is its
+// header and where its lines start, so a file of millions of sections costs little each.
 struct TSection {
-    QStringView Header; // the header line; null for the lines before the first section
-    QList<TLine> Lines;
-    // Case-folded key -> first line holding it; only for sections with many keys (an
-    // index costs about two kilobytes, and most sections hold a handful of keys).
-    QHash<QString, qsizetype> KeyIndex;
+    QStringView Header;  // the header line; null for the lines before the first section
+    qsizetype First = 0; // its lines run up to the next section's first line
 };
 } // namespace IniFileDetail
-// Moved as plain memory when the list of sections grows: a file of many sections would
-// otherwise spend most of its reading time moving them one by one.
+// Moved as plain memory when the lists grow or a line is inserted.
+Q_DECLARE_TYPEINFO(IniFileDetail::TLine, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(IniFileDetail::TSection, Q_RELOCATABLE_TYPE);
 
 class TMemIniFile {
@@ -83,18 +82,25 @@ private:
 
     void Parse();
     QStringView Own(QString text);
+    // Sections and lines by their place in the lists; -1 when there is none.
+    qsizetype FindSection(const QString& section) const;
+    qsizetype SectionEnd(qsizetype section) const {
+        return section + 1 < FSections.size() ? FSections[section + 1].First : FLines.size();
+    }
     const TLine* FindLine(const QString& section, const QString& key) const;
-    TSection* FindSection(const QString& section);
-    const TSection* FindSection(const QString& section) const;
-    static void IndexKeys(TSection& s);
-    // The line of the first key whose folded form is `folded`, or -1.
-    static qsizetype KeyLine(const TSection& s, const QString& folded);
+    // The line of the first key of the section whose folded form is `folded`.
+    qsizetype KeyLine(qsizetype section, const QString& folded) const;
+    void IndexKeys(qsizetype section);
     void IndexSections();
 
     QString FFileName;
     QString FText;
     QList<QString> FOwned;
     bool FReadFailed = false;
+    QList<TLine> FLines;
     QList<TSection> FSections;
     QHash<QString, qsizetype> FSectionIndex; // case-folded name -> first section of that name
+    // Section -> case-folded key -> its first line, counted from the section's first line;
+    // only for sections with many keys (most hold a handful, found faster by looking at each).
+    QHash<qsizetype, QHash<QString, qsizetype>> FKeyIndex;
 };

@@ -1,6 +1,7 @@
 // Composing the window background in its fixed order of sources and effects.
 #include "platform/FileList.h"
 #include "platform/Random.h"
+#include "platform/Saturate.h"
 #include "render/Appearance.h"
 #include "render/Background.h"
 #include "render/BitmapEffects.h"
@@ -73,7 +74,7 @@ std::unique_ptr<TBitmap> MakeBackgroundPicture(const TBackgroundLook& bg, const 
 std::array<QRect, 4> BackgroundAreas(const TAppearance& a) {
     return {QRect(a.FieldLeft, a.FieldTop, a.FieldWidth, a.FieldHeight),
             QRect(a.NextLeft, a.NextTop, a.NextWidth, a.NextHeight),
-            QRect(a.TableLeft, a.TableTop, a.TableWidth, a.TableHeight),
+            SaturatedRect(a.TableLeft, a.TableTop, a.TableWidth, a.TableHeight),
             QRect(a.NextLeft, a.NextTop - a.FigureSize, a.NextWidth, a.FigureSize)};
 }
 

@@ -228,21 +228,13 @@ void AddBoxKeys(std::vector<TThemeKey>& keys) {
     table.Step([](V& v, const TThemeReadContext&) {
         v.Look.TableLeft = std::max(0, (v.Look.FieldLeft - v.Look.TableWidth) / 2);
     });
-    // The table may stand partly outside the window. Further out than one window size nothing
-    // of it shows, and the drawing's sums must not overflow, so the place stops there.
+    // The table may stand anywhere, even wholly outside the window; everything that works
+    // with its place sums in 64 bits (platform/Saturate.h), so no value overflows.
     TThemeKey& tableLeft = table.Int("Left", [](V& v) { return &v.Look.TableLeft; });
     tableLeft.DefaultNote = QStringLiteral("max(0, ([Field] Left - Width) / 2)");
-    tableLeft.Range = [](const V& v) {
-        return std::pair(-v.Look.ClientWidthS, v.Look.ClientWidthS);
-    };
-    tableLeft.RangeNote = QStringLiteral("-ClientWidth to ClientWidth");
     table.Step([](V& v, const TThemeReadContext&) { v.Look.TableTop = v.Look.FieldTop; });
     TThemeKey& tableTop = table.Int("Top", [](V& v) { return &v.Look.TableTop; });
     tableTop.DefaultNote = QStringLiteral("[Field] Top");
-    tableTop.Range = [](const V& v) {
-        return std::pair(-v.Look.ClientHeightS, v.Look.ClientHeightS);
-    };
-    tableTop.RangeNote = QStringLiteral("-ClientHeight to ClientHeight");
     table.Int(
         "Rows", [](V& v) { return &v.Look.TableRows; }, 1, 12);
     table.Bool("Equal", [](V& v) { return &v.Look.TableEqual; });

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,4 +78,20 @@ TEST_F(TThemeBackgroundFixture, CaptionsWithEffectsArePaintedIntoThePicture) {
 
     EXPECT_FALSE(Compose(captions));
     EXPECT_FALSE(Values.Texts[0].Painted) << "no picture, no painting";
+}
+
+// The table's place is kept as the theme gives it, even at the ends of the int range; its
+// areas, frame and grid then lie outside the picture and leave it as a far-away table does
+// (the sanitizer pass would report any sum that overflowed on the way).
+TEST_F(TThemeBackgroundFixture, ATableAtTheEndsOfTheIntRangeLeavesThePictureAlone) {
+    const QByteArray look = "[Pictures]\nGradient=3\n[Table]\nBrightnessR=40\nBrightnessB=-30\n";
+    const auto far = Compose(look + "Left=100000\nTop=-100000\n");
+    ASSERT_TRUE(far);
+    for (const char* place :
+         {"Left=2147483647\nTop=-2147483648\n", "Left=-2147483648\nTop=2147483647\n"}) {
+        const auto extreme = Compose(look + place);
+        ASSERT_TRUE(extreme);
+        EXPECT_TRUE(std::abs(static_cast<long long>(Values.Look.TableLeft)) >= 2147483647) << place;
+        EXPECT_EQ(extreme->Image(), far->Image()) << place;
+    }
 }

@@ -164,8 +164,8 @@ TEST_F(TReaderFixture, RangesAndMalformedNumbers) {
         {"[TextLines]\nSize=80", [](auto& v) { return v.Texts[1].Look.Font.Size; }, 64},
         {"[TextLines]\nLeft=-5", [](auto& v) { return v.Texts[1].Look.Left; }, 0},
         {"[TextLines]\nTop=9999", [](auto& v) { return v.Texts[1].Look.Top; }, 711 - 16},
-        {"[Table]\nLeft=2147483647", [](auto& v) { return v.Look.TableLeft; }, 948},
-        {"[Table]\nTop=-99999", [](auto& v) { return v.Look.TableTop; }, -711},
+        {"[Table]\nLeft=2147483647", [](auto& v) { return v.Look.TableLeft; }, 2147483647},
+        {"[Table]\nTop=-2147483648", [](auto& v) { return v.Look.TableTop; }, -2147483647 - 1},
         {"[ValueScore]\nFormat=12", [](auto& v) { return v.Values[0].Format; }, 9},
         {"[ValueScore]\nShadow=-1", [](auto& v) { return v.Values[0].Shadow; }, 0},
     };
