@@ -28,8 +28,8 @@ TLabel::TLabel(const QString& name, int tag, QWidget* parent) : QLabel(parent), 
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    // The window handles clicks and drags over its labels.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A label takes the mouse only for layout editing; the presses, moves and wheel turns it
+    // leaves (a plain-text label ignores them) go on to the window.
 }
 
 void TLabel::SetCaption(const QString& text) {

@@ -26,7 +26,7 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 void TMainForm::OutStatistics() {
     const int numbers[ValueCount] = {Game.Score, Game.Lines, Game.Level, Game.Life, Game.HighScore};
     for (int i = 0; i < ValueCount; ++i)
-        Stats.Show(i, FormatValue(Theme.Values[i].Format, numbers[i]), View.Background());
+        Stats.Show(i, FormatValue(Theme.Values[i].Format, numbers[i]), View.BackgroundPicture());
 }
 
 void TMainForm::DrawFigure() {

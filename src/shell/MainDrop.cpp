@@ -9,7 +9,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QProcess>
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
     const QStringList names = GetFileNames(event->mimeData());
@@ -51,8 +50,8 @@ bool TMainForm::ReadIniFile(const QString& fileName) {
         arguments << QFileInfo(LangFile).absoluteFilePath();
     hide();
     // An argument list, never a shell: file names are passed on exactly as they are.
-    const bool started = QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
-                                                 QFileInfo(fileName).absolutePath());
+    const bool started = Desktop->Start(QCoreApplication::applicationFilePath(), arguments,
+                                        QFileInfo(fileName).absolutePath());
     if (started)
         close();
     else

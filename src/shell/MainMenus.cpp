@@ -2,22 +2,8 @@
 // file, and the Open and Save items with their file dialogs.
 #include "shell/MainUnit.h"
 
-#include <QFileDialog>
+#include <QAction>
 #include <QMenu>
-
-namespace {
-const QString IniFilter = QStringLiteral("Ini (*.ini)");
-
-QString AskOpen(QWidget* owner, const QString& folder) {
-    return QFileDialog::getOpenFileName(owner, QString(), folder, IniFilter);
-}
-QString AskSave(QWidget* owner, const QString& folder) {
-    QFileDialog dialog(owner, QString(), folder, IniFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("ini"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
-} // namespace
 
 void TMainForm::WireFileMenus() {
     Menus.OnTheme = [this](const QString& file) { ReadIniFile(file); };
@@ -30,21 +16,28 @@ void TMainForm::WireFileMenus() {
             [this] { Menus.LangClick(W.NoneMI->statusTip()); });
 
     // The dialogs only ever open on the player's request; a cancelled one does nothing.
-    connect(W.OpenMI, &QAction::triggered, this, [this] {
-        const QString file = AskOpen(this, ExePath);
-        if (!file.isEmpty())
-            ReadIniFile(file);
-    });
+    connect(W.OpenMI, &QAction::triggered, this, [this] { OpenTheme(); });
     connect(W.Open2MI, &QAction::triggered, this, [this] {
-        const QString file = AskOpen(this, ExePath);
+        const QString file = Desktop->AskOpenFile(this, ExePath);
         if (!file.isEmpty())
             LoadLangFile(file);
     });
     connect(W.Save2MI, &QAction::triggered, this, [this] {
-        const QString file = AskSave(this, ExePath);
+        const QString file = Desktop->AskSaveFile(this, ExePath);
         if (!file.isEmpty())
             SaveLangFile(file);
     });
-    // Saving a theme belongs to the theme writer; until it is wired the item stays disabled.
-    W.SaveMI->setEnabled(false);
+    connect(W.SaveMI, &QAction::triggered, this, [this] { SaveThemeAs(); });
+}
+
+void TMainForm::OpenTheme() {
+    const QString file = Desktop->AskOpenFile(this, ExePath);
+    if (!file.isEmpty())
+        ReadIniFile(file);
+}
+
+void TMainForm::SaveThemeAs() {
+    const QString file = Desktop->AskSaveFile(this, ExePath);
+    if (!file.isEmpty())
+        SaveIniFile(file);
 }

@@ -7,6 +7,7 @@
 #include "platform/Widgets.h"
 #include "render/CellPictures.h"
 #include "shell/BootFile.h"
+#include "shell/ControlLooks.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 #include "theme/PicturePaths.h"
@@ -39,7 +40,7 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     Applier.ApplyWindow(WindowLook, Look);
     Applier.ApplyControls(Theme);
     Applier.ApplyTexts(Theme);
-    Control = Applier.FirstControl();
+    Drag.SetControl(Applier.FirstControl());
 
     View.ComposeBackground(Theme, ThemeContext);
     Applier.HidePaintedCaptions(Theme);
@@ -54,9 +55,9 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     View.SetPictures(LoadPictureA(fullNames(Theme.FigureFiles), fullNames(Theme.PersonFiles),
                                   Game.Person, Game.Bombs, Look));
     Game.SetColorCount(View.ColorCount());
-    Stats.MakeSkins(Theme.Values, View.Background(), folders,
+    Stats.MakeSkins(Theme.Values, View.BackgroundPicture(), folders,
                     ValueBrushColor(Look, Look.WindowColor));
-    Applier.SkinButtons(Theme, View.Background(), folders);
+    Applier.SkinButtons(Theme, View.BackgroundPicture(), folders);
 
     Applier.ApplyStyle(WindowLook.StyleName);
     PrepareScreen();
@@ -73,7 +74,7 @@ void TMainForm::PrepareScreen() {
     View.PrepareScreen(WindowLook.Color);
     // The see-through colour makes holes where the window shows it: in its background picture
     // when it has one.
-    const TBitmap* picture = View.Background();
+    const TBitmap* picture = View.BackgroundPicture();
     Applier.ApplySeeThrough(WindowLook, Look, picture ? *picture : View.Screen());
     update();
 }

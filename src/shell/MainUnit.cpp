@@ -47,27 +47,39 @@ void TMainForm::WireComponents() {
     for (TSpeedButton* arrow : {b[LeftB], b[RightB]}) {
         const int direction = arrow == b[LeftB] ? -1 : +1;
         connect(arrow, &TSpeedButton::MouseDown, this,
-                [this, direction](Qt::MouseButton m, QPoint) {
+                [this, direction, arrow](Qt::MouseButton m, QPoint) {
                     if (m == Qt::LeftButton)
                         Input.ArrowPressed(direction);
+                    Drag.PressAfterOwner(arrow);
                 });
         connect(arrow, &TSpeedButton::MouseUp, this, [this](Qt::MouseButton m, QPoint) {
             if (m == Qt::LeftButton)
                 Input.ArrowReleased();
         });
     }
-    connect(b[DownB], &TSpeedButton::MouseDown, this, [this](Qt::MouseButton m, QPoint) {
+    connect(b[DownB], &TSpeedButton::MouseDown, this, [this, b](Qt::MouseButton m, QPoint) {
         if (m == Qt::LeftButton)
             Input.DownPressed();
+        Drag.PressAfterOwner(b[DownB]);
     });
     connect(b[DownB], &TSpeedButton::MouseUp, this, [this](Qt::MouseButton m, QPoint) {
         if (m == Qt::LeftButton)
             Input.DownReleased();
     });
-    connect(b[MinimizeB], &QToolButton::clicked, this, [this] { showMinimized(); });
-    connect(b[CloseB], &QToolButton::clicked, this, [this] { close(); });
-    connect(b[MenuB], &QToolButton::clicked, this,
-            [this, b] { W.StakkaPM->popup(b[MenuB]->mapToGlobal(b[MenuB]->rect().center())); });
+    connect(b[MinimizeB], &QToolButton::clicked, this, [this] { MinimizeSBClick(); });
+    connect(b[CloseB], &QToolButton::clicked, this, [this] { CloseSBClick(); });
+    connect(b[MenuB], &QToolButton::clicked, this, [this] { MenuSBClick(); });
+    // Every button and label can be selected and moved; the arrow and down buttons play
+    // first and then hand their press on.
+    for (TSpeedButton* button : b)
+        Drag.EnableLayoutDrag(button, nullptr,
+                              button == b[LeftB] || button == b[RightB] || button == b[DownB]);
+    for (TLabel* label : W.Captions)
+        EnableLayoutDrag(label);
+    for (TLabel* label : W.Values)
+        EnableLayoutDrag(label);
+    Drag.SetControl(b[StartB]);
+    WireTools();
 
     connect(W.StartMI, &QAction::triggered, this, [this] { StartSBClick(); });
     connect(W.PauseMI, &QAction::triggered, this, [this] { PauseSBClick(); });
@@ -80,6 +92,10 @@ void TMainForm::WireComponents() {
     connect(W.CloseMI, &QAction::triggered, this, [this] { close(); });
     connect(W.FigureGradientSE, &QSpinBox::valueChanged, this,
             [this](int) { FigureGradientSEChange(); });
+}
+
+void TMainForm::EnableLayoutDrag(QWidget* source, QWidget* control) {
+    Drag.EnableLayoutDrag(source, control);
 }
 
 void TMainForm::AnimationDelay(int ms) {

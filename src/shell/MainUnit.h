@@ -6,19 +6,25 @@
 // most are one call into the piece that owns the logic.
 #include "game/Game.h"
 #include "render/Appearance.h"
+#include "shell/DesktopHost.h"
 #include "shell/FileMenus.h"
+#include "shell/Hotkeys.h"
 #include "shell/InputMapper.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
 #include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
+#include "theme/LayoutDrag.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 
 #include <QWidget>
+#include <memory>
 
+class QListWidget;
 class TMemIniFile;
 class TSpeedButton;
+struct TThemeValues;
 
 class TMainForm : public QWidget, private TGameHost {
     Q_OBJECT
@@ -41,6 +47,13 @@ public:
     bool SaveLangFile(const QString& fileName);
     // Starts a new instance with another theme (and the language in use) and closes this one.
     bool ReadIniFile(const QString& fileName);
+    // Writes the current look of the window into a theme file (its other sections stay). A
+    // file that cannot be read or written is left whole and the user is told; returns
+    // whether it was written. The running window and the theme in use do not change.
+    bool SaveIniFile(const QString& fileName);
+    // The theme in use with what the window changed since it was read.
+    TThemeValues CurrentTheme() const;
+    const QString& ThemeFile() const { return LoadedFile; }
     void SaveBootFile() override;
     const TAppearance& Appearance() const { return Look; }
     const QString& LanguageFile() const { return LangFile; }
@@ -66,6 +79,29 @@ public:
     void FigureGradientSEChange();
     // The next (+1) or previous (-1) visual style, wrapping around.
     void SetStyle(int step);
+    // The font-name list under the selected control (shown, or hidden when it was shown).
+    void ShowListBox();
+    void ListBoxClick(const QString& fontName);
+    void ShowFontDialog();
+    // The Tools menu: its file items enabled by what exists, and their commands.
+    void ToolsMIClick();
+    void AppClick(QAction* item);
+    void RestartMIClick();
+    void PathMIClick();
+    void MinimizeSBClick();
+    void CloseSBClick();
+    void MenuSBClick();
+
+    // --- Layout editing ----------------------------------------------------------------
+    // Lets the mouse select and move a widget (Ctrl + left drag); `control` is the widget
+    // it stands for, when another.
+    void EnableLayoutDrag(QWidget* source, QWidget* control = nullptr);
+    QWidget* Control() const { return Drag.Control(); }
+    TLayoutDrag& LayoutDrag() { return Drag; }
+    QListWidget* FontList() const { return ListBox; }
+
+    // The desktop services the window uses (replaced by tests).
+    void SetDesktopHost(std::unique_ptr<TDesktopHost> host) { Desktop = std::move(host); }
 
     // --- The pieces --------------------------------------------------------------------
     TPlayfieldView& Playfield() { return View; }
@@ -73,8 +109,6 @@ public:
     TFileMenus& FileMenus() { return Menus; }
     TStatisticsView& Statistics() { return Stats; }
     const TThemeValues& ThemeValues() const { return Theme; }
-    // The button or label that layout editing and the font hotkeys act on.
-    QWidget* Control = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +131,14 @@ private:
     bool IsMinimized() const override;
 
     void WireComponents();
+    void WireTools();
+    void RunHotkey(THotkey command);
+    void MoveControl(int dx, int dy);
+    void SizeControl(int dw, int dh);
+    void StepFontSize(int step);
+    void ShowFiles(const QStringList& files, bool open);
+    void SaveThemeAs();
+    void OpenTheme();
     void StyleClick(const QString& name);
     void WireFileMenus();
     void PrepareScreen();
@@ -113,6 +155,9 @@ private:
     TThemeApplier Applier;
     TStatisticsView Stats;
     TFileMenus Menus;
-    bool DropOK = false; // the dragged files include a usable one
+    TLayoutDrag Drag;
+    std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
+    QListWidget* ListBox = nullptr; // created on first use
+    bool DropOK = false;            // the dragged files include a usable one
     bool Destroyed = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/MainWidgets.h"
 
 #include "platform/Widgets.h"
+#include "shell/ToolPrograms.h"
 #include "theme/SkinNames.h"
 
 #include <QActionGroup>
@@ -95,11 +96,23 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
     CreateFileMenus(w);
     w.ToolsMI = w.StakkaPM->addMenu(QStringLiteral("Tools"));
     w.ToolsMI->setObjectName(QStringLiteral("ToolsMI"));
+    w.RestartMI = AddItem(w.ToolsMI, "RestartMI", "Restart");
+    w.RestartMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    w.ThemeMI2 = AddItem(w.ToolsMI, "ThemeMI2", "Theme");
+    w.LanguageMI2 = AddItem(w.ToolsMI, "LanguageMI2", "Language");
+    w.BootMI = AddItem(w.ToolsMI, "BootMI", "Boot");
+    w.PathMI = AddItem(w.ToolsMI, "PathMI", "Path");
+    w.PathMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "Figure gradient");
     w.MIFigureGradient->setCheckable(true);
     w.MIFigureGradient->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     w.BGGeneratorMI = AddItem(w.ToolsMI, "BGGeneratorMI", "Background generator");
     w.BGGeneratorMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    w.ToolsMI->addSeparator();
+    for (int i = 0; i < ToolKindCount; ++i) {
+        const TToolProgram& tool = ToolPrograms()[i];
+        w.ProgramMI[i] = AddItem(w.ToolsMI, tool.MenuName, tool.Caption);
+    }
 
     w.StakkaPM->addSeparator();
     w.MinimizeMI = AddItem(w.StakkaPM, "MinimizeMI", "Minimize");
@@ -115,8 +128,9 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
 
     // Shortcuts belong to the window, so they are taken before the key handler even while the
     // menu is closed.
-    const QList<QAction*> shortcuts{w.StartMI, w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI,
-                                    w.OpenMI,  w.SaveMI,  w.Open2MI,          w.Save2MI};
+    const QList<QAction*> shortcuts{w.StartMI,   w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI,
+                                    w.OpenMI,    w.SaveMI,  w.Open2MI,          w.Save2MI,
+                                    w.RestartMI, w.PathMI};
     window.addActions(shortcuts);
     for (QAction* a : shortcuts)
         a->setShortcutContext(Qt::WindowShortcut);

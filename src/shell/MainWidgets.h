@@ -2,6 +2,7 @@
 // The components of the main window under their names: the speed buttons, the caption and
 // value labels, the background picture, the popup menu with its items and the cell-style spin
 // edit. The window creates them; the pieces that fill them from the theme share them.
+#include "shell/ToolPrograms.h"
 #include "theme/DefaultLayout.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ struct TMainWidgets {
     QAction *OpenMI = nullptr, *SaveMI = nullptr, *Open2MI = nullptr, *Save2MI = nullptr,
             *NoneMI = nullptr;
     std::array<QAction*, LevelItemCount> LevelMI{};
+    // The Tools submenu's files and programs: each item's hint names what it opens.
+    QAction *RestartMI = nullptr, *ThemeMI2 = nullptr, *LanguageMI2 = nullptr, *BootMI = nullptr,
+            *PathMI = nullptr;
+    std::array<QAction*, ToolKindCount> ProgramMI{}; // in the order of ToolPrograms()
     QSpinBox* FigureGradientSE = nullptr;
 };
 

@@ -56,7 +56,7 @@ public:
     void SetBackground(const TBitmap& picture);
     // Whether a background picture carries the window.
     bool HasBackground() const { return BackgroundBM != nullptr; }
-    const TBitmap* Background() const { return BackgroundBM.get(); }
+    const TBitmap* BackgroundPicture() const { return BackgroundBM.get(); }
     const TBitmap& FieldImage() const { return FieldBM2; }
     const TBitmap& NextImage() const { return NextBM2; }
 

@@ -20,6 +20,12 @@
 
 namespace {
 
+// A system colour (top byte 0xFF) is left to the widget's palette, so it follows the visual
+// style as it changes.
+bool FixedColor(TColor color) {
+    return (static_cast<std::uint32_t>(color) >> 24) != 0xFF;
+}
+
 void ShowMessage(QWidget& window, const QString& text) {
     // Not modal: start-up goes on and nothing waits for the box.
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Stakkato"), text,
@@ -64,14 +70,17 @@ void TThemeApplier::ApplyControls(const TThemeValues& values) {
         TSpeedButton* b = W.Buttons[i];
         b->setGeometry(look.Left, look.Top, look.Width, look.Height);
         b->setFont(ControlFont(look.Font));
-        QPalette palette = b->palette();
-        palette.setColor(QPalette::ButtonText, ToQColor(look.Font.Color));
-        b->setPalette(palette);
+        if (FixedColor(look.Font.Color)) {
+            QPalette palette = b->palette();
+            palette.setColor(QPalette::ButtonText, ToQColor(look.Font.Color));
+            b->setPalette(palette);
+        }
         b->setVisible(look.Visible);
     }
     auto applyLabel = [](TLabel* label, const TControlLook& look) {
         label->setFont(ControlFont(look.Font));
-        label->SetFontColor(ToQColor(look.Font.Color));
+        if (FixedColor(look.Font.Color))
+            label->SetFontColor(ToQColor(look.Font.Color));
         label->adjustSize();
         label->move(look.Left, look.Top);
         label->setVisible(look.Visible);

@@ -79,7 +79,7 @@ TEST_F(ThemeWiringTest, AnEmptyThemeGivesTheDefaultLayout) {
     EXPECT_FALSE(Shown("NameTL"));
     EXPECT_FALSE(Shown("HighScoreVL"));
     EXPECT_TRUE(Shown("ScoreVL"));
-    EXPECT_EQ(Form->Control, Find<QWidget>("StartSB"));
+    EXPECT_EQ(Form->Control(), Find<QWidget>("StartSB"));
     EXPECT_TRUE(Form->findChildren<TSkinnedButton*>().isEmpty());
     EXPECT_FALSE(Form->Playfield().HasBackground());
 }
@@ -123,18 +123,18 @@ TEST_F(ThemeWiringTest, ButtonsAndLabelsTakeTheirKeys) {
 // Layout editing starts on the start button, or on the score when the theme hides it.
 TEST_F(ThemeWiringTest, TheFirstControlSkipsAHiddenStartButton) {
     StartTheme("[ButtonStart]\nVisible=0\n");
-    EXPECT_EQ(Form->Control, Find<QWidget>("ScoreTL"));
+    EXPECT_EQ(Form->Control(), Find<QWidget>("ScoreTL"));
     StartTheme("[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n");
-    EXPECT_EQ(Form->Control, Find<QWidget>("ScoreVL"));
+    EXPECT_EQ(Form->Control(), Find<QWidget>("ScoreVL"));
     StartTheme("[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n[ValueScore]\nVisible=0\n");
-    EXPECT_EQ(Form->Control, Find<QWidget>("StartSB"));
+    EXPECT_EQ(Form->Control(), Find<QWidget>("StartSB"));
 }
 
 TEST_F(ThemeWiringTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
     StartTheme(GradientBackground() + "[TextScore]\nShadow=1\n[TextLines]\nCaption=Rows\n");
     ASSERT_TRUE(Form->Playfield().HasBackground());
     EXPECT_TRUE(Shown("ImageBG"));
-    const TBitmap& background = *Form->Playfield().Background();
+    const TBitmap& background = *Form->Playfield().BackgroundPicture();
     const TAppearance& l = Form->Appearance();
     ASSERT_EQ(background.Width(), l.ClientWidthS);
     const int right = l.ClientWidthS - 1, bottom = l.ClientHeightS - 1;
@@ -279,7 +279,7 @@ TEST_F(ThemeWiringTest, ATransparentButtonShowsTheBackgroundUnderIt) {
                "Brightness1B=0\nShadow=0\nCaption= \n");
     auto* image = Find<TSkinnedButton>("UpSBImage");
     ASSERT_NE(image, nullptr);
-    const TBitmap& background = *Form->Playfield().Background();
+    const TBitmap& background = *Form->Playfield().BackgroundPicture();
     EXPECT_EQ(Pixel(image->Picture(TSkinnedButton::Normal), 1, 1),
               Pixel(background, image->x() + 1, image->y() + 1));
 }
@@ -335,7 +335,7 @@ TEST_F(ThemeWiringTest, OnABackgroundValuesGoIntoThePicture) {
     const TBitmap* lines = stats.ValueBitmap(1);
     ASSERT_NE(lines, nullptr);
     const QPoint at = stats.Place(1);
-    const TBitmap& background = *Form->Playfield().Background();
+    const TBitmap& background = *Form->Playfield().BackgroundPicture();
     EXPECT_EQ(Pixel(*lines, lines->Width() - 1, 0),
               Pixel(background, at.x() + lines->Width() - 1, at.y()));
 }

@@ -1,0 +1,51 @@
+#include "shell/DesktopHost.h"
+
+#include "shell/ShellUtils.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QProcess>
+
+namespace {
+const QString IniFilter = QStringLiteral("Ini (*.ini)");
+}
+
+void TDesktopHost::Open(const QString& pathOrAddress) {
+    ShellOpen(pathOrAddress);
+}
+
+void TDesktopHost::Select(const QString& path) {
+    SelectFileInExplorer(path);
+}
+
+void TDesktopHost::Properties(const QString& path) {
+    ShowProperties(path);
+}
+
+void TDesktopHost::ContextMenu(QWidget* owner, QPoint globalPos, const QString& path) {
+    ShowICM(owner, globalPos, path);
+}
+
+bool TDesktopHost::Start(const QString& program, const QStringList& arguments,
+                         const QString& folder) {
+    return QProcess::startDetached(program, arguments, folder);
+}
+
+QString TDesktopHost::AskOpenFile(QWidget* owner, const QString& folder) {
+    return QFileDialog::getOpenFileName(owner, QString(), folder, IniFilter);
+}
+
+QString TDesktopHost::AskSaveFile(QWidget* owner, const QString& folder) {
+    QFileDialog dialog(owner, QString(), folder, IniFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+std::optional<QFont> TDesktopHost::AskFont(QWidget* owner, const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, owner);
+    if (!ok)
+        return std::nullopt;
+    return font;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the main window asks of the desktop: opening files and addresses, the file manager,
+// starting programs, and the file and font dialogs. The window holds one; tests put in one
+// that records the requests instead of opening anything.
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+class TDesktopHost {
+public:
+    virtual ~TDesktopHost() = default;
+    // A file in its associated program, an address in the browser or mail program.
+    virtual void Open(const QString& pathOrAddress);
+    // An existing file shown selected in a file-manager window.
+    virtual void Select(const QString& path);
+    // The properties dialog of an existing file.
+    virtual void Properties(const QString& path);
+    // A context menu for an existing file at a screen point.
+    virtual void ContextMenu(QWidget* owner, QPoint globalPos, const QString& path);
+    // Starts a program with an argument list (never through a shell); false when it failed.
+    virtual bool Start(const QString& program, const QStringList& arguments, const QString& folder);
+    // File dialogs for theme and language files; empty when cancelled.
+    virtual QString AskOpenFile(QWidget* owner, const QString& folder);
+    virtual QString AskSaveFile(QWidget* owner, const QString& folder);
+    // The font dialog starting from `initial`; nothing when cancelled.
+    virtual std::optional<QFont> AskFont(QWidget* owner, const QFont& initial);
+};

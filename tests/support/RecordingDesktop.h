@@ -1,0 +1,49 @@
+#pragma once
+// A desktop for window tests: it records what the window asks to open, show or start, and
+// answers the file and font dialogs with prepared values instead of showing them.
+#include "shell/DesktopHost.h"
+
+#include <QStringList>
+
+struct TDesktopLog {
+    QStringList Calls;  // "open <x>", "select <x>", "properties <x>", "menu <x> at X,Y",
+                        // "start <program> <args...> in <folder>"
+    QString OpenAnswer; // the file the open dialog "chooses" (empty: cancelled)
+    QString SaveAnswer; // likewise for the save dialog
+    std::optional<QFont> FontAnswer;
+    int Dialogs = 0; // file and font dialogs asked for
+    bool StartSucceeds = false;
+};
+
+class TRecordingDesktop : public TDesktopHost {
+public:
+    explicit TRecordingDesktop(TDesktopLog& log) : Log(log) {}
+
+    void Open(const QString& x) override { Log.Calls << QStringLiteral("open ") + x; }
+    void Select(const QString& x) override { Log.Calls << QStringLiteral("select ") + x; }
+    void Properties(const QString& x) override { Log.Calls << QStringLiteral("properties ") + x; }
+    void ContextMenu(QWidget*, QPoint at, const QString& x) override {
+        Log.Calls << QStringLiteral("menu %1 at %2,%3").arg(x).arg(at.x()).arg(at.y());
+    }
+    bool Start(const QString& program, const QStringList& args, const QString& folder) override {
+        Log.Calls << (QStringList{QStringLiteral("start"), program} + args +
+                      QStringList{QStringLiteral("in"), folder})
+                         .join(u' ');
+        return Log.StartSucceeds;
+    }
+    QString AskOpenFile(QWidget*, const QString&) override {
+        ++Log.Dialogs;
+        return Log.OpenAnswer;
+    }
+    QString AskSaveFile(QWidget*, const QString&) override {
+        ++Log.Dialogs;
+        return Log.SaveAnswer;
+    }
+    std::optional<QFont> AskFont(QWidget*, const QFont&) override {
+        ++Log.Dialogs;
+        return Log.FontAnswer;
+    }
+
+private:
+    TDesktopLog& Log;
+};
