@@ -217,6 +217,7 @@ void TBGGeneratorForm::GradientTBClick() {
                  static_cast<std::uint8_t>(GetGValue(c2)),
                  static_cast<std::uint8_t>(GetBValue(c2)));
     BitmapToImage();
+    SetTextToCanvas(0, false);
     EndImageUpdate(false);
 }
 

@@ -210,10 +210,6 @@ void TBGGeneratorForm::BuildToolBar4() {
     ShadowYE = e("ShadowYE", "Y (-8-+8)", "2", 3);
     ShadowSE = e("ShadowSE", "Size (0-4)", "1", 2, 1);
     ShadowBE = e("ShadowBE", "Blur (0-8)", "1", 2, 1);
-    for (QWidget* w : b->findChildren<QWidget*>())
-        if (qobject_cast<QToolButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-            qobject_cast<TColorPanel*>(w))
-            w->setEnabled(false);
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, b);
 }
@@ -274,7 +270,4 @@ void TBGGeneratorForm::BuildPopupMenu(const BGGeneratorStart& start) {
     Magnify1->setEnabled(static_cast<bool>(start.Magnify));
     if (start.Magnify)
         connect(Magnify1, &QAction::triggered, this, start.Magnify);
-    // Files, the clipboard and pictures come with the picture import and export.
-    for (QAction* a : {Save1MI, CopyMI, Open1MI, Open2MI, Save2MI, Open3MI, PasteMI})
-        a->setEnabled(false);
 }

@@ -2,6 +2,7 @@
 
 #include "bggenerator/ColorPanel.h"
 #include "bggenerator/Pipeline.h"
+#include "platform/Canvas.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>
@@ -80,13 +81,28 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
         {StripXE, &BGSettings::StripXE},
         {StripYE, &BGSettings::StripYE},
         {StripAngleE, &BGSettings::StripAngleE},
+        {XPasteToE, &BGSettings::XPasteToE},
+        {YPasteToE, &BGSettings::YPasteToE},
+        {TextE, &BGSettings::TextE},
+        {XTE, &BGSettings::XTE},
+        {YTE, &BGSettings::YTE},
+        {OrientationE, &BGSettings::OrientationE},
+        {ReliefTE, &BGSettings::ReliefTE},
+        {BTE, &BGSettings::BTE},
+        {CWE, &BGSettings::CWE},
+        {ShadowE, &BGSettings::ShadowE},
+        {ShadowXE, &BGSettings::ShadowXE},
+        {ShadowYE, &BGSettings::ShadowYE},
+        {ShadowSE, &BGSettings::ShadowSE},
+        {ShadowBE, &BGSettings::ShadowBE},
     };
     FChecks = {
         {Border1TB, &BGSettings::Border1TB}, {Colors4TB, &BGSettings::Colors4TB},
         {Colors3TB, &BGSettings::Colors3TB}, {RadialTB, &BGSettings::RadialTB},
         {LinearTB, &BGSettings::LinearTB},   {DoubleTB, &BGSettings::DoubleTB},
         {Border2TB, &BGSettings::Border2TB}, {EllipseTB, &BGSettings::EllipseTB},
-        {StripTB, &BGSettings::StripTB},
+        {StripTB, &BGSettings::StripTB},     {PreviewTB, &BGSettings::PreviewTB},
+        {CenterTB, &BGSettings::CenterTB},
     };
     FPanels = {
         {ColorBP, &BGSettings::ColorBP},   {Color1P1, &BGSettings::Color1P1},
@@ -94,8 +110,15 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
         {Color4P1, &BGSettings::Color4P1}, {Color1P2, &BGSettings::Color1P2},
         {Color2P2, &BGSettings::Color2P2}, {Color3P2, &BGSettings::Color3P2},
         {Color1P3, &BGSettings::Color1P3}, {Color2P3, &BGSettings::Color2P3},
+        {ColorTP, &BGSettings::ColorTP},   {CCP, &BGSettings::CCP},
     };
+    // The text's font starts as a copy of the font of the text edit.
+    FontDialog = TextE->font();
+    if (FontDialog.pointSize() <= 0)
+        FontDialog.setPointSize(qRound(FontDialog.pixelSize() * 72.0 / 96.0));
     Connect();
+    ConnectFiles();
+    ConnectText();
 
     // What the form takes at creation.
     ++BGGeneratorCount;
@@ -109,6 +132,14 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
     s.TransparencyE = start.TransparencyE;
     s.ReliefE = start.ReliefE;
     ShowSettings(s);
+    FClientWidth = start.ClientWidth;
+    FClientHeight = start.ClientHeight;
+    {
+        // Measured with the window's own font, as the window's canvas would.
+        TBitmap probe;
+        probe.Canvas().Font.Font = font();
+        GetCenter(probe.Canvas());
+    }
     RefreshBM();
 }
 
@@ -130,6 +161,14 @@ BGSettings TBGGeneratorForm::Settings() const {
         s.*field = button->isChecked();
     for (const auto& [panel, field] : FPanels)
         s.*field = panel->Color();
+    s.FontName = FontDialog.family();
+    // A font given in pixels counts in points at the pictures' 96 dots per inch.
+    s.FontSize = FontDialog.pointSize() > 0 ? FontDialog.pointSize()
+                                            : qRound(FontDialog.pixelSize() * 72.0 / 96.0);
+    s.FontBold = FontDialog.bold();
+    s.FontItalic = FontDialog.italic();
+    s.FontUnderline = FontDialog.underline();
+    s.FontStrikeOut = FontDialog.strikeOut();
     return s;
 }
 
@@ -142,6 +181,17 @@ void TBGGeneratorForm::ShowSettings(const BGSettings& s) {
         button->setChecked(s.*field);
     for (const auto& [panel, field] : FPanels)
         panel->SetColor(s.*field);
+    FontDialog.setFamily(s.FontName);
+    if (s.FontSize > 0)
+        FontDialog.setPointSize(s.FontSize);
+    FontDialog.setBold(s.FontBold);
+    FontDialog.setItalic(s.FontItalic);
+    FontDialog.setUnderline(s.FontUnderline);
+    FontDialog.setStrikeOut(s.FontStrikeOut);
+    // The text edit shows the text's font name.
+    QFont edit = TextE->font();
+    edit.setFamily(s.FontName);
+    TextE->setFont(edit);
 }
 
 void TBGGeneratorForm::BeginImageUpdate() {
@@ -167,8 +217,6 @@ void TBGGeneratorForm::BitmapToImage() {
     Image1->Picture = BitmapBG ? *BitmapBG : TBitmap();
     Image1->resize(Image1->Picture.Width(), Image1->Picture.Height());
 }
-
-void TBGGeneratorForm::SetTextToCanvas(int, bool) {}
 
 void TBGGeneratorForm::RefreshBM() {
     BeginImageUpdate();

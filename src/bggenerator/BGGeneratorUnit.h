@@ -5,6 +5,7 @@
 #include "bggenerator/BGSettings.h"
 #include "platform/Bitmap.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ class QMenu;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
+class TCanvas;
 class TColorPanel;
 class TImage;
 
@@ -46,14 +48,53 @@ public:
     void RefreshGradient(int type);
     void BeginImageUpdate();
     void EndImageUpdate(bool whole);
-    // Lays the text preview over the displayed copy. The text layer is not built yet: today
-    // this draws nothing.
+    // Draws the text: target 0 the preview on the displayed copy (while the preview is on),
+    // above 0 into the working picture. `redraw` shows a fresh copy of the picture first.
     void SetTextToCanvas(int target, bool redraw);
+    // Measures the text with the canvas's font and centres it on the picture.
+    void GetCenter(TCanvas& canvas);
+    void PreviewTBClick(int target);
+    void FontTBClick();
+    void Image1MouseDown(Qt::MouseButton button, QPoint pos);
+    void Image1MouseMove(QPoint pos);
+    void Image1MouseUp(Qt::MouseButton button, QPoint pos);
+    void Image1Click(QPoint pos);
 
     // The colour dialog; tests replace it so that nothing modal opens.
     std::function<std::optional<TColor>(TColor initial)> ChooseColor;
+    // The file dialogs and messages, replaceable for the same reason. A dialog gives an
+    // empty name when cancelled; the picture save dialog also gives its filter index (1-5).
+    struct TSaveChoice {
+        QString FileName;
+        int FilterIndex = 1;
+    };
+    std::function<std::optional<TSaveChoice>()> ChooseSavePicture;
+    std::function<QString()> ChooseOpenPicture, ChooseOpenIni, ChooseSaveIni;
+    std::function<bool(const QString& fileName)> ConfirmReplace;
+    std::function<void(const QString& message)> ShowError;
+    std::function<std::optional<QFont>(const QFont& initial)> ChooseFont;
+
+    // Picture files and the clipboard.
+    void Save1TBClick();
+    void CopyTBClick();
+    void Open1TBClick();
+    void Open3TBClick();
+    void OpenToTBClick();
+    void PasteTBClick();
+    void PasteToTBClick();
+    void MultTBClick();
+    // Enables the paste commands exactly while the clipboard offers a picture.
+    void UpdatePasteCommands();
+    // The working picture's size into the size edits, the picture shown, the text over it.
+    void BitmapBGToImage();
 
     int GradientType = 0;
+    // The font of the text layer (the font dialog's font); its colour is that of ColorTP.
+    QFont FontDialog;
+
+    // Settings files.
+    void Open2TBClick();
+    void Save2TBClick();
 
     // Controls, by their names.
     QToolBar *ToolBar1, *ToolBar2, *ToolBar3, *ToolBar4;
@@ -116,11 +157,14 @@ private:
     void PanelRightClick(TColorPanel* panel);
     void GradientTBClick();
     void ScrollBox1DblClick();
+    void ConnectFiles();
+    void ConnectText();
 
     std::vector<std::pair<QLineEdit*, QString BGSettings::*>> FEdits;
     std::vector<std::pair<QToolButton*, bool BGSettings::*>> FChecks;
     std::vector<std::pair<TColorPanel*, TColor BGSettings::*>> FPanels;
     int FUpdateDepth = 0;
+    int FClientWidth, FClientHeight; // the main window's, for centring before a picture exists
 };
 
 // The working picture; replaced by every refresh, freed with the window.
@@ -128,6 +172,10 @@ extern std::unique_ptr<TBitmap> BitmapBG;
 // The window last created (not cleared when it is destroyed) and the number of live ones.
 extern TBGGeneratorForm* BGGeneratorForm;
 extern int BGGeneratorCount;
+// The text layer's state, kept from one generator window to the next.
+extern int TextRelief, ContourWidth, TextW, TextH, CenterX, CenterY;
+extern bool MouseDown1;
+extern int MouseDownX, MouseDownY;
 
 // Opens the generator, or brings the open one back to the front, restored and on screen.
 void ShowBGGenerator(const BGGeneratorStart& start);

@@ -43,4 +43,22 @@ struct BGSettings {
     QString StripBrightnessE = QStringLiteral("64"), StripWidthE, StripXE, StripYE,
             StripAngleE = QStringLiteral("45");
     TColor Color1P3 = RGB(255, 128, 0), Color2P3 = clYellow;
+
+    // Placing pictures, and the text layer with the font of its font dialog.
+    QString XPasteToE = QStringLiteral("0"), YPasteToE = QStringLiteral("0");
+    QString TextE = QStringLiteral("Start");
+    bool PreviewTB = false;
+    TColor ColorTP = clWhite;
+    QString FontName = QStringLiteral("Tahoma");
+    int FontSize = 8; // points
+    bool FontBold = false, FontItalic = false, FontUnderline = false, FontStrikeOut = false;
+    QString XTE, YTE, OrientationE = QStringLiteral("0");
+    bool CenterTB = false;
+    QString ReliefTE = QStringLiteral("0"), BTE = QStringLiteral("64"), CWE = QStringLiteral("1");
+    TColor CCP = clBlack;
+    QString ShadowE = QStringLiteral("64"), ShadowXE = QStringLiteral("2"),
+            ShadowYE = QStringLiteral("2"), ShadowSE = QStringLiteral("1"),
+            ShadowBE = QStringLiteral("1");
+
+    bool operator==(const BGSettings&) const = default;
 };

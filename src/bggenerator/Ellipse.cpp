@@ -1,22 +1,31 @@
 #include "bggenerator/Lighting.h"
 
 #include "bggenerator/LightingDetail.h"
+#include "bggenerator/LightingRows.h"
 #include "platform/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// The table is indexed by the squared distance, so the square root is only needed for the
-// few pixels that take the exact way.
-double SquareRoot(double q) {
-    return std::sqrt(q);
+// The key of a pixel is its squared distance q = u^2 + w^2; the rule takes the float square
+// root of it. A relative slack of 1e-6 on the distance covers that root and the float sums
+// of the key by far.
+float SquaredKey(double angle, bool up) {
+    const double d = angle * (up ? 1.0 + 1e-6 : 1.0 - 1e-6);
+    const double q = d * d;
+    float f = static_cast<float>(q);
+    if (up && static_cast<double>(f) < q)
+        f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    if (!up && static_cast<double>(f) > q)
+        f = std::nextafter(f, 0.0f);
+    return f;
 }
 
-} // namespace
-
-void Ellipse(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y, int Angle) {
+template <bool Wide>
+void Run(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y, int Angle) {
     if (Brightness == 0 || bitmap.Empty())
         return;
     Width = std::max(Width, 1);
@@ -30,27 +39,41 @@ void Ellipse(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int 
     const float ty = static_cast<float>(std::tan(-static_cast<double>(a)) * sy);
     const float txY = tx * static_cast<float>(Y);
     const float tyX = ty * static_cast<float>(X);
-    // Squared distances from here on are beyond pi for sure.
-    const float beyond = Pi * 1.0001f;
-    const CosineSteps steps(Brightness, beyond * beyond, SquareRoot);
+    const ChangeIntervals steps(Brightness, SquaredKey);
     const int W = bitmap.Width();
     for (int y = 0; y < bitmap.Height(); ++y) {
         // The parts that depend on the row only, in the order the rule adds them.
         const float uRow = static_cast<float>(y) * tx - txY;
         const float wRow = static_cast<float>(y - Y) * sy;
-        std::uint8_t* p = bitmap.ScanLine(y);
-        for (int x = 0; x < W; ++x, p += 3) {
+        const auto key = [&](int x) {
             const float u = static_cast<float>(x - X) * sx + uRow;
             const float w = (wRow + ty * static_cast<float>(x)) - tyX;
-            const float q = u * u + w * w;
-            const int n = steps.Step(q);
-            if (n != CosineSteps::Exact) {
-                AddWhole(p, n);
-                continue;
-            }
-            const float d = std::sqrt(q);
+            return u * u + w * w;
+        };
+        const auto key4 = [&](int x) {
+            const F4 u = Columns(x - X) * Lanes(sx) + Lanes(uRow);
+            const F4 w = (Lanes(wRow) + Lanes(ty) * Columns(x)) - Lanes(tyX);
+            return u * u + w * w;
+        };
+        const auto plain = [&](std::uint8_t* p, int x) {
+            const float d = std::sqrt(key(x));
             AddFactor(p, d >= 0.0f && d <= Pi ? std::cos(static_cast<double>(d)) : -1.0,
                       Brightness);
-        }
+        };
+        LightRow<Wide>(bitmap.ScanLine(y), W, steps, key, key4, plain);
     }
+}
+
+} // namespace
+
+void EllipseRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y,
+                 int Angle) {
+    if (wide)
+        Run<true>(bitmap, Brightness, Width, Height, X, Y, Angle);
+    else
+        Run<false>(bitmap, Brightness, Width, Height, X, Y, Angle);
+}
+
+void Ellipse(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y, int Angle) {
+    EllipseRuns(true, bitmap, Brightness, Width, Height, X, Y, Angle);
 }

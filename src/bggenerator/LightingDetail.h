@@ -1,6 +1,5 @@
 #pragma once
 // What the ellipse and the strip share: their constants and the way a factor changes a pixel.
-#include "bggenerator/CosineSteps.h"
 #include "bggenerator/Rounding.h"
 #include "render/ByteMath.h"
 
@@ -21,11 +20,10 @@ inline void AddFactor(std::uint8_t* p, double c, int brightness) {
     p[2] = AddClamped(p[2], v);
 }
 
-// A whole-number change: the same as the exact rule wherever the table allows it.
-inline void AddWhole(std::uint8_t* p, int n) {
-    if (n == 0)
-        return;
-    p[0] = IntToUInt8(p[0] + n);
-    p[1] = IntToUInt8(p[1] + n);
-    p[2] = IntToUInt8(p[2] + n);
-}
+class TBitmap;
+
+// The layers with the run search chosen: `wide` as the layers use it, or the plain search
+// and addition, kept to test the wide ones against.
+void EllipseRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y,
+                 int Angle);
+void StripRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle);

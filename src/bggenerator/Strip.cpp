@@ -1,20 +1,89 @@
 #include "bggenerator/Lighting.h"
 
 #include "bggenerator/LightingDetail.h"
+#include "bggenerator/LightingRows.h"
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-double Same(double t) {
-    return t;
+// The key of a pixel is |t|: the cosine is even. The same relative slack as the ellipse.
+float DistanceKey(double angle, bool up) {
+    const double t = angle * (up ? 1.0 + 1e-6 : 1.0 - 1e-6);
+    float f = static_cast<float>(t);
+    if (up && static_cast<double>(f) < t)
+        f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    if (!up && static_cast<double>(f) > t)
+        f = std::nextafter(f, 0.0f);
+    return f;
 }
 
-} // namespace
+// A row by the order of its keys: t grows (or falls) along the row, as its float value does
+// too (rounding keeps the order), so |t| falls and then grows, and the pixels of one interval
+// are neighbours within each of the two parts. A run's end is then found from its slope
+// and checked by a few keys, not by the key of every pixel.
+template <typename T, typename Plain>
+void OrderedRow(std::uint8_t* row, int width, const ChangeIntervals& steps, T t, float slope,
+                Plain plain) {
+    // Pixels per unit of the key (a guess only: every end is checked).
+    const double perKey = slope > 0.0f ? 1.0 / static_cast<double>(slope) : 0.0;
+    const auto key = [&t](int x) { return std::fabs(t(x)); };
+    // The first column where the sign of t changes.
+    const bool positive = t(0) > 0.0f;
+    int split = 0;
+    for (int hi = width; split < hi;) {
+        const int mid = split + (hi - split) / 2;
+        if ((t(mid) > 0.0f) != positive)
+            hi = mid;
+        else
+            split = mid + 1;
+    }
+    const int parts[3] = {0, split, width};
+    for (int part = 0; part < 2; ++part) {
+        const int first = parts[part], end = parts[part + 1];
+        if (first >= end)
+            continue;
+        const bool rising = key(end - 1) >= key(first);
+        for (int x = first; x < end;) {
+            const float k = key(x);
+            const ChangeIntervals::Interval in = steps.Find(k);
+            const auto inside = [&](int i) {
+                const float v = key(i);
+                return v >= in.Low && v < in.High;
+            };
+            // x is inside, `last` is the end or outside; the pixels inside come first.
+            int in0 = x, last = end;
+            const double room =
+                rising ? static_cast<double>(in.High) - k : k - static_cast<double>(in.Low);
+            const double guess = slope > 0.0f ? x + 1 + room * perKey : end;
+            for (const double g : {guess - 1, guess}) {
+                if (!(g > in0 && g < last))
+                    continue;
+                const int i = static_cast<int>(g);
+                if (i <= in0 || i >= last)
+                    continue;
+                (inside(i) ? in0 : last) = i;
+            }
+            while (last - in0 > 1) {
+                const int mid = in0 + (last - in0) / 2;
+                (inside(mid) ? in0 : last) = mid;
+            }
+            std::uint8_t* p = row + 3 * static_cast<std::ptrdiff_t>(x);
+            if (in.Change == ChangeIntervals::Exact)
+                for (int i = x; i < last; ++i, p += 3)
+                    plain(p, i);
+            else if (in.Change != 0)
+                AddToBytesWide(p, 3 * static_cast<std::size_t>(last - x), in.Change);
+            x = last;
+        }
+    }
+}
 
-void Strip(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
+template <bool Wide> void Run(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
     if (Brightness == 0 || bitmap.Empty())
         return;
     Width = std::max(Width, 1);
@@ -22,20 +91,37 @@ void Strip(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) 
     const float s = static_cast<float>(PiDouble * std::cos(static_cast<double>(a)) / Width);
     const float m = static_cast<float>(std::tan(-static_cast<double>(a)) * s);
     const float sY = s * static_cast<float>(Y);
-    // The cosine is even: the table takes the distance without its sign.
-    const CosineSteps steps(Brightness, Pi * 1.0001f, Same);
+    const ChangeIntervals steps(Brightness, DistanceKey);
     const int W = bitmap.Width();
+    const F4 sign = Lanes(-0.0f);
     for (int y = 0; y < bitmap.Height(); ++y) {
         const float tRow = static_cast<float>(y) * s - sY;
-        std::uint8_t* p = bitmap.ScanLine(y);
-        for (int x = 0; x < W; ++x, p += 3) {
-            const float t = tRow + static_cast<float>(x - X) * m;
-            const int n = steps.Step(std::fabs(t));
-            if (n != CosineSteps::Exact) {
-                AddWhole(p, n);
-                continue;
-            }
-            AddFactor(p, t >= -Pi && t <= Pi ? std::cos(static_cast<double>(t)) : -1.0, Brightness);
-        }
+        const auto t = [&](int x) { return tRow + static_cast<float>(x - X) * m; };
+        const auto key = [&](int x) { return std::fabs(t(x)); };
+        const auto key4 = [&](int x) {
+            const F4 v = Lanes(tRow) + Columns(x - X) * Lanes(m);
+            return std::bit_cast<F4>(std::bit_cast<I4>(v) & ~std::bit_cast<I4>(sign));
+        };
+        const auto plain = [&](std::uint8_t* p, int x) {
+            const float v = t(x);
+            AddFactor(p, v >= -Pi && v <= Pi ? std::cos(static_cast<double>(v)) : -1.0, Brightness);
+        };
+        if constexpr (Wide)
+            OrderedRow(bitmap.ScanLine(y), W, steps, t, std::fabs(m), plain);
+        else
+            LightRow<false>(bitmap.ScanLine(y), W, steps, key, key4, plain);
     }
+}
+
+} // namespace
+
+void StripRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
+    if (wide)
+        Run<true>(bitmap, Brightness, Width, X, Y, Angle);
+    else
+        Run<false>(bitmap, Brightness, Width, X, Y, Angle);
+}
+
+void Strip(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
+    StripRuns(true, bitmap, Brightness, Width, X, Y, Angle);
 }

@@ -7,9 +7,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,6 +193,29 @@ bool InEllipse(long long x, long long y, long long l, long long t, long long r, 
     return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
 }
 
+// The columns of row y whose pixel centres lie in that ellipse: [first, last), empty when
+// first >= last. The ellipse is convex and symmetric about its middle column, so the row
+// is one run: its right end is found near the float estimate and settled by the exact test.
+std::pair<long long, long long> EllipseRow(long long y, long long l, long long t, long long r,
+                                           long long b) {
+    if (r <= l || b <= t)
+        return {0, 0};
+    const long long twice = l + r - 1; // column x is 2x - twice half pixels off the middle
+    const long long middle = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
+    if (!InEllipse(middle, y, l, t, r, b))
+        return {0, 0};
+    const double w = static_cast<double>(r - l), h = static_cast<double>(b - t);
+    const double dy = 2.0 * static_cast<double>(y) + 1.0 - static_cast<double>(t + b);
+    const double reach = w * std::sqrt(std::max(0.0, 1.0 - dy * dy / (h * h)));
+    long long right = std::max(
+        middle, static_cast<long long>(std::floor((static_cast<double>(twice) + reach) / 2)));
+    while (InEllipse(right + 1, y, l, t, r, b))
+        ++right;
+    while (!InEllipse(right, y, l, t, r, b))
+        --right;
+    return {twice - right, right + 1};
+}
+
 } // namespace
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
@@ -222,15 +247,25 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     const bool fill = Brush.Style == TBrushStyle::Solid;
     const int x0 = std::max(l, 0), x1 = std::min(r, FBitmap.Width());
     const int y0 = std::max(t, 0), y1 = std::min(b, FBitmap.Height());
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            if (!InEllipse(x, y, l, t, r, b))
-                continue;
-            if (!InEllipse(x, y, il, it, ir, ib))
-                pen.Put(x, y);
-            else if (fill)
-                brush.Put(x, y);
-        }
+    // Row by row: the pen on the outer run less the inner one, the brush on the inner one.
+    const auto put = [](PixelWriter& writer, int y, long long from, long long to) {
+        for (long long x = from; x < to; ++x)
+            writer.Put(static_cast<int>(x), y);
+    };
+    for (int y = y0; y < y1; ++y) {
+        auto [ol, orr] = EllipseRow(y, l, t, r, b);
+        ol = std::max<long long>(ol, x0);
+        orr = std::min<long long>(orr, x1);
+        if (ol >= orr)
+            continue;
+        auto [inl, inr] = EllipseRow(y, il, it, ir, ib);
+        if (inl >= inr)
+            inl = inr = orr;
+        put(pen, y, ol, std::min(orr, inl));
+        if (fill)
+            put(brush, y, std::max(ol, inl), std::min(orr, inr));
+        put(pen, y, std::max(ol, inr), orr);
+    }
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {

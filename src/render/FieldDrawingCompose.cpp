@@ -26,6 +26,48 @@ void CopyWhole(TCanvas& c, const TBitmap& from) {
     c.CopyRect(all, from, all);
 }
 
+void CopyPart(TCanvas& c, const TBitmap& from, int left, int top, int right, int bottom) {
+    const QRect part(left, top, right - left, bottom - top);
+    c.CopyRect(part, from, part);
+}
+
+// A landed cell whose picture fills the cell without a transparent colour is drawn last at
+// those pixels and hides everything under it.
+bool HidesCell(const TBitmap* picture, int F) {
+    return picture && !picture->Transparent && picture->Width() == F && picture->Height() == F;
+}
+
+// The background, except under the landed cells that hide it: the result is the same as
+// a whole copy once the cells are drawn, with less to copy on a full field.
+void CopyVisibleBackground(TCanvas& c, const TBitmap& from, const TGameView& g,
+                           const TPictureList& pictures, int F) {
+    const int W = from.Width(), H = from.Height();
+    int done = 0; // rows above this are copied
+    for (int row = EntryRows; row < FieldRows && F > 0; ++row) {
+        const int top = CellTop(row, F);
+        if (top < done || top + F > H)
+            break;
+        int left = 0;
+        for (int column = 0; column < FieldColumns; ++column) {
+            const int code = g.FieldA[column][row];
+            if (code < 0 || !HidesCell(PictureAt(pictures, code), F))
+                continue;
+            if (left == 0 && done < top)
+                CopyPart(c, from, 0, done, W, top);
+            const int x = CellLeft(column, F);
+            if (x + F > W)
+                break;
+            CopyPart(c, from, left, top, x, top + F);
+            left = x + F;
+        }
+        if (left == 0)
+            continue; // nothing hidden: the band joins the next whole copy
+        CopyPart(c, from, left, top, W, top + F);
+        done = top + F;
+    }
+    CopyPart(c, from, 0, done, W, H);
+}
+
 int FigureElements(const TGameView& g) {
     return std::clamp(g.LastElement, 0, MaxElements);
 }
@@ -50,7 +92,7 @@ void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& g
                   const TPictureList& pictures, int lastPerson, const TAppearance& a) {
     const int F = a.FigureSize;
     TCanvas& c = fieldBM2.Canvas();
-    CopyWhole(c, fieldBM1);
+    CopyVisibleBackground(c, fieldBM1, g, pictures, F);
 
     if (g.Person && g.BeginGame && !BombOnPerson(g) && Visible(g.PersonX, g.PersonY))
         DrawCell(c, g.PersonX, g.PersonY,

@@ -3,6 +3,7 @@
 // (with the colour dialog replaced, so nothing modal opens).
 #include "bggenerator/BGGeneratorUnit.h"
 #include "bggenerator/ColorPanel.h"
+#include "bggenerator/GeneratorWindowFixture.h"
 #include "platform/Widgets.h"
 #include "render/EffectTestUtil.h"
 
@@ -19,34 +20,7 @@
 
 namespace {
 
-class GeneratorWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BGGeneratorStart start;
-        start.ClientWidth = 320;
-        start.ClientHeight = 200;
-        start.Duotone1 = RGB(1, 2, 3);
-        start.Duotone2 = RGB(4, 5, 6);
-        ShowBGGenerator(start);
-        form = BGGeneratorForm;
-        ASSERT_NE(form, nullptr);
-        chosen.reset();
-        form->ChooseColor = [this](TColor) { return chosen; };
-    }
-    void TearDown() override {
-        delete form;
-        EXPECT_EQ(BGGeneratorCount, 0);
-        EXPECT_FALSE(BitmapBG);
-    }
-    void Enter(QLineEdit* edit, const QString& text) {
-        edit->setText(text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-    TColor Pixel(int x, int y) { return BitmapBG->Pixel(x, y); }
-
-    TBGGeneratorForm* form = nullptr;
-    std::optional<TColor> chosen;
-};
+class GeneratorWindow : public GeneratorWindowFixture {};
 
 QStringList Names(QToolBar* bar) {
     QStringList names;
@@ -104,7 +78,8 @@ TEST_F(GeneratorWindow, ToolBarsHoldTheirControlsInOrder) {
     EXPECT_EQ(form->Color1P1->Color(), RGB(0, 192, 0));
     EXPECT_TRUE(form->Colors3TB->isChecked());
     EXPECT_TRUE(form->RadialTB->isChecked());
-    EXPECT_FALSE(form->TextE->isEnabled());
+    EXPECT_TRUE(form->TextE->isEnabled() && form->PreviewTB->isEnabled() &&
+                form->Save2MI->isEnabled());
     EXPECT_EQ(form->Refresh1MI->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(form->Refresh2MI->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_R));
 }

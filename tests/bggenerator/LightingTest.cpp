@@ -1,9 +1,13 @@
 // The ellipse and the strip against pixels worked out by hand.
 #include "bggenerator/Lighting.h"
+#include "bggenerator/LightingDetail.h"
+#include "bggenerator/LightingRows.h"
 #include "platform/Bitmap.h"
 #include "render/EffectTestUtil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -153,30 +157,67 @@ TBitmap Noise(int w, int h, std::mt19937& rng) {
 
 } // namespace
 
-TEST(Lighting, TableDrivenLayersEqualThePlainRuleOnRandomPictures) {
+// The layers as used (wide run search and addition) and with the plain search and addition,
+// against the rule pixel by pixel: small pictures with every brightness and angle, and wide
+// ones where runs are long.
+TEST(Lighting, RunsEqualThePlainRuleOnRandomPictures) {
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> bright(-255, 255), angle(-90, 90);
-    for (int round = 0; round < 40; ++round) {
-        const int w = 17 + round * 7 % 150, h = 13 + round * 11 % 90;
+    for (int round = 0; round < 60; ++round) {
+        const bool wideRows = round >= 40;
+        const int w = wideRows ? 400 + round * 37 % 500 : 17 + round * 7 % 150;
+        const int h = wideRows ? 9 + round % 7 : 13 + round * 11 % 90;
         const TBitmap source = Noise(w, h, rng);
         const int B = round == 0   ? 255
                       : round == 1 ? -255
                       : round == 4 ? 1500 // beyond the edits' range: the exact way
                       : round == 5 ? -999
+                      : round == 6 ? 1
+                      : round == 7 ? -1
                                    : bright(rng);
-        const int A = round == 2 ? 90 : round == 3 ? -90 : angle(rng);
+        const int A = round == 2 ? 90 : round == 3 ? -90 : round == 8 ? 0 : angle(rng);
         std::uniform_int_distribution<int> ew(16, 2 * w), eh(16, 2 * h), sw(16, w + h);
         std::uniform_int_distribution<int> px(0, w), py(0, h);
         const int ex = px(rng), ey = py(rng), ewv = ew(rng), ehv = eh(rng);
-        TBitmap fast = source, plain = source;
-        Ellipse(fast, B, ewv, ehv, ex, ey, A);
+        TBitmap plain = source;
         PlainEllipse(plain, B, ewv, ehv, ex, ey, A);
-        ASSERT_TRUE(SamePixels(fast, plain)) << "ellipse round " << round;
+        for (const bool wide : {true, false}) {
+            TBitmap fast = source;
+            if (wide)
+                Ellipse(fast, B, ewv, ehv, ex, ey, A);
+            else
+                EllipseRuns(false, fast, B, ewv, ehv, ex, ey, A);
+            ASSERT_TRUE(SamePixels(fast, plain)) << "ellipse round " << round << " wide " << wide;
+        }
         const int swv = sw(rng), sx = px(rng), sy = py(rng);
-        fast = source;
         plain = source;
-        Strip(fast, B, swv, sx, sy, A);
         PlainStrip(plain, B, swv, sx, sy, A);
-        ASSERT_TRUE(SamePixels(fast, plain)) << "strip round " << round;
+        for (const bool wide : {true, false}) {
+            TBitmap fast = source;
+            if (wide)
+                Strip(fast, B, swv, sx, sy, A);
+            else
+                StripRuns(false, fast, B, swv, sx, sy, A);
+            ASSERT_TRUE(SamePixels(fast, plain)) << "strip round " << round << " wide " << wide;
+        }
     }
+}
+
+// The saturating addition of one change to a run of bytes, wide and plain, on every length
+// up to a few vector widths and changes beyond a byte.
+TEST(Lighting, WideAdditionEqualsThePlainOne) {
+    std::mt19937 rng(99);
+    std::uint8_t start[70], plain[70], wide[70];
+    for (const int change : {-1000, -256, -255, -200, -1, 1, 7, 128, 255, 256, 999})
+        for (std::size_t n = 0; n <= 64; ++n) {
+            for (auto& b : start)
+                b = static_cast<std::uint8_t>(rng());
+            std::memcpy(plain, start, sizeof start);
+            std::memcpy(wide, start, sizeof start);
+            AddToBytesPlain(plain + 3, n, change);
+            AddToBytesWide(wide + 3, n, change);
+            ASSERT_EQ(0, std::memcmp(plain, wide, sizeof plain)) << change << " " << n;
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_EQ(plain[3 + i], std::clamp(start[3 + i] + change, 0, 255));
+        }
 }

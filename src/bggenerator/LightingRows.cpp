@@ -1,0 +1,53 @@
+#include "bggenerator/LightingRows.h"
+
+#include "render/ByteMath.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+void AddToBytesPlain(std::uint8_t* p, std::size_t n, int change) {
+    for (std::size_t i = 0; i < n; ++i)
+        p[i] = IntToUInt8(p[i] + change);
+}
+
+#if defined(__SSE2__)
+namespace {
+
+template <bool Up> __m128i Moved(__m128i v, __m128i amount) {
+    return Up ? _mm_adds_epu8(v, amount) : _mm_subs_epu8(v, amount);
+}
+
+// Sixteen bytes at a time; the last, partial step is the sixteen bytes at the end, worked
+// out from their first values before anything is stored (bytes done twice get the same
+// value).
+template <bool Up> void MoveBytes(std::uint8_t* p, std::size_t n, __m128i amount) {
+    auto* last = reinterpret_cast<__m128i*>(p + n - 16);
+    const __m128i tail = Moved<Up>(_mm_loadu_si128(last), amount);
+    for (std::size_t i = 0; i + 16 < n; i += 16) {
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, Moved<Up>(_mm_loadu_si128(q), amount));
+    }
+    _mm_storeu_si128(last, tail);
+}
+
+} // namespace
+#endif
+
+void AddToBytesWide(std::uint8_t* p, std::size_t n, int change) {
+#if defined(__SSE2__)
+    if (n < 16)
+        return AddToBytesPlain(p, n, change);
+    // Beyond 255 every byte saturates anyway.
+    const __m128i amount = _mm_set1_epi8(static_cast<char>(std::min(std::abs(change), 255)));
+    if (change > 0)
+        MoveBytes<true>(p, n, amount);
+    else
+        MoveBytes<false>(p, n, amount);
+#else
+    AddToBytesPlain(p, n, change);
+#endif
+}
