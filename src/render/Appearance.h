@@ -14,7 +14,7 @@ struct TAppearance {
     // Window
     int ClientWidthS = 948;
     int ClientHeightS = 711;
-    TColor WindowColor = RGB(240, 240, 240);
+    TColor WindowColor = RGB(240, 240, 240); // the theme's "Color" (may name a system colour)
 
     // Field
     int FieldLeft = 32;

@@ -9,4 +9,3 @@ class QWidget;
 
 // A widget's font as a theme gives it (name, points, bold, italic).
 void ApplyControlFont(QWidget& widget, const TControlLook& look);
-void ApplyControlLooks(TMainWidgets& widgets, const TThemeValues& values);

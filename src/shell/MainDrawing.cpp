@@ -20,12 +20,13 @@ void TMainForm::PaintNext() {
 void TMainForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     View.Paint(painter, event->rect());
+    Stats.Paint(painter, event->rect());
 }
 
 void TMainForm::OutStatistics() {
     const int numbers[ValueCount] = {Game.Score, Game.Lines, Game.Level, Game.Life, Game.HighScore};
     for (int i = 0; i < ValueCount; ++i)
-        W.Values[i]->SetCaption(FormatValue(ValueFormat[i], numbers[i]));
+        Stats.Show(i, FormatValue(Theme.Values[i].Format, numbers[i]), View.BackgroundPicture());
 }
 
 void TMainForm::DrawFigure() {

@@ -3,6 +3,7 @@
 
 #include "platform/IniFile.h"
 #include "shell/BootFile.h"
+#include "theme/ThemeReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,8 @@
 void TMainForm::LoadLangFile(const QString& fileName) {
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
         const TMemIniFile ini(fileName);
-        Applier.LoadCaptions(ini);
-        Applier.LoadPM(ini);
+        ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
+        Applier.ApplyTexts(Theme);
     }
     // Remembered even when the file does not exist ("None" names no file on purpose); the
     // same name again leaves the settings file alone.

@@ -20,47 +20,44 @@
 #include <QSpinBox>
 
 void TMainForm::LoadIniFile(const QString& fileName) {
-    TMemIniFile ini(fileName);
-    ReadThemeGame(ini, Game, Look, WindowLook);
+    // The theme is read once, through the one table of keys; the window only applies it.
+    const TMemIniFile ini(fileName);
+    ExePath = GetPathStr(DataPath());
+    IniPath = GetPathStr(QFileInfo(fileName).absolutePath());
+    ThemeContext = TThemeReadContext{IniPath, ExePath, {}};
+    for (int i = 0; i < CaptionCount; ++i)
+        ThemeContext.CaptionSizes[i] = W.Captions[i]->size();
+    Theme = ThemeDefaultsFor(Game);
+    Theme.PicturesPath = PicturesPath;
+    ReadTheme(ini, Theme, ThemeContext);
+
+    ApplyGameSettings(Theme, Game);
+    Look = Theme.Look;
+    WindowLook = Theme.Window;
+    PicturesPath = Theme.PicturesPath;
     W.LevelMI[Game.InitialLevel - 1]->setChecked(true);
     W.FigureGradientSE->setValue(Look.FigureGradient);
     Applier.ApplyWindow(WindowLook, Look);
+    Applier.ApplyControls(Theme);
+    Applier.ApplyTexts(Theme);
+    Drag.SetControl(Applier.FirstControl());
 
-    ExePath = GetPathStr(DataPath());
-    IniPath = GetPathStr(QFileInfo(fileName).absolutePath());
-    PicturesPath = ResolvePicturesPath(
-        ini.ReadString(QStringLiteral("Pictures"), QStringLiteral("PicturesPath"), PicturesPath),
-        IniPath, ExePath);
+    View.ComposeBackground(Theme, ThemeContext);
+    Applier.HidePaintedCaptions(Theme);
 
-    View.MakeBoxes();
-    Applier.PlaceControls(Look);
-    TThemeReadContext context{IniPath, ExePath, {}};
-    for (int i = 0; i < CaptionCount; ++i)
-        context.CaptionSizes[i] = W.Captions[i]->size(); // before the theme's captions
-    Applier.LoadCaptions(ini);
-    TThemeValues controls;
-    ReadTheme(ini, controls, context);
-    ApplyControlLooks(W, controls);
-    // The font and place keys act on the start button, or on the score when it is hidden.
-    if (W.Buttons[StartB]->isHidden()) {
-        if (!W.Captions[0]->isHidden())
-            Drag.SetControl(W.Captions[0]);
-        else if (!W.Values[0]->isHidden())
-            Drag.SetControl(W.Values[0]);
-    }
-    Applier.LoadPM(ini);
-
-    QStringList figureFiles, personFiles;
-    auto pictureFile = [&](const QString& key) {
-        const QString name = ini.ReadString(QStringLiteral("Pictures"), key, QString());
-        return name.isEmpty() ? name : GetFullName(name, PicturesPath, IniPath, ExePath);
+    const TPictureFolders folders{PicturesPath, IniPath, ExePath};
+    auto fullNames = [&folders](const auto& names) {
+        QStringList files;
+        for (const QString& name : names)
+            files << (name.isEmpty() ? name : folders.FullName(name));
+        return files;
     };
-    for (int k = 1; k <= FigurePictureCount; ++k)
-        figureFiles << pictureFile(QStringLiteral("Figure%1").arg(k));
-    for (int k = 1; k <= PersonPictureCount; ++k)
-        personFiles << pictureFile(QStringLiteral("Person%1").arg(k));
-    View.SetPictures(LoadPictureA(figureFiles, personFiles, Game.Person, Game.Bombs, Look));
+    View.SetPictures(LoadPictureA(fullNames(Theme.FigureFiles), fullNames(Theme.PersonFiles),
+                                  Game.Person, Game.Bombs, Look));
     Game.SetColorCount(View.ColorCount());
+    Stats.MakeSkins(Theme.Values, View.BackgroundPicture(), folders,
+                    ValueBrushColor(Look, Look.WindowColor));
+    Applier.SkinButtons(Theme, View.BackgroundPicture(), folders);
 
     Applier.ApplyStyle(WindowLook.StyleName);
     PrepareScreen();
@@ -75,7 +72,10 @@ void TMainForm::LoadIniFile(const QString& fileName) {
 void TMainForm::PrepareScreen() {
     // Without a background picture the window shows its colour, with the table on it.
     View.PrepareScreen(WindowLook.Color);
-    Applier.ApplySeeThrough(WindowLook, Look, View.Screen());
+    // The see-through colour makes holes where the window shows it: in its background picture
+    // when it has one.
+    const TBitmap* picture = View.BackgroundPicture();
+    Applier.ApplySeeThrough(WindowLook, Look, picture ? *picture : View.Screen());
     update();
 }
 

@@ -15,7 +15,7 @@ TMainForm::TMainForm(QWidget* parent)
             [this] {
                 return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
             }),
-      Applier(W, *this), Menus(W) {
+      Applier(W, *this), Stats(*this, *W.ImageBG, W.Values), Menus(W) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Stakkato"));
     setAttribute(Qt::WA_DeleteOnClose, false);

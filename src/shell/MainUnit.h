@@ -12,8 +12,10 @@
 #include "shell/InputMapper.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
+#include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
 #include "theme/LayoutDrag.h"
+#include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 
 #include <QWidget>
@@ -105,6 +107,8 @@ public:
     TPlayfieldView& Playfield() { return View; }
     TThemeApplier& ThemeApplier() { return Applier; }
     TFileMenus& FileMenus() { return Menus; }
+    TStatisticsView& Statistics() { return Stats; }
+    const TThemeValues& ThemeValues() const { return Theme; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -142,16 +146,18 @@ private:
 
     TAppearance Look;
     TThemeWindow WindowLook;
+    TThemeValues Theme;             // the theme in use as read (captions follow the language)
+    TThemeReadContext ThemeContext; // its folders and the labels' first sizes
     QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;
     TMainWidgets W;
     TPlayfieldView View;
     TInputMapper Input;
     TThemeApplier Applier;
+    TStatisticsView Stats;
     TFileMenus Menus;
     TLayoutDrag Drag;
     std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
-    QListWidget* ListBox = nullptr;            // created on first use
-    std::array<int, ValueCount> ValueFormat{}; // number format of each value, 0..9
-    bool DropOK = false;                       // the dragged files include a usable one
+    QListWidget* ListBox = nullptr; // created on first use
+    bool DropOK = false;            // the dragged files include a usable one
     bool Destroyed = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
 #include "render/FieldDrawing.h"
+#include "theme/ThemeBackground.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -47,6 +48,22 @@ void TPlayfieldView::MakeBoxes() {
     PreparePlainBoxes(FieldBM1, NextBM1, Look);
     FieldBM2Ready = false;
     NextBM2Ready = false;
+}
+
+void TPlayfieldView::ComposeBackground(TThemeValues& values, const TThemeReadContext& context) {
+    InitBM(FieldBM1, Look.FieldWidth, Look.FieldHeight, Look);
+    InitBM(FieldBM2, Look.FieldWidth, Look.FieldHeight, Look);
+    InitBM(NextBM1, Look.NextWidth, Look.NextHeight, Look);
+    InitBM(NextBM2, Look.NextWidth, Look.NextHeight, Look);
+    FieldBM2Ready = false;
+    NextBM2Ready = false;
+    std::unique_ptr<TBitmap> picture = ComposeThemeBackground(values, context, FieldBM1, NextBM1);
+    if (picture) {
+        SetBackground(*picture);
+    } else {
+        BackgroundBM.reset();
+        ImageBG.hide();
+    }
 }
 
 void TPlayfieldView::SetPictures(TCellPictures cells) {

@@ -12,6 +12,8 @@
 #include <memory>
 
 struct TAppearance;
+struct TThemeReadContext;
+struct TThemeValues;
 class QPainter;
 class QWidget;
 class TImage;
@@ -27,6 +29,9 @@ public:
 
     // The field and next-box bitmaps at the theme's sizes, with their frames and grids.
     void MakeBoxes();
+    // The theme's window background (captions with effects painted into it) and the box
+    // backgrounds: a picture when the theme makes one, else the plain boxes.
+    void ComposeBackground(TThemeValues& values, const TThemeReadContext& context);
     // The cell pictures of the theme; the number of colours they offer.
     void SetPictures(TCellPictures cells);
     int ColorCount() const { return Cells.LastColor; }

@@ -2,11 +2,16 @@
 
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
+#include "platform/SystemColors.h"
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
 #include "shell/PlayfieldView.h"
+#include "shell/SkinnedButton.h"
+#include "theme/ControlPictures.h"
 #include "theme/MenuFiles.h"
 #include "theme/SkinNames.h"
+#include "theme/ThemeBackground.h"
+#include "theme/ThemeValues.h"
 #include "theme/ThemeWindow.h"
 
 #include <QMenu>
@@ -15,10 +20,10 @@
 
 namespace {
 
-// A caption key: its default is the section's own name, and an empty value means that too.
-QString ReadCaption(const TMemIniFile& ini, const QString& section, const QString& name) {
-    const QString caption = ini.ReadString(section, QStringLiteral("Caption"), name);
-    return caption.isEmpty() ? name : caption;
+// A system colour (top byte 0xFF) is left to the widget's palette, so it follows the visual
+// style as it changes.
+bool FixedColor(TColor color) {
+    return (static_cast<std::uint32_t>(color) >> 24) != 0xFF;
 }
 
 void ShowMessage(QWidget& window, const QString& text) {
@@ -59,34 +64,65 @@ void TThemeApplier::ApplySeeThrough(const TThemeWindow& window, const TAppearanc
     Window.setMask(shape);
 }
 
-void TThemeApplier::PlaceControls(const TAppearance& look) {
-    const auto buttons = DefaultButtonLayout(look);
-    for (int i = 0; i < ButtonCount; ++i)
-        W.Buttons[i]->setGeometry(buttons[i]);
-    const TLabelLayout labels = DefaultLabelLayout(look, W.Captions[5]->size(),
-                                                   W.Captions[0]->size(), W.Captions[6]->size());
-    for (int i = 0; i < CaptionCount; ++i)
-        W.Captions[i]->move(labels.Captions[i]);
-    for (int i = 0; i < ValueCount; ++i)
-        W.Values[i]->move(labels.Values[i]);
-}
-
-void TThemeApplier::LoadCaptions(const TMemIniFile& ini) {
+void TThemeApplier::ApplyControls(const TThemeValues& values) {
     for (int i = 0; i < ButtonCount; ++i) {
-        const QString name = QString::fromLatin1(ButtonNames[i]);
-        W.Buttons[i]->setText(ReadCaption(ini, QStringLiteral("Button") + name, name));
+        const TControlLook& look = values.Buttons[i].Look;
+        TSpeedButton* b = W.Buttons[i];
+        b->setGeometry(look.Left, look.Top, look.Width, look.Height);
+        b->setFont(ControlFont(look.Font));
+        if (FixedColor(look.Font.Color)) {
+            QPalette palette = b->palette();
+            palette.setColor(QPalette::ButtonText, ToQColor(look.Font.Color));
+            b->setPalette(palette);
+        }
+        b->setVisible(look.Visible);
     }
-    for (int i = 0; i < CaptionCount; ++i) {
-        const QString name = QString::fromLatin1(TextNames[i]);
-        W.Captions[i]->SetCaption(ReadCaption(ini, QStringLiteral("Text") + name, name));
+    auto applyLabel = [](TLabel* label, const TControlLook& look) {
+        label->setFont(ControlFont(look.Font));
+        if (FixedColor(look.Font.Color))
+            label->SetFontColor(ToQColor(look.Font.Color));
+        label->adjustSize();
+        label->move(look.Left, look.Top);
+        label->setVisible(look.Visible);
+    };
+    for (int i = 0; i < CaptionCount; ++i)
+        applyLabel(W.Captions[i], values.Texts[i].Look);
+    for (int i = 0; i < ValueCount; ++i)
+        applyLabel(W.Values[i], values.Values[i].Look);
+}
+
+void TThemeApplier::HidePaintedCaptions(const TThemeValues& values) {
+    for (int i = 0; i < CaptionCount; ++i)
+        if (values.Texts[i].Painted)
+            W.Captions[i]->hide();
+}
+
+void TThemeApplier::SkinButtons(const TThemeValues& values, const TBitmap* background,
+                                const TPictureFolders& folders) {
+    for (int i = 0; i < ButtonCount; ++i) {
+        TSpeedButton* button = W.Buttons[i];
+        if (button->isHidden() || SkinsA[i])
+            continue;
+        std::vector<TBitmap> pictures =
+            MakeButtonPictures(values.Buttons[i], background, values.Look.TableGridColor, folders);
+        if (pictures.size() != 3)
+            continue; // the pictures stay unused: the button keeps its own look
+        SkinsA[i] = new TSkinnedButton(
+            *button, {std::move(pictures[0]), std::move(pictures[1]), std::move(pictures[2])},
+            &Window);
     }
 }
 
-void TThemeApplier::LoadMenuW(QAction* item, const QString& key, const TMemIniFile& ini) {
-    const QString value = ini.ReadString(QStringLiteral("PopupMenu"), key, item->statusTip());
-    if (!value.isEmpty())
-        item->setStatusTip(value);
-    item->setText(item->statusTip());
+QWidget* TThemeApplier::FirstControl() const {
+    // Visibility as the theme set it: the window itself may not be shown yet.
+    auto shown = [](const QWidget* w) { return !w->isHidden(); };
+    if (shown(W.Buttons[StartB]))
+        return W.Buttons[StartB];
+    if (shown(W.Captions[0]))
+        return W.Captions[0];
+    if (shown(W.Values[0]))
+        return W.Values[0];
+    return W.Buttons[StartB];
 }
 
 namespace {
@@ -113,14 +149,20 @@ std::array<TMenuKey, 13> MenuKeys(const TMainWidgets& w) {
 }
 } // namespace
 
-void TThemeApplier::LoadPM(const TMemIniFile& ini) {
-    for (const TMenuKey& k : MenuKeys(W)) {
-        LoadMenuW(k.Item, QString::fromLatin1(k.Key), ini);
-        if (k.Item == W.ToolsMI->menuAction()) {
-            W.Open2MI->setText(W.OpenMI->text());
-            W.Save2MI->setText(W.SaveMI->text());
-        }
+void TThemeApplier::ApplyTexts(const TThemeValues& values) {
+    for (int i = 0; i < ButtonCount; ++i)
+        W.Buttons[i]->setText(values.Buttons[i].Look.Caption);
+    for (int i = 0; i < CaptionCount; ++i)
+        W.Captions[i]->SetCaption(values.Texts[i].Look.Caption);
+    const auto items = MenuKeys(W);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Q_ASSERT(QLatin1String(items[i].Key) == QLatin1String(PopupKeys[i]));
+        // The hint keeps the plain text: language files write it back from there.
+        items[i].Item->setStatusTip(values.Popup[i]);
+        items[i].Item->setText(values.Popup[i]);
     }
+    W.Open2MI->setText(W.OpenMI->text());
+    W.Save2MI->setText(W.SaveMI->text());
 }
 
 void TThemeApplier::SavePM(TMemIniFile& ini) const {

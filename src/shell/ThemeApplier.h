@@ -1,17 +1,21 @@
 #pragma once
 // Theme data onto the window's widgets: the window's size, border and see-through shape, the
-// default places of buttons and labels, captions and menu texts, and the visual style with
-// its menu.
+// places, fonts and captions of buttons and labels, the picture controls of skinned buttons,
+// the menu texts, and the visual style with its menu.
 #include "platform/Bitmap.h"
 #include "shell/MainWidgets.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 struct TAppearance;
+struct TThemeValues;
 struct TThemeWindow;
 class TMemIniFile;
+class TSkinnedButton;
+struct TPictureFolders;
 class QWidget;
 
 class TThemeApplier {
@@ -28,14 +32,22 @@ public:
     // the next box stay solid); without transparency the window is whole.
     void ApplySeeThrough(const TThemeWindow& window, const TAppearance& look,
                          const TBitmap& screen);
-    void PlaceControls(const TAppearance& look);
-
-    // Captions of buttons and caption labels ("Button"/"Text" sections, key "Caption").
-    void LoadCaptions(const TMemIniFile& ini);
-    // One popup-menu text: the key of "[PopupMenu]", else the item's hint.
-    void LoadMenuW(QAction* item, const QString& key, const TMemIniFile& ini);
-    // All thirteen menu texts; the language submenu's Open and Save copy the theme submenu's.
-    void LoadPM(const TMemIniFile& ini);
+    // The theme's buttons and labels: place, size, visibility and font.
+    void ApplyControls(const TThemeValues& values);
+    // The captions of buttons and caption labels and the thirteen menu texts (theme and
+    // language files); the language submenu's Open and Save copy the theme submenu's.
+    void ApplyTexts(const TThemeValues& values);
+    // Hides the caption labels whose caption was painted into the window background.
+    void HidePaintedCaptions(const TThemeValues& values);
+    // Every visible button that gets exactly three pictures (from its files, or painted over
+    // `background`) is replaced by a picture control showing them.
+    void SkinButtons(const TThemeValues& values, const TBitmap* background,
+                     const TPictureFolders& folders);
+    // The picture control of each button, or null where the button shows itself.
+    const std::array<TSkinnedButton*, ButtonCount>& Skins() const { return SkinsA; }
+    // The control that layout editing starts with: the start button, or when the theme hides
+    // it the score caption, else the score value, when visible.
+    QWidget* FirstControl() const;
     // The current texts back: every button's and caption label's "Caption", and the menu
     // texts (each item's hint) under "[PopupMenu]".
     void SaveCaptions(TMemIniFile& ini) const;
@@ -61,4 +73,5 @@ private:
     QStringList StyleNamesSL;
     QList<QAction*> StyleItemsA;
     QList<QAction*> StyleParentsA; // the letter group of each style item, or null
+    std::array<TSkinnedButton*, ButtonCount> SkinsA{};
 };

@@ -12,15 +12,23 @@ void ComputeGeometry(TAppearance& look) {
     look.TableHeight = look.TableRows * f + 1 + (look.TableEqual ? 0 : (look.TableRows / 2) * f);
 }
 
-void ReadThemeGame(TMemIniFile& ini, TGame& game, TAppearance& look, TThemeWindow& window) {
+TThemeValues ThemeDefaultsFor(const TGame& game) {
     TThemeValues values;
-    // The plain game type leaves the switches as they are.
     values.Person = game.Person;
     values.Figures = game.Figures;
     values.Bombs = game.Bombs;
-    ReadTheme(ini, values, TThemeReadContext{});
+    return values;
+}
+
+void ApplyGameSettings(const TThemeValues& values, TGame& game) {
     game.SetGameType(values.GameType, values.Person, values.Figures, values.Bombs);
     game.InitialLevel = values.InitialLevel;
+}
+
+void ReadThemeGame(TMemIniFile& ini, TGame& game, TAppearance& look, TThemeWindow& window) {
+    TThemeValues values = ThemeDefaultsFor(game);
+    ReadTheme(ini, values, TThemeReadContext{});
+    ApplyGameSettings(values, game);
     look = values.Look;
     window = values.Window;
 }

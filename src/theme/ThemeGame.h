@@ -6,9 +6,16 @@
 
 class TGame;
 class TMemIniFile;
+struct TThemeValues;
 
 // The section name of theme and language files, and the program's name.
 inline constexpr const char* AppName = "Stakkato";
+
+// Fresh theme values whose game switches are those of `game` (the plain game type leaves
+// them as they are).
+TThemeValues ThemeDefaultsFor(const TGame& game);
+// The game settings of read theme values onto the game: type, switches and initial level.
+void ApplyGameSettings(const TThemeValues& values, TGame& game);
 
 // Reads the theme (the whole table of keys, ThemeReader.h) and applies its game type to
 // `game`, its playfield geometry to `look` and its window settings to `window`: the part of

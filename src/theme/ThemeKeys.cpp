@@ -132,6 +132,9 @@ void AddMainKeys(std::vector<TThemeKey>& keys) {
     add.Bool("Border", [](V& v) { return &v.Window.Border; });
     add.Colour("TransparentColor", [](V& v) { return &v.Window.TransparentColor; });
     add.Bool("Transparent", [](V& v) { return &v.Window.Transparent; });
+    // Drawing that shows the window behind it (value pictures over a see-through table) needs
+    // the window's colour.
+    add.Step([](V& v, const TThemeReadContext&) { v.Look.WindowColor = v.Window.Color; });
 }
 
 void AddPictureKeys(std::vector<TThemeKey>& keys) {

@@ -6,34 +6,9 @@ set -euo pipefail
 exe=$(realpath "$1")
 shots=${2:-}
 
-if [ -z "${STAKKATO_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" env STAKKATO_E2E_DISPLAY=1 "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME"
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 boot="$XDG_CONFIG_HOME/Stakkato/boot.ini"
-failures=0
-passes=0
-
-check() { # description, then a command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-        echo "ok   - $what"
-    else
-        failures=$((failures + 1))
-        echo "FAIL - $what"
-    fi
-}
 
 start() { # starts the program with the given arguments and waits for its window
     "$exe" "$@" &
