@@ -175,6 +175,43 @@ def pill_button(w, h, state):
     return img
 
 
+def arrow(d, cx, cy, r, direction, fill):
+    """An arrow of shaft and head around (cx, cy), r half its length."""
+    head = [(r, 0), (0, -r * 0.8), (0, r * 0.8)]
+    shaft = [(0, -r * 0.3), (-r, -r * 0.3), (-r, r * 0.3), (0, r * 0.3)]
+    rot = {"right": (1, 0), "left": (-1, 0), "down": (0, 1), "up": (0, -1)}[direction]
+    for shape in (head, shaft):
+        d.polygon([(cx + x * rot[0] - y * rot[1], cy + x * rot[1] + y * rot[0]) for x, y in shape],
+                  fill=fill)
+
+
+def symbol(d, kind, cx, cy, fill):
+    """Pictures instead of words, so that the buttons read the same in every language."""
+    r = 9
+    if kind == "Start":
+        d.polygon([(cx - r * 0.7, cy - r), (cx - r * 0.7, cy + r), (cx + r, cy)], fill=fill)
+    elif kind == "Pause":
+        d.rectangle([cx - r * 0.8, cy - r, cx - r * 0.2, cy + r], fill=fill)
+        d.rectangle([cx + r * 0.2, cy - r, cx + r * 0.8, cy + r], fill=fill)
+    elif kind == "Turn":
+        d.arc([cx - r, cy - r, cx + r, cy + r], start=300, end=210, fill=fill, width=3)
+        d.polygon([(cx - r - 4, cy - 4), (cx - r + 5, cy - 4), (cx - r + 1, cy + 4)], fill=fill)
+    elif kind == "Drop":
+        arrow(d, cx, cy - 2, r * 0.8, "down", fill)
+        d.rectangle([cx - r, cy + r - 2, cx + r, cy + r], fill=fill)
+    else:
+        arrow(d, cx, cy, r, kind.lower(), fill)
+
+
+def symbol_button(w, h, state, kind):
+    img = pill_button(w, h, state)
+    d = ImageDraw.Draw(img)
+    dy = 1 if state == 2 else 0
+    symbol(d, kind, w / 2 + 1, h / 2 + 1 + dy, (10, 20, 45))
+    symbol(d, kind, w / 2, h / 2 + dy, (235, 242, 255))
+    return img
+
+
 SEGMENTS = {  # a b c d e f g
     0: "abcdef", 1: "bc", 2: "abdeg", 3: "abcdg", 4: "bcfg", 5: "acdfg", 6: "acdefg",
     7: "abc", 8: "abcdefg", 9: "abcdfg"}
@@ -219,10 +256,10 @@ def main():
         bomb(size).save(out("Gems%d" % size, "Bomb.png"))
 
     for s, name in enumerate(("Normal", "Hover", "Pressed")):
-        pill_button(160, 32, s).save(out("Pill", "Wide%s.png" % name))
-        pill_button(76, 32, s).save(out("Pill", "Small%s.png" % name))
-        pill_button(120, 32, s).save(out("Pill", "Narrow%s.png" % name))
-        pill_button(56, 32, s).save(out("Pill", "Tiny%s.png" % name))
+        for kind in ("Start", "Pause", "Drop"):
+            symbol_button(120, 32, s, kind).save(out("Pill", "%s%s.png" % (kind, name)))
+        for kind in ("Turn", "Left", "Right", "Down"):
+            symbol_button(56, 32, s, kind).save(out("Pill", "%s%s.png" % (kind, name)))
 
     for digit in range(10):
         led_digit(digit, 20, 32, (255, 60, 40), (50, 14, 12), (10, 4, 4)).save(
