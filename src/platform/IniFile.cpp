@@ -63,11 +63,24 @@ QString FoldKey(QStringView name) {
 }
 
 // FoldKey into a string kept between calls: indexing a large file folds every name, and most
-// of them are already in the index, so reusing one buffer saves an allocation for each.
+// of them are already in the index, so reusing one buffer saves an allocation for each. Names
+// in plain ASCII, nearly all of them, are folded here directly (the same result).
 const QString& FoldInto(QString& scratch, QStringView name) {
-    scratch.resize(0);
-    scratch.append(name.trimmed());
-    scratch = OneLine(std::move(scratch)).toCaseFolded();
+    name = name.trimmed();
+    scratch.resize(name.size());
+    QChar* out = scratch.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name[i].unicode();
+        if (c >= 128) {
+            scratch = FoldKey(name);
+            return scratch;
+        }
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        else if (c == u'\r' || c == u'\n')
+            c = u' ';
+        out[i] = QChar(c);
+    }
     return scratch;
 }
 

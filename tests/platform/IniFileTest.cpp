@@ -297,3 +297,19 @@ TEST_F(IniFileTest, UnwritableTargetsFail) {
 }
 
 } // namespace
+
+// Names are matched without regard to case beyond ASCII too, whether the section is searched
+// key by key or through its index (many keys).
+TEST_F(IniFileTest, NamesOutsideAsciiMatchWithoutRegardToCase) {
+    QByteArray text = "\xEF\xBB\xBF[\xC3\x84rger]\n\xC3\x96l=1\n[Many]\n";
+    for (int i = 0; i < 20; ++i)
+        text += "K" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+    text += "\xC3\x9C"
+            "ber=2\n";
+    TMemIniFile ini(Write("u.ini", text));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("\u00e4RGER"), QStringLiteral("\u00f6L"), {}), "1");
+    EXPECT_EQ(ini.ReadString("many", QStringLiteral("\u00fcBER"), {}), "2");
+    EXPECT_EQ(ini.ReadString("MANY", "k7", {}), "7");
+    ini.WriteString(QStringLiteral("\u00c4RGER"), QStringLiteral("\u00d6L"), "3");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("\u00e4rger"), QStringLiteral("\u00f6l"), {}), "3");
+}
