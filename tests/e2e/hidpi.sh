@@ -9,19 +9,9 @@ set -euo pipefail
 exe=$(realpath "$1")
 shots=${2:-}
 
-if [ -z "${STAKKATO_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 2400x1800x24" env STAKKATO_E2E_DISPLAY=1 "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME"
+STAKKATO_E2E_SCREEN=2400x1800x24
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 
 shoot() { # scale, picture name: the window soon after start, before the first figure lands
     QT_SCALE_FACTOR=$1 "$exe" --seed=7 2>>"$work/stderr" &

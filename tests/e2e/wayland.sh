@@ -40,19 +40,8 @@ if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
     skip "the headless weston compositor could not start"
 fi
 
-failures=0
-passes=0
-check() { # description, then a command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-        echo "ok   - $what"
-    else
-        failures=$((failures + 1))
-        echo "FAIL - $what"
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # The client's own protocol log shows what it asks of the compositor; Qt picks its Wayland
 # plugin by itself when a Wayland display is there and no X11 display is.
