@@ -31,8 +31,10 @@ public:
     // Pixel by pixel through RGBtoHSL and HSLtoRGB: the plain version, also used when the
     // hue shift is too large for the fast floor.
     void PlainRow(std::uint8_t* p, int n) const;
-    // Chunks of pixels with the arithmetic arranged for vector code.
-    void FastRow(std::uint8_t* p, int n) const;
+    // Chunks of pixels with the arithmetic arranged for vector code, on 4 lanes or, where
+    // EightLanes() (AVX2), on 8. Hue shifts of 2^20 turns or more need PlainRow.
+    void FastRow(std::uint8_t* p, int n, int lanes) const;
+    static bool EightLanes();
 
 private:
     float FShift, FFactor;

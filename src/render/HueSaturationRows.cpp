@@ -1,0 +1,320 @@
+// The hue turn and saturation scaling of whole rows, on vector lanes: four (SSE2, or plain
+// code on other machines) or eight where the processor has AVX2, picked at run time.
+#include "render/EffectKernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <immintrin.h>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define STAKKATO_EIGHT_LANES 1
+#endif
+
+// Everything used on the eight lanes is inlined into the function compiled for them, so the
+// same source gives AVX code there and baseline code elsewhere.
+#define LANE_INLINE inline __attribute__((always_inline))
+#define EIGHT_LANES inline __attribute__((always_inline, target("avx2")))
+// The eight-lane values never cross a call that is not inlined, so the calling convention of
+// 32-byte vectors without AVX, which the compiler warns about, never comes into play.
+// (Library templates such as std::bit_cast are real calls in unoptimised builds, so they are
+// kept away from these values: __builtin_bit_cast instead.)
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+using I4 = std::int32_t __attribute__((vector_size(16)));
+using F4 = float __attribute__((vector_size(16)));
+using I8 = std::int32_t __attribute__((vector_size(32)));
+using F8 = float __attribute__((vector_size(32)));
+
+// The steps below are those of the plain functions (HSL.cpp), on N pixels at a time: the same
+// operations in the same order on the same floats. Where the plain code branches, both sides
+// are worked out and the lane's own result is selected.
+
+template <typename F> LANE_INLINE F Splat(float v) {
+    return F{} + v;
+}
+
+// a where the mask (a lane comparison) is set, otherwise b.
+template <typename I, typename F> LANE_INLINE F Pick(I mask, F a, F b) {
+    return mask ? a : b;
+}
+
+// std::max and std::min: the first unless the second is larger (smaller).
+template <typename F> LANE_INLINE F Max(F a, F b) {
+    return a < b ? b : a;
+}
+template <typename F> LANE_INLINE F Min(F a, F b) {
+    return b < a ? b : a;
+}
+
+// The turned hue h lies in 0..1 (a fraction part), so only h - 1/3 can fall below 0 and only
+// h + 1/3 rise above 1: the other wrap tests of the plain function never hold.
+enum class Wrap { None, Up, Down };
+
+template <Wrap wrap, typename F> LANE_INLINE F HueToChannelLanes(F p, F q, F t) {
+    if constexpr (wrap == Wrap::Up)
+        t = Pick(t < 0.0f, t + 1.0f, t);
+    if constexpr (wrap == Wrap::Down)
+        t = Pick(t > 1.0f, t - 1.0f, t);
+    const F rising = p + (q - p) * 6.0f * t;
+    const F falling = p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return Pick(t < 1.0f / 6.0f, rising, Pick(t < 0.5f, q, Pick(t < 2.0f / 3.0f, falling, p)));
+}
+
+// nearbyint for |v| < 2^22: adding and taking away 1.5 * 2^23 leaves v rounded to an integer
+// in the current (nearest, ties to even) mode. Then clamped to a byte.
+template <typename F, typename I> LANE_INLINE I ChannelByteLanes(F v) {
+    const F Magic = Splat<F>(12582912.0f);
+    const F scaled = v * 255.0f;
+    F rounded = (scaled + Magic) - Magic;
+    rounded = Max(rounded, Splat<F>(0.0f));
+    rounded = Min(rounded, Splat<F>(255.0f));
+    return __builtin_convertvector(rounded, I);
+}
+
+// floor for |x| < 2^31 by truncation.
+template <typename F, typename I> LANE_INLINE F FloorLanes(F x) {
+    const F t = __builtin_convertvector(__builtin_convertvector(x, I), F);
+    return Pick(t > x, t - 1.0f, t);
+}
+
+// N pixels (channels divided by 255) through RGBtoHSL, the turn and the scaling, and
+// HSLtoRGB, giving the channel bytes.
+template <typename F, typename I>
+LANE_INLINE void HueSaturationLanes(F r, F g, F b, F shift, F factor, I& red, I& green, I& blue) {
+    const F zero = Splat<F>(0.0f), one = Splat<F>(1.0f);
+    // RGBtoHSL. Of the plain code's three divisions for the hue and two for the saturation
+    // only the one it takes is made: the same quotient.
+    const F mx = Max(Max(r, g), b), mn = Min(Min(r, g), b);
+    const F L = (mx + mn) / 2.0f;
+    const I grey = mx == mn;
+    const F d = mx - mn;
+    const F S = d / Pick(L <= 0.5f, mx + mn, 2.0f - mx - mn);
+    const I redTop = r == mx, greenTop = g == mx;
+    const F quotient = Pick(redTop, g - b, Pick(greenTop, b - r, r - g)) / d;
+    const F offset = Pick(greenTop, Splat<F>(2.0f), Splat<F>(4.0f));
+    F H = Pick(redTop, quotient, offset + quotient) / 6.0f;
+    H = Pick(H < 0.0f, H + 1.0f, H);
+    H = Pick(grey, zero, H);
+    // The turn and the scaling
+    F h = H - shift;
+    h = h - FloorLanes<F, I>(h);
+    F s = Pick(grey, zero, S) * factor;
+    s = Pick(s < 0.0f, zero, Pick(s > 1.0f, one, s));
+    // HSLtoRGB
+    const F qv = Pick(L < 0.5f, L * (1.0f + s), L + s - L * s);
+    const F pv = 2.0f * L - qv;
+    // Without saturation the plain code takes L for every channel. The general steps give L
+    // there too: q = L and p = 2L - L = L exactly, so every branch is L + 0.
+    red = ChannelByteLanes<F, I>(HueToChannelLanes<Wrap::Down>(pv, qv, h + 1.0f / 3.0f));
+    green = ChannelByteLanes<F, I>(HueToChannelLanes<Wrap::None>(pv, qv, h));
+    blue = ChannelByteLanes<F, I>(HueToChannelLanes<Wrap::Up>(pv, qv, h - 1.0f / 3.0f));
+}
+
+// Channel bytes divided by 255, as RGBtoHSL does it.
+struct UnitTable {
+    float Value[256];
+    UnitTable() {
+        for (int i = 0; i < 256; ++i)
+            Value[i] = static_cast<float>(i) / 255.0f;
+    }
+};
+const UnitTable Unit;
+
+// Pixels looked at together for runs of equal ones.
+constexpr int Chunk = 256;
+
+// Below this the hue shift leaves h - shift small enough for FloorLanes.
+constexpr float FastShiftLimit = 1 << 20;
+
+template <typename V, typename T> LANE_INLINE V LoadLanes(const T* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename V, typename T> LANE_INLINE void StoreLanes(T* p, V v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Pictures have runs of equal pixels (a blend changes colour every few pixels): each run is
+// worked out once. The distinct colours of a chunk are gathered, recoloured N at a time, and
+// spread back over their runs.
+template <typename F, typename I>
+LANE_INLINE void RecolourRuns(std::uint8_t* q, int count, F shift, F factor) {
+    constexpr int N = sizeof(F) / sizeof(float);
+    float r[Chunk + N], g[Chunk + N], b[Chunk + N];
+    std::int32_t red[Chunk + N], green[Chunk + N], blue[Chunk + N];
+    std::uint16_t run[Chunk]; // which distinct colour each pixel has
+    int distinct = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* c = q + 3 * i;
+        if (i == 0 || c[0] != c[-3] || c[1] != c[-2] || c[2] != c[-1]) {
+            b[distinct] = Unit.Value[c[0]];
+            g[distinct] = Unit.Value[c[1]];
+            r[distinct] = Unit.Value[c[2]];
+            ++distinct;
+        }
+        run[i] = static_cast<std::uint16_t>(distinct - 1);
+    }
+    for (int i = distinct; i % N != 0; ++i)
+        r[i] = g[i] = b[i] = 0.0f;
+    for (int i = 0; i < distinct; i += N) {
+        I R, G, B;
+        HueSaturationLanes<F, I>(LoadLanes<F>(r + i), LoadLanes<F>(g + i), LoadLanes<F>(b + i),
+                                 shift, factor, R, G, B);
+        StoreLanes(red + i, R);
+        StoreLanes(green + i, G);
+        StoreLanes(blue + i, B);
+    }
+    for (int i = 0; i < count; ++i) {
+        q[3 * i] = static_cast<std::uint8_t>(blue[run[i]]);
+        q[3 * i + 1] = static_cast<std::uint8_t>(green[run[i]]);
+        q[3 * i + 2] = static_cast<std::uint8_t>(red[run[i]]);
+    }
+}
+
+// Eight pixels as they lie in the row (24 bytes) and as one lane each, blue in the low byte,
+// then green and red, the top byte 0.
+using U8x32 = std::uint8_t __attribute__((vector_size(32)));
+
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U64x2 = std::uint64_t __attribute__((vector_size(16)));
+using U64x4 = std::uint64_t __attribute__((vector_size(32)));
+
+// Straight from the row and back, without a round trip through memory (a wide load of
+// narrower stores just made would wait for them).
+EIGHT_LANES I8 PixelLanes(const std::uint8_t* p) {
+    U8x16 low;
+    std::memcpy(&low, p, 16);
+    U64x2 high{};
+    std::memcpy(&high, p + 16, 8);
+    const U8x32 bytes = __builtin_shufflevector(low, __builtin_bit_cast(U8x16, high), 0, 1, 2, 3, 4,
+                                                5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const U8x32 zero{};
+    return __builtin_bit_cast(I8,
+                              __builtin_shufflevector(bytes, zero, 0, 1, 2, 32, 3, 4, 5, 32, 6, 7,
+                                                      8, 32, 9, 10, 11, 32, 12, 13, 14, 32, 15, 16,
+                                                      17, 32, 18, 19, 20, 32, 21, 22, 23, 32));
+}
+
+EIGHT_LANES void StorePixels(std::uint8_t* p, I8 lanes) {
+    const U8x32 bytes = __builtin_bit_cast(U8x32, lanes);
+    const U8x32 packed =
+        __builtin_shufflevector(bytes, bytes, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18,
+                                20, 21, 22, 24, 25, 26, 28, 29, 30, 0, 0, 0, 0, 0, 0, 0, 0);
+    const U8x16 low = __builtin_shufflevector(packed, packed, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+                                              12, 13, 14, 15);
+    std::memcpy(p, &low, 16);
+    const std::uint64_t high = __builtin_bit_cast(U64x4, packed)[2];
+    std::memcpy(p + 16, &high, 8);
+}
+
+// Whether any of the `count` pixels equals its left neighbour (the first is not compared).
+EIGHT_LANES bool HasRuns(const std::uint8_t* q, int count) {
+    I8 previous = I8{} - 1; // no pixel has all bits set
+    I8 equal{};
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const I8 pixels = PixelLanes(q + 3 * i);
+        equal |= pixels == __builtin_shufflevector(previous, pixels, 7, 8, 9, 10, 11, 12, 13, 14);
+        previous = pixels;
+    }
+    for (int k = 0; k < 8; ++k)
+        if (equal[k] != 0)
+            return true;
+    for (i = std::max(i, 1); i < count; ++i) {
+        const std::uint8_t* c = q + 3 * i;
+        if (c[0] == c[-3] && c[1] == c[-2] && c[2] == c[-1])
+            return true;
+    }
+    return false;
+}
+
+// Bytes divided by 255, as the table has them: the same division.
+EIGHT_LANES F8 UnitLanes(I8 v) {
+    return _mm256_i32gather_ps(Unit.Value, __builtin_bit_cast(__m256i, v), 4);
+}
+
+// Eight pixels in place, each worked out on its own lane.
+EIGHT_LANES void RecolourEight(std::uint8_t* p, F8 shift, F8 factor) {
+    const I8 pixels = PixelLanes(p);
+    const I8 byte = I8{} + 255;
+    const F8 b = UnitLanes(pixels & byte);
+    const F8 g = UnitLanes((pixels >> 8) & byte);
+    const F8 r = UnitLanes(pixels >> 16);
+    I8 R, G, B;
+    HueSaturationLanes<F8, I8>(r, g, b, shift, factor, R, G, B);
+    StorePixels(p, B | (G << 8) | (R << 16));
+}
+
+// Noise has no runs to share: there the pixels go through the lanes as they lie in the row.
+EIGHT_LANES void RecolourEach(std::uint8_t* q, int count, F8 shift, F8 factor) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        RecolourEight(q + 3 * i, shift, factor);
+    if (i < count) {
+        std::uint8_t tail[24] = {};
+        std::memcpy(tail, q + 3 * i, 3 * (count - i));
+        RecolourEight(tail, shift, factor);
+        std::memcpy(q + 3 * i, tail, 3 * (count - i));
+    }
+}
+
+void RecolourRow4(std::uint8_t* p, int n, float shift, float factor) {
+    for (int start = 0; start < n; start += Chunk)
+        RecolourRuns<F4, I4>(p + 3 * start, std::min(Chunk, n - start), Splat<F4>(shift),
+                             Splat<F4>(factor));
+}
+
+#if STAKKATO_EIGHT_LANES
+__attribute__((target("avx2"))) void RecolourRow8(std::uint8_t* p, int n, float shift,
+                                                  float factor) {
+    const F8 shiftLanes = Splat<F8>(shift), factorLanes = Splat<F8>(factor);
+    for (int start = 0; start < n; start += Chunk) {
+        const int count = std::min(Chunk, n - start);
+        std::uint8_t* q = p + 3 * start;
+        if (HasRuns(q, count))
+            RecolourRuns<F8, I8>(q, count, shiftLanes, factorLanes);
+        else
+            RecolourEach(q, count, shiftLanes, factorLanes);
+    }
+}
+
+bool HasEightLanes() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#else
+bool HasEightLanes() {
+    return false;
+}
+#endif
+
+} // namespace
+
+bool THueSaturation::EightLanes() {
+    return HasEightLanes();
+}
+
+void THueSaturation::Row(std::uint8_t* p, int n) const {
+    if (std::fabs(FShift) < FastShiftLimit)
+        FastRow(p, n, EightLanes() ? 8 : 4);
+    else
+        PlainRow(p, n);
+}
+
+void THueSaturation::FastRow(std::uint8_t* p, int n, int lanes) const {
+#if STAKKATO_EIGHT_LANES
+    if (lanes == 8 && HasEightLanes()) {
+        RecolourRow8(p, n, FShift, FFactor);
+        return;
+    }
+#endif
+    (void)lanes;
+    RecolourRow4(p, n, FShift, FFactor);
+}
