@@ -214,24 +214,27 @@ EIGHT_LANES void StorePixels(std::uint8_t* p, I8 lanes) {
     std::memcpy(p + 16, &high, 8);
 }
 
-// Whether any of the `count` pixels equals its left neighbour (the first is not compared).
+// Whether a chunk looks like it has runs of equal pixels, judged by its first pixels: pictures
+// with runs have them everywhere, noise nowhere. Either way of working gives the same bytes.
+constexpr int RunProbe = 16;
+
 EIGHT_LANES bool HasRuns(const std::uint8_t* q, int count) {
-    I8 previous = I8{} - 1; // no pixel has all bits set
-    I8 equal{};
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const I8 pixels = PixelLanes(q + 3 * i);
-        equal |= pixels == __builtin_shufflevector(previous, pixels, 7, 8, 9, 10, 11, 12, 13, 14);
-        previous = pixels;
+    if (count < RunProbe) {
+        for (int i = 1; i < count; ++i) {
+            const std::uint8_t* c = q + 3 * i;
+            if (c[0] == c[-3] && c[1] == c[-2] && c[2] == c[-1])
+                return true;
+        }
+        return false;
     }
+    const I8 first = PixelLanes(q), second = PixelLanes(q + 24);
+    const I8 previous = I8{} - 1; // no pixel has all bits set
+    const I8 equal =
+        (first == __builtin_shufflevector(previous, first, 7, 8, 9, 10, 11, 12, 13, 14)) |
+        (second == __builtin_shufflevector(first, second, 7, 8, 9, 10, 11, 12, 13, 14));
     for (int k = 0; k < 8; ++k)
         if (equal[k] != 0)
             return true;
-    for (i = std::max(i, 1); i < count; ++i) {
-        const std::uint8_t* c = q + 3 * i;
-        if (c[0] == c[-3] && c[1] == c[-2] && c[2] == c[-1])
-            return true;
-    }
     return false;
 }
 
