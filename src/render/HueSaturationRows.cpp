@@ -1,33 +1,19 @@
 // The hue turn and saturation scaling of whole rows, on vector lanes: four (SSE2, or plain
 // code on other machines) or eight where the processor has AVX2, picked at run time.
 #include "render/EffectKernels.h"
+#include "render/EightLanes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <immintrin.h>
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define STAKKATO_EIGHT_LANES 1
-#endif
-
-// Everything used on the eight lanes is inlined into the function compiled for them, so the
-// same source gives AVX code there and baseline code elsewhere.
-#define LANE_INLINE inline __attribute__((always_inline))
-#define EIGHT_LANES inline __attribute__((always_inline, target("avx2")))
-// The eight-lane values never cross a call that is not inlined, so the calling convention of
-// 32-byte vectors without AVX, which the compiler warns about, never comes into play.
-// (Library templates such as std::bit_cast are real calls in unoptimised builds, so they are
-// kept away from these values: __builtin_bit_cast instead.)
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
 using I4 = std::int32_t __attribute__((vector_size(16)));
 using F4 = float __attribute__((vector_size(16)));
-using I8 = std::int32_t __attribute__((vector_size(32)));
-using F8 = float __attribute__((vector_size(32)));
+using lanes8::F8;
+using lanes8::I8;
 
 // The steps below are those of the plain functions (HSL.cpp), on N pixels at a time: the same
 // operations in the same order on the same floats. Where the plain code branches, both sides
@@ -177,42 +163,10 @@ LANE_INLINE void RecolourRuns(std::uint8_t* q, int count, F shift, F factor) {
     }
 }
 
-// Eight pixels as they lie in the row (24 bytes) and as one lane each, blue in the low byte,
-// then green and red, the top byte 0.
-using U8x32 = std::uint8_t __attribute__((vector_size(32)));
-
-using U8x16 = std::uint8_t __attribute__((vector_size(16)));
-using U64x2 = std::uint64_t __attribute__((vector_size(16)));
-using U64x4 = std::uint64_t __attribute__((vector_size(32)));
-
-// Straight from the row and back, without a round trip through memory (a wide load of
-// narrower stores just made would wait for them).
-EIGHT_LANES I8 PixelLanes(const std::uint8_t* p) {
-    U8x16 low;
-    std::memcpy(&low, p, 16);
-    U64x2 high{};
-    std::memcpy(&high, p + 16, 8);
-    const U8x32 bytes = __builtin_shufflevector(low, __builtin_bit_cast(U8x16, high), 0, 1, 2, 3, 4,
-                                                5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                                19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
-    const U8x32 zero{};
-    return __builtin_bit_cast(I8,
-                              __builtin_shufflevector(bytes, zero, 0, 1, 2, 32, 3, 4, 5, 32, 6, 7,
-                                                      8, 32, 9, 10, 11, 32, 12, 13, 14, 32, 15, 16,
-                                                      17, 32, 18, 19, 20, 32, 21, 22, 23, 32));
-}
-
-EIGHT_LANES void StorePixels(std::uint8_t* p, I8 lanes) {
-    const U8x32 bytes = __builtin_bit_cast(U8x32, lanes);
-    const U8x32 packed =
-        __builtin_shufflevector(bytes, bytes, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18,
-                                20, 21, 22, 24, 25, 26, 28, 29, 30, 0, 0, 0, 0, 0, 0, 0, 0);
-    const U8x16 low = __builtin_shufflevector(packed, packed, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
-                                              12, 13, 14, 15);
-    std::memcpy(p, &low, 16);
-    const std::uint64_t high = __builtin_bit_cast(U64x4, packed)[2];
-    std::memcpy(p + 16, &high, 8);
-}
+#if STAKKATO_EIGHT_LANES
+using lanes8::LoadPixels;
+using lanes8::SameAsLeft;
+using lanes8::StorePixels;
 
 // Whether a chunk looks like it has runs of equal pixels, judged by its first pixels: pictures
 // with runs have them everywhere, noise nowhere. Either way of working gives the same bytes.
@@ -227,25 +181,23 @@ EIGHT_LANES bool HasRuns(const std::uint8_t* q, int count) {
         }
         return false;
     }
-    const I8 first = PixelLanes(q), second = PixelLanes(q + 24);
+    const I8 first = LoadPixels(q), second = LoadPixels(q + 24);
     const I8 previous = I8{} - 1; // no pixel has all bits set
-    const I8 equal =
-        (first == __builtin_shufflevector(previous, first, 7, 8, 9, 10, 11, 12, 13, 14)) |
-        (second == __builtin_shufflevector(first, second, 7, 8, 9, 10, 11, 12, 13, 14));
+    const I8 equal = SameAsLeft(previous, first) | SameAsLeft(first, second);
     for (int k = 0; k < 8; ++k)
         if (equal[k] != 0)
             return true;
     return false;
 }
 
-// Bytes divided by 255, as the table has them: the same division.
+// Bytes divided by 255, from the table.
 EIGHT_LANES F8 UnitLanes(I8 v) {
     return _mm256_i32gather_ps(Unit.Value, __builtin_bit_cast(__m256i, v), 4);
 }
 
 // Eight pixels in place, each worked out on its own lane.
 EIGHT_LANES void RecolourEight(std::uint8_t* p, F8 shift, F8 factor) {
-    const I8 pixels = PixelLanes(p);
+    const I8 pixels = LoadPixels(p);
     const I8 byte = I8{} + 255;
     const F8 b = UnitLanes(pixels & byte);
     const F8 g = UnitLanes((pixels >> 8) & byte);
@@ -268,6 +220,8 @@ EIGHT_LANES void RecolourEach(std::uint8_t* q, int count, F8 shift, F8 factor) {
     }
 }
 
+#endif
+
 void RecolourRow4(std::uint8_t* p, int n, float shift, float factor) {
     for (int start = 0; start < n; start += Chunk)
         RecolourRuns<F4, I4>(p + 3 * start, std::min(Chunk, n - start), Splat<F4>(shift),
@@ -288,20 +242,12 @@ __attribute__((target("avx2"))) void RecolourRow8(std::uint8_t* p, int n, float 
     }
 }
 
-bool HasEightLanes() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-#else
-bool HasEightLanes() {
-    return false;
-}
 #endif
 
 } // namespace
 
 bool THueSaturation::EightLanes() {
-    return HasEightLanes();
+    return lanes8::Available();
 }
 
 void THueSaturation::Row(std::uint8_t* p, int n) const {
@@ -313,7 +259,7 @@ void THueSaturation::Row(std::uint8_t* p, int n) const {
 
 void THueSaturation::FastRow(std::uint8_t* p, int n, int lanes) const {
 #if STAKKATO_EIGHT_LANES
-    if (lanes == 8 && HasEightLanes()) {
+    if (lanes == 8 && lanes8::Available()) {
         RecolourRow8(p, n, FShift, FFactor);
         return;
     }
