@@ -3,6 +3,7 @@
 #include "game/GameView.h"
 #include "platform/Canvas.h"
 #include "render/Appearance.h"
+#include "render/FieldBlits.h"
 #include "render/FieldDrawing.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ void CopyWhole(TCanvas& c, const TBitmap& from) {
     c.CopyRect(all, from, all);
 }
 
-void CopyPart(TCanvas& c, const TBitmap& from, int left, int top, int right, int bottom) {
-    const QRect part(left, top, right - left, bottom - top);
-    c.CopyRect(part, from, part);
-}
-
 // A landed cell whose picture fills the cell without a transparent colour is drawn last at
 // those pixels and hides everything under it.
 bool HidesCell(const TBitmap* picture, int F) {
@@ -39,7 +35,7 @@ bool HidesCell(const TBitmap* picture, int F) {
 
 // The background, except under the landed cells that hide it: the result is the same as
 // a whole copy once the cells are drawn, with less to copy on a full field.
-void CopyVisibleBackground(TCanvas& c, const TBitmap& from, const TGameView& g,
+void CopyVisibleBackground(TFieldBlits& c, const TBitmap& from, const TGameView& g,
                            const TPictureList& pictures, int F) {
     const int W = from.Width(), H = from.Height();
     int done = 0; // rows above this are copied
@@ -53,26 +49,26 @@ void CopyVisibleBackground(TCanvas& c, const TBitmap& from, const TGameView& g,
             if (code < 0 || !HidesCell(PictureAt(pictures, code), F))
                 continue;
             if (left == 0 && done < top)
-                CopyPart(c, from, 0, done, W, top);
+                c.CopyPart(from, 0, done, W, top);
             const int x = CellLeft(column, F);
             if (x + F > W)
                 break;
-            CopyPart(c, from, left, top, x, top + F);
+            c.CopyPart(from, left, top, x, top + F);
             left = x + F;
         }
         if (left == 0)
             continue; // nothing hidden: the band joins the next whole copy
-        CopyPart(c, from, left, top, W, top + F);
+        c.CopyPart(from, left, top, W, top + F);
         done = top + F;
     }
-    CopyPart(c, from, 0, done, W, H);
+    c.CopyPart(from, 0, done, W, H);
 }
 
 int FigureElements(const TGameView& g) {
     return std::clamp(g.LastElement, 0, MaxElements);
 }
 
-void DrawCell(TCanvas& c, int column, int row, const TBitmap* picture, int F) {
+void DrawCell(TFieldBlits& c, int column, int row, const TBitmap* picture, int F) {
     if (picture)
         c.Draw(CellLeft(column, F), CellTop(row, F), *picture);
 }
@@ -91,7 +87,7 @@ bool BombOnPerson(const TGameView& g) {
 void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& g,
                   const TPictureList& pictures, int lastPerson, const TAppearance& a) {
     const int F = a.FigureSize;
-    TCanvas& c = fieldBM2.Canvas();
+    TFieldBlits c(fieldBM2);
     CopyVisibleBackground(c, fieldBM1, g, pictures, F);
 
     if (g.Person && g.BeginGame && !BombOnPerson(g) && Visible(g.PersonX, g.PersonY))
