@@ -51,14 +51,14 @@ template <Wrap wrap, typename F> LANE_INLINE F HueToChannelLanes(F p, F q, F t) 
 }
 
 // nearbyint for |v| < 2^22: adding and taking away 1.5 * 2^23 leaves v rounded to an integer
-// in the current (nearest, ties to even) mode. Then clamped to a byte.
+// in the current (nearest, ties to even) mode. The plain code's clamp to a byte never acts:
+// with L and s in 0..1, q <= 2L < 1 (L < 0.5, and p = 2L - q >= 0 then) or q = L + s - L*s,
+// at most 1 + 4 * 2^-24 after rounding, and p = 2L - q >= -4 * 2^-24; every channel lies
+// between p and q up to a few more roundings, so v * 255 rounds to -0 .. 255.
 template <typename F, typename I> LANE_INLINE I ChannelByteLanes(F v) {
     const F Magic = Splat<F>(12582912.0f);
     const F scaled = v * 255.0f;
-    F rounded = (scaled + Magic) - Magic;
-    rounded = Max(rounded, Splat<F>(0.0f));
-    rounded = Min(rounded, Splat<F>(255.0f));
-    return __builtin_convertvector(rounded, I);
+    return __builtin_convertvector((scaled + Magic) - Magic, I);
 }
 
 // floor for |x| < 2^31 by truncation.
