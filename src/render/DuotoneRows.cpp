@@ -87,6 +87,7 @@ __attribute__((target("avx2"))) void WidenSumSpan8(const std::uint8_t* p, int n,
         range.Smallest = std::min(range.Smallest, static_cast<int>(lo[k]));
         range.Largest = std::max(range.Largest, static_cast<int>(hi[k]));
     }
+    lanes8::EndLanes();
     WidenSumSpanWords(p, n - x, range);
 }
 
@@ -99,6 +100,7 @@ __attribute__((target("avx2"))) void ColourBySum8(std::uint8_t* p, int n,
                                                        __builtin_bit_cast(__m256i, s), 4);
         lanes8::StorePixels(p, __builtin_bit_cast(I8, colours));
     }
+    lanes8::EndLanes();
     ColourBySumWords(p, n - x, lut);
 }
 #endif

@@ -46,6 +46,13 @@ inline bool Available() {
 
 #if STAKKATO_EIGHT_LANES
 
+// Called at the end of every function that works on eight lanes: the baseline code that runs
+// next would otherwise be slowed down several times by the lanes' dirty upper halves, and the
+// compiler does not add this for functions compiled for AVX2 only by attribute.
+EIGHT_LANES void EndLanes() {
+    _mm256_zeroupper();
+}
+
 // Eight pixels as they lie in a row (24 bytes, blue, green, red), one per lane: blue in the
 // low byte, then green and red, the top byte 0. Straight from the row and back, without a
 // round trip through memory (a wide load of narrower stores just made would wait for them).

@@ -240,6 +240,7 @@ __attribute__((target("avx2"))) void RecolourRow8(std::uint8_t* p, int n, float 
         else
             RecolourEach(q, count, shiftLanes, factorLanes);
     }
+    lanes8::EndLanes();
 }
 
 #endif
