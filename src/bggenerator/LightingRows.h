@@ -69,5 +69,6 @@ void LightRow(std::uint8_t* row, int width, const ChangeIntervals& steps, Key ke
 
 // Four neighbouring columns x..x+3 as floats.
 inline F4 Columns(int x) {
-    return ToFloat(I4{x, x + 1, x + 2, x + 3});
+    // One value spread and a constant added: fewer steps than four values put together.
+    return ToFloat(I4{x, x, x, x} + I4{0, 1, 2, 3});
 }
