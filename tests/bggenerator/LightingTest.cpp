@@ -203,6 +203,22 @@ TEST(Lighting, RunsEqualThePlainRuleOnRandomPictures) {
     }
 }
 
+// A picture large enough to be shared between two threads: the same bytes as the plain
+// search and addition on one.
+TEST(Lighting, LargePictureSplitIntoBandsEqualsThePlainRuns) {
+    std::mt19937 rng(7);
+    const int w = 700, h = 450;
+    const TBitmap source = Noise(w, h, rng);
+    TBitmap plain = source, fast = source;
+    EllipseRuns(false, plain, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
+    Ellipse(fast, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
+    EXPECT_TRUE(SamePixels(fast, plain));
+    plain = fast = source;
+    StripRuns(false, plain, -70, (w + h) / 4, w / 2, h / 3, -20);
+    Strip(fast, -70, (w + h) / 4, w / 2, h / 3, -20);
+    EXPECT_TRUE(SamePixels(fast, plain));
+}
+
 // The saturating addition of one change to a run of bytes, wide and plain, on every length
 // up to a few vector widths and changes beyond a byte; with just the run's bytes to work in
 // and with room for a whole vector step after them (bytes beyond the run stay).
