@@ -30,9 +30,10 @@ public:
     // The interval holding `key`. Neighbouring pixels mostly fall into the same or a nearby
     // interval, so the search starts at the one found last.
     Interval Find(float key) const {
-        // Mostly the one found last or the next one up or down.
+        // Mostly the one found last or one of the next two up or down (a zone lies between
+        // two whole intervals).
         const int n = static_cast<int>(FUpper.size());
-        for (int i = FLast > 0 ? FLast - 1 : 0, end = FLast + 2 < n ? FLast + 2 : n; i < end; ++i)
+        for (int i = FLast > 1 ? FLast - 2 : 0, end = FLast + 3 < n ? FLast + 3 : n; i < end; ++i)
             if (key >= LowOf(i) && key < FUpper[static_cast<std::size_t>(i)]) {
                 FLast = i;
                 return {LowOf(i), FUpper[static_cast<std::size_t>(i)],
