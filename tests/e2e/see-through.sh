@@ -75,15 +75,6 @@ check "a drag on a hole falls through: the window stays" stayed
 drag 700 150
 check "a drag on the next box moves the borderless window" moved
 
-closed() { # the program ends by itself, with status 0, within 5 seconds
-    local watchdog status=0
-    (sleep 5 && kill "$pid" 2>/dev/null) &
-    watchdog=$!
-    wait "$pid" || status=$?
-    kill "$watchdog" 2>/dev/null || true
-    pid=""
-    [ "$status" = 0 ]
-}
 xdotool key Escape
 check "Escape closes the borderless window" closed
 
