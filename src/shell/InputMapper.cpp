@@ -1,6 +1,6 @@
 #include "shell/InputMapper.h"
 
-#include "shell/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCursor>
