@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -65,18 +66,28 @@ Seconds CopySeconds() {
     return seconds;
 }
 
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 // Times `run` on a fresh copy of the picture per iteration and reports it in copies: of wall
-// time ("copies") and of processor time of all threads ("cpu_copies").
+// time ("copies") and of processor time of all threads ("cpu_copies"); also the page faults
+// per run ("faults": first touches of fresh memory, each a trip into the kernel).
 template <typename F> void Timed(benchmark::State& state, F run) {
     const TBitmap source = Picture();
     const Seconds copy = CopySeconds();
     Seconds total;
+    long faults = 0;
     for (auto _ : state) {
         TBitmap bmp = source;
         bmp.ScanLine(0); // the copy is its own before timing
+        const long f0 = MinorFaults();
         const double w0 = WallNow(), c0 = CpuNow();
         run(bmp);
         const double wall = WallNow() - w0;
+        faults += MinorFaults() - f0;
         total.Cpu += CpuNow() - c0;
         total.Wall += wall;
         state.SetIterationTime(wall);
@@ -84,6 +95,7 @@ template <typename F> void Timed(benchmark::State& state, F run) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["copies"] = total.Wall / n / copy.Wall;
     state.counters["cpu_copies"] = total.Cpu / n / copy.Cpu;
+    state.counters["faults"] = static_cast<double>(faults) / n;
 }
 
 // The reference itself, timed like a layer: about 1 copy when the machine is quiet.

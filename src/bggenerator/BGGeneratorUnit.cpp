@@ -4,6 +4,7 @@
 #include "bggenerator/Pipeline.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -256,8 +257,9 @@ void ShowBGGenerator(const BGGeneratorStart& start) {
         if (w->isMinimized())
             w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         w->show();
-        // Back onto the screen if it lies off every screen.
-        bool onScreen = false;
+        // Back onto the screen if it lies off every screen; where the compositor places
+        // windows (Wayland), it also keeps them on screen.
+        bool onScreen = !CanPlaceWindows();
         for (const QScreen* screen : QGuiApplication::screens())
             onScreen = onScreen || screen->availableGeometry().intersects(w->frameGeometry());
         if (!onScreen && QGuiApplication::primaryScreen())

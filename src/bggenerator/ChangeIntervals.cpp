@@ -47,18 +47,12 @@ ChangeIntervals::ChangeIntervals(int brightness, float (*keyOf)(double angle, bo
     add(Infinity, -sign * b);
 }
 
-ChangeIntervals::Interval ChangeIntervals::Find(float key) const {
+ChangeIntervals::Interval ChangeIntervals::Search(float key) const {
     const int n = static_cast<int>(FUpper.size());
-    const auto lowOf = [this](int i) { return i == 0 ? -Infinity : FUpper[i - 1]; };
-    for (int i = std::max(FLast - 2, 0); i <= std::min(FLast + 2, n - 1); ++i)
-        if (key >= lowOf(i) && key < FUpper[i]) {
-            FLast = i;
-            return {lowOf(i), FUpper[i], FChange[i]};
-        }
     const int i =
         static_cast<int>(std::upper_bound(FUpper.begin(), FUpper.end(), key) - FUpper.begin());
-    if (i >= n || !(key >= lowOf(i))) // not a number
+    if (i >= n || !(key >= LowOf(i))) // not a number
         return {key, key, Exact};
     FLast = i;
-    return {lowOf(i), FUpper[i], FChange[i]};
+    return {LowOf(i), FUpper[static_cast<std::size_t>(i)], FChange[static_cast<std::size_t>(i)]};
 }

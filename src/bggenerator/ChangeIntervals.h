@@ -9,6 +9,8 @@
 // key lies in a whole interval gets exactly what the plain rule gives it; a pixel in a zone
 // takes the plain rule.
 #include <climits>
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 class ChangeIntervals {
@@ -27,9 +29,26 @@ public:
 
     // The interval holding `key`. Neighbouring pixels mostly fall into the same or a nearby
     // interval, so the search starts at the one found last.
-    Interval Find(float key) const;
+    Interval Find(float key) const {
+        // Mostly the one found last or one of the next two up or down (a zone lies between
+        // two whole intervals).
+        const int n = static_cast<int>(FUpper.size());
+        for (int i = FLast > 1 ? FLast - 2 : 0, end = FLast + 3 < n ? FLast + 3 : n; i < end; ++i)
+            if (key >= LowOf(i) && key < FUpper[static_cast<std::size_t>(i)]) {
+                FLast = i;
+                return {LowOf(i), FUpper[static_cast<std::size_t>(i)],
+                        FChange[static_cast<std::size_t>(i)]};
+            }
+        return Search(key);
+    }
 
 private:
+    float LowOf(int i) const {
+        return i == 0 ? -std::numeric_limits<float>::infinity()
+                      : FUpper[static_cast<std::size_t>(i - 1)];
+    }
+    Interval Search(float key) const;
+
     std::vector<float> FUpper; // interval i ends at FUpper[i]; the last one at infinity
     std::vector<int> FChange;
     mutable int FLast = 0;

@@ -3,6 +3,7 @@
 #include "bggenerator/LightingDetail.h"
 #include "bggenerator/LightingRows.h"
 #include "platform/Bitmap.h"
+#include "render/EffectRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,27 +42,37 @@ void Run(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y, i
     const float tyX = ty * static_cast<float>(X);
     const ChangeIntervals steps(Brightness, SquaredKey);
     const int W = bitmap.Width();
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        // The parts that depend on the row only, in the order the rule adds them.
-        const float uRow = static_cast<float>(y) * tx - txY;
-        const float wRow = static_cast<float>(y - Y) * sy;
-        const auto key = [&](int x) {
-            const float u = static_cast<float>(x - X) * sx + uRow;
-            const float w = (wRow + ty * static_cast<float>(x)) - tyX;
-            return u * u + w * w;
-        };
-        const auto key4 = [&](int x) {
-            const F4 u = Columns(x - X) * Lanes(sx) + Lanes(uRow);
-            const F4 w = (Lanes(wRow) + Lanes(ty) * Columns(x)) - Lanes(tyX);
-            return u * u + w * w;
-        };
-        const auto plain = [&](std::uint8_t* p, int x) {
-            const float d = std::sqrt(key(x));
-            AddFactor(p, d >= 0.0f && d <= Pi ? std::cos(static_cast<double>(d)) : -1.0,
-                      Brightness);
-        };
-        LightRow<Wide>(bitmap.ScanLine(y), W, steps, key, key4, plain);
-    }
+    const PixelRows rows(bitmap);
+    // Rows are independent: a large picture is shared with a second thread, each band with
+    // a table of its own (its search starts where its last one ended).
+    const auto band = [&](int first, int last) {
+        const ChangeIntervals own = steps;
+        for (int y = first; y < last; ++y) {
+            // The parts that depend on the row only, in the order the rule adds them.
+            const float uRow = static_cast<float>(y) * tx - txY;
+            const float wRow = static_cast<float>(y - Y) * sy;
+            const auto key = [&](int x) {
+                const float u = static_cast<float>(x - X) * sx + uRow;
+                const float w = (wRow + ty * static_cast<float>(x)) - tyX;
+                return u * u + w * w;
+            };
+            const auto key4 = [&](int x) {
+                const F4 u = Columns(x - X) * Lanes(sx) + Lanes(uRow);
+                const F4 w = (Lanes(wRow) + Lanes(ty) * Columns(x)) - Lanes(tyX);
+                return u * u + w * w;
+            };
+            const auto plain = [&](std::uint8_t* p, int x) {
+                const float d = std::sqrt(key(x));
+                AddFactor(p, d >= 0.0f && d <= Pi ? std::cos(static_cast<double>(d)) : -1.0,
+                          Brightness);
+            };
+            LightRow<Wide>(rows[y], W, own, key, key4, plain);
+        }
+    };
+    if constexpr (Wide)
+        ForRowBands(0, bitmap.Height(), W, band);
+    else
+        band(0, bitmap.Height());
 }
 
 } // namespace

@@ -22,8 +22,9 @@ inline void AddFactor(std::uint8_t* p, double c, int brightness) {
 
 class TBitmap;
 
-// The layers with the run search chosen: `wide` as the layers use it, or the plain search
-// and addition, kept to test the wide ones against.
+// The layers with the run search chosen: `wide` as the layers use it (vector search and
+// addition, and two row bands for a large picture), or the plain search and addition on one
+// thread, kept to test the wide ones against.
 void EllipseRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y,
                  int Angle);
 void StripRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle);

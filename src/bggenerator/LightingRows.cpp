@@ -37,17 +37,29 @@ template <bool Up> void MoveBytes(std::uint8_t* p, std::size_t n, __m128i amount
 } // namespace
 #endif
 
-void AddToBytesWide(std::uint8_t* p, std::size_t n, int change) {
+void AddToBytesWide(std::uint8_t* p, std::size_t n, int change, std::size_t room) {
 #if defined(__SSE2__)
-    if (n < 16)
+    if (n < 16 && room < 16)
         return AddToBytesPlain(p, n, change);
     // Beyond 255 every byte saturates anyway.
     const __m128i amount = _mm_set1_epi8(static_cast<char>(std::min(std::abs(change), 255)));
+    if (n < 16) {
+        // The first n bytes moved, the rest of the sixteen written back as they were.
+        static constexpr std::uint8_t Ones[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Ones + 16 - n));
+        auto* q = reinterpret_cast<__m128i*>(p);
+        const __m128i v = _mm_loadu_si128(q);
+        const __m128i moved = change > 0 ? Moved<true>(v, amount) : Moved<false>(v, amount);
+        _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(mask, moved), _mm_andnot_si128(mask, v)));
+        return;
+    }
     if (change > 0)
         MoveBytes<true>(p, n, amount);
     else
         MoveBytes<false>(p, n, amount);
 #else
+    (void)room;
     AddToBytesPlain(p, n, change);
 #endif
 }

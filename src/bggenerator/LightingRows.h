@@ -12,7 +12,9 @@
 // n bytes moved by `change`, held in 0..255. The plain loop, and a version with the vector
 // instructions for saturating byte arithmetic where the machine has them (same bytes).
 void AddToBytesPlain(std::uint8_t* p, std::size_t n, int change);
-void AddToBytesWide(std::uint8_t* p, std::size_t n, int change);
+// `room`: how many bytes from p may be read and written back unchanged (at least n); with
+// sixteen, a short run is one masked vector step instead of a byte loop.
+void AddToBytesWide(std::uint8_t* p, std::size_t n, int change, std::size_t room);
 
 // Bit k set when lane k of a comparison is set.
 inline int LaneMask(I4 m) {
@@ -59,7 +61,7 @@ void LightRow(std::uint8_t* row, int width, const ChangeIntervals& steps, Key ke
         else if (in.Change != 0) {
             const auto bytes = 3 * static_cast<std::size_t>(end - x);
             if constexpr (Wide)
-                AddToBytesWide(p, bytes, in.Change);
+                AddToBytesWide(p, bytes, in.Change, 3 * static_cast<std::size_t>(width - x));
             else
                 AddToBytesPlain(p, bytes, in.Change);
         }
@@ -69,5 +71,6 @@ void LightRow(std::uint8_t* row, int width, const ChangeIntervals& steps, Key ke
 
 // Four neighbouring columns x..x+3 as floats.
 inline F4 Columns(int x) {
-    return ToFloat(I4{x, x + 1, x + 2, x + 3});
+    // One value spread and a constant added: fewer steps than four values put together.
+    return ToFloat(I4{x, x, x, x} + I4{0, 1, 2, 3});
 }

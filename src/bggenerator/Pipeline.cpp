@@ -106,9 +106,20 @@ bool RefreshBM(BGSettings& s, std::unique_ptr<TBitmap>& bitmap, int CW, int CH) 
     const int T = ReadEdit(s.TransparencyE, 32, 0, 254);
     const int Rl = ReadEdit(s.ReliefE, 0, 0, 2);
     const bool shrunk = bitmap && (W < bitmap->Width() || H < bitmap->Height());
-    bitmap.reset();
-    bitmap = std::make_unique<TBitmap>(W, H);
+    // A picture of the same size passes its memory on: a fresh block of that size costs a page
+    // fault per page at its first touch. Only the pixels: the canvas starts anew. The base
+    // layers paint every pixel, except the three-colour gradient, which draws on white.
+    std::unique_ptr<TBitmap> old = std::move(bitmap);
+    bitmap = std::make_unique<TBitmap>();
     TBitmap& bmp = *bitmap;
+    if (old && old->Width() == W && old->Height() == H) {
+        bmp.Image() = std::move(old->Image());
+        if (s.GradientType == 1)
+            bmp.Image().fill(Qt::white);
+    } else {
+        old.reset();
+        bmp.SetSize(W, H);
+    }
     if (s.GradientType == 1)
         Gradient3(s, bmp);
     else if (s.Colors4TB)

@@ -3,6 +3,7 @@
 #include "bggenerator/LightingDetail.h"
 #include "bggenerator/LightingRows.h"
 #include "platform/Bitmap.h"
+#include "render/EffectRows.h"
 
 #include <algorithm>
 #include <bit>
@@ -77,7 +78,8 @@ void OrderedRow(std::uint8_t* row, int width, const ChangeIntervals& steps, T t,
                 for (int i = x; i < last; ++i, p += 3)
                     plain(p, i);
             else if (in.Change != 0)
-                AddToBytesWide(p, 3 * static_cast<std::size_t>(last - x), in.Change);
+                AddToBytesWide(p, 3 * static_cast<std::size_t>(last - x), in.Change,
+                               3 * static_cast<std::size_t>(width - x));
             x = last;
         }
     }
@@ -94,23 +96,34 @@ template <bool Wide> void Run(TBitmap& bitmap, int Brightness, int Width, int X,
     const ChangeIntervals steps(Brightness, DistanceKey);
     const int W = bitmap.Width();
     const F4 sign = Lanes(-0.0f);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const float tRow = static_cast<float>(y) * s - sY;
-        const auto t = [&](int x) { return tRow + static_cast<float>(x - X) * m; };
-        const auto key = [&](int x) { return std::fabs(t(x)); };
-        const auto key4 = [&](int x) {
-            const F4 v = Lanes(tRow) + Columns(x - X) * Lanes(m);
-            return std::bit_cast<F4>(std::bit_cast<I4>(v) & ~std::bit_cast<I4>(sign));
-        };
-        const auto plain = [&](std::uint8_t* p, int x) {
-            const float v = t(x);
-            AddFactor(p, v >= -Pi && v <= Pi ? std::cos(static_cast<double>(v)) : -1.0, Brightness);
-        };
-        if constexpr (Wide)
-            OrderedRow(bitmap.ScanLine(y), W, steps, t, std::fabs(m), plain);
-        else
-            LightRow<false>(bitmap.ScanLine(y), W, steps, key, key4, plain);
-    }
+    const PixelRows rows(bitmap);
+    // Rows are independent: a large picture is shared with a second thread, each band with
+    // a table of its own (its search starts where its last one ended).
+    const auto band = [&](int first, int last) {
+        const ChangeIntervals own = steps;
+        for (int y = first; y < last; ++y) {
+            const float tRow = static_cast<float>(y) * s - sY;
+            const auto t = [&](int x) { return tRow + static_cast<float>(x - X) * m; };
+            const auto key = [&](int x) { return std::fabs(t(x)); };
+            const auto key4 = [&](int x) {
+                const F4 v = Lanes(tRow) + Columns(x - X) * Lanes(m);
+                return std::bit_cast<F4>(std::bit_cast<I4>(v) & ~std::bit_cast<I4>(sign));
+            };
+            const auto plain = [&](std::uint8_t* p, int x) {
+                const float v = t(x);
+                AddFactor(p, v >= -Pi && v <= Pi ? std::cos(static_cast<double>(v)) : -1.0,
+                          Brightness);
+            };
+            if constexpr (Wide)
+                OrderedRow(rows[y], W, own, t, std::fabs(m), plain);
+            else
+                LightRow<false>(rows[y], W, own, key, key4, plain);
+        }
+    };
+    if constexpr (Wide)
+        ForRowBands(0, bitmap.Height(), W, band);
+    else
+        band(0, bitmap.Height());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "shell/InputMapper.h"
 
-#include "shell/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -38,7 +38,8 @@ TGameKey GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 TInputMapper::TInputMapper(TGame& game, QWidget& window, std::function<QRect()> field)
-    : QObject(&window), Game(game), Window(window), Field(std::move(field)) {
+    : QObject(&window), PlatformName(QGuiApplication::platformName()), SystemMove(StartSystemMove),
+      Game(game), Window(window), Field(std::move(field)) {
     // Key preview: the window sees the keys of all its children first.
     qApp->installEventFilter(this);
 }
@@ -171,10 +172,10 @@ void TInputMapper::MouseMove(Qt::MouseButtons buttons, QPoint pos) {
     if (FFieldClick || !(buttons & Qt::LeftButton))
         return;
     ClickArmed = false; // a drag is no click
-    if (!CanPlaceWindows()) {
+    if (!PlacesWindows(PlatformName)) {
         // The compositor moves the window itself, once asked for this press.
-        if (!SystemMoveStarted)
-            SystemMoveStarted = StartSystemMove(Window);
+        if (!SystemMoveStarted && SystemMove)
+            SystemMoveStarted = SystemMove(Window);
         return;
     }
     QPoint to(Window.x() + pos.x() - XMF, Window.y() + pos.y() - YMF);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -59,6 +60,13 @@ public:
     QPoint PressPoint() const { return {XMF, YMF}; }
     // Set while a button is held for layout editing; the arrow and down buttons clear it.
     bool Mouse_Down = false;
+
+    // The Qt platform plugin in use: it decides whether a background drag moves the window
+    // here or hands the move to the compositor (see WindowPlacement). Replaceable by tests.
+    QString PlatformName;
+    // Hands the move in progress to the compositor; false when it declined. Replaceable by
+    // tests.
+    std::function<bool(QWidget& window)> SystemMove;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,12 @@ void TMainForm::BGGeneratorMIClick() {
     BGGeneratorStart start;
     start.ClientWidth = width();
     start.ClientHeight = height();
+    // Its duotone colours start as those of this window's picture area.
+    const TAreaPaint& picture = Theme.Background.Picture;
+    start.Duotone1 =
+        RGB(picture.FinalGradientR[0], picture.FinalGradientG[0], picture.FinalGradientB[0]);
+    start.Duotone2 =
+        RGB(picture.FinalGradientR[1], picture.FinalGradientG[1], picture.FinalGradientB[1]);
     // The generator starts with the texture of the theme in use, values as the theme has
     // them (the generator's own rule clamps them at its first refresh).
     if (CorrectFile(LoadedFile)) {

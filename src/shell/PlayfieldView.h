@@ -8,7 +8,6 @@
 #include "render/CellPictures.h"
 
 #include <QRect>
-#include <QRegion>
 #include <memory>
 
 struct TAppearance;
@@ -17,10 +16,6 @@ struct TThemeValues;
 class QPainter;
 class QWidget;
 class TImage;
-
-// The part of `screen` that stays solid when the pixels of the see-through colour `key` are
-// holes.
-QRegion SeeThroughShape(const TBitmap& screen, TColor key);
 
 class TPlayfieldView {
 public:

@@ -1,6 +1,6 @@
 #include "shell/ShellUtils.h"
 
-#include "shell/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,8 @@
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
-#include "shell/PlayfieldView.h"
+#include "render/SeeThrough.h"
+#include "shell/SeeThroughCut.h"
 #include "shell/SkinnedButton.h"
 #include "theme/ControlPictures.h"
 #include "theme/MenuFiles.h"
@@ -55,13 +56,25 @@ void TThemeApplier::ApplySeeThrough(const TThemeWindow& window, const TAppearanc
                                     const TBitmap& screen) {
     if (!window.Transparent) {
         Window.clearMask();
+        if (Cut)
+            Cut->hide();
         return;
     }
-    // The field and the next box stay solid: their content changes all the time.
-    QRegion shape = SeeThroughShape(screen, window.TransparentColor);
-    shape += QRect(look.FieldLeft, look.FieldTop, look.FieldWidth, look.FieldHeight);
-    shape += QRect(look.NextLeft, look.NextTop, look.NextWidth, look.NextHeight);
-    Window.setMask(shape);
+    const QRegion solid =
+        SolidShape(screen, window.TransparentColor,
+                   {QRect(look.FieldLeft, look.FieldTop, look.FieldWidth, look.FieldHeight),
+                    QRect(look.NextLeft, look.NextTop, look.NextWidth, look.NextHeight)});
+    // The mask shapes input everywhere: clicks on the holes fall through. On X11 it also shapes
+    // the pixels (the shape extension, with or without a compositor). Wayland shapes input
+    // only; there the window is translucent and its holes are cleared after painting. The
+    // attribute takes effect when the native window is made: the theme is read before the
+    // window is shown.
+    Window.setMask(solid);
+    Window.setAttribute(Qt::WA_TranslucentBackground);
+    if (!Cut)
+        Cut = new TSeeThroughCut(Window);
+    Cut->SetSolid(solid);
+    Cut->show();
 }
 
 void TThemeApplier::ApplyControls(const TThemeValues& values) {

@@ -15,6 +15,7 @@ struct TThemeValues;
 struct TThemeWindow;
 class TMemIniFile;
 class TSkinnedButton;
+class TSeeThroughCut;
 struct TPictureFolders;
 class QWidget;
 
@@ -29,7 +30,8 @@ public:
     // Size, border and the background picture's size.
     void ApplyWindow(const TThemeWindow& window, const TAppearance& look);
     // Pixels of the see-through colour on `screen` become holes in the window (the field and
-    // the next box stay solid); without transparency the window is whole.
+    // the next box stay solid): no pixels and no input there; without transparency the
+    // window is whole.
     void ApplySeeThrough(const TThemeWindow& window, const TAppearance& look,
                          const TBitmap& screen);
     // The theme's buttons and labels: place, size, visibility and font.
@@ -74,4 +76,5 @@ private:
     QList<QAction*> StyleItemsA;
     QList<QAction*> StyleParentsA; // the letter group of each style item, or null
     std::array<TSkinnedButton*, ButtonCount> SkinsA{};
+    TSeeThroughCut* Cut = nullptr; // clears the holes on a translucent window
 };

@@ -203,21 +203,40 @@ TEST(Lighting, RunsEqualThePlainRuleOnRandomPictures) {
     }
 }
 
+// A picture large enough to be shared between two threads: the same bytes as the plain
+// search and addition on one.
+TEST(Lighting, LargePictureSplitIntoBandsEqualsThePlainRuns) {
+    std::mt19937 rng(7);
+    const int w = 700, h = 450;
+    const TBitmap source = Noise(w, h, rng);
+    TBitmap plain = source, fast = source;
+    EllipseRuns(false, plain, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
+    Ellipse(fast, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
+    EXPECT_TRUE(SamePixels(fast, plain));
+    plain = fast = source;
+    StripRuns(false, plain, -70, (w + h) / 4, w / 2, h / 3, -20);
+    Strip(fast, -70, (w + h) / 4, w / 2, h / 3, -20);
+    EXPECT_TRUE(SamePixels(fast, plain));
+}
+
 // The saturating addition of one change to a run of bytes, wide and plain, on every length
-// up to a few vector widths and changes beyond a byte.
+// up to a few vector widths and changes beyond a byte; with just the run's bytes to work in
+// and with room for a whole vector step after them (bytes beyond the run stay).
 TEST(Lighting, WideAdditionEqualsThePlainOne) {
     std::mt19937 rng(99);
-    std::uint8_t start[70], plain[70], wide[70];
+    std::uint8_t start[90], plain[90], wide[90];
     for (const int change : {-1000, -256, -255, -200, -1, 1, 7, 128, 255, 256, 999})
-        for (std::size_t n = 0; n <= 64; ++n) {
-            for (auto& b : start)
-                b = static_cast<std::uint8_t>(rng());
-            std::memcpy(plain, start, sizeof start);
-            std::memcpy(wide, start, sizeof start);
-            AddToBytesPlain(plain + 3, n, change);
-            AddToBytesWide(wide + 3, n, change);
-            ASSERT_EQ(0, std::memcmp(plain, wide, sizeof plain)) << change << " " << n;
-            for (std::size_t i = 0; i < n; ++i)
-                ASSERT_EQ(plain[3 + i], std::clamp(start[3 + i] + change, 0, 255));
-        }
+        for (std::size_t n = 0; n <= 64; ++n)
+            for (const std::size_t extra : {std::size_t{0}, std::size_t{16}}) {
+                for (auto& b : start)
+                    b = static_cast<std::uint8_t>(rng());
+                std::memcpy(plain, start, sizeof start);
+                std::memcpy(wide, start, sizeof start);
+                AddToBytesPlain(plain + 3, n, change);
+                AddToBytesWide(wide + 3, n, change, n + extra);
+                ASSERT_EQ(0, std::memcmp(plain, wide, sizeof plain))
+                    << change << " " << n << " " << extra;
+                for (std::size_t i = 0; i < n; ++i)
+                    ASSERT_EQ(plain[3 + i], std::clamp(start[3 + i] + change, 0, 255));
+            }
 }

@@ -4,6 +4,7 @@
 #include "bggenerator/Borders.h"
 #include "bggenerator/Lighting.h"
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/Random.h"
 #include "render/BitmapEffects.h"
 #include "render/EffectTestUtil.h"
@@ -187,4 +188,46 @@ TEST(Pipeline, SizesFromTheMainWindowsClientArea) {
     EXPECT_EQ(s.StripWidthE, QStringLiteral("280"));
     EXPECT_EQ(s.StripXE, QStringLiteral("320"));
     EXPECT_EQ(s.StripYE, QStringLiteral("239"));
+}
+
+// A refresh over an earlier picture of the same size (whose memory it takes over) paints the
+// same as one from nothing, for every base layer and with every layer on: no pixel and no
+// drawing setting of the earlier picture shows through.
+TEST(Pipeline, RefreshOverAnEarlierPictureEqualsAFreshOne) {
+    struct Case {
+        const char* Name;
+        int Type;
+        bool Colors4, Radial, Layers;
+        const char* X = "50";
+    };
+    const Case cases[] = {{"random", 0, false, false, false},
+                          {"four colours", 0, true, false, false},
+                          {"radial", 1, false, true, false},
+                          {"linear", 1, false, false, false},
+                          {"radial, all layers", 1, false, true, true},
+                          {"radial from the corner", 1, false, true, false, "0"},
+                          {"random, all layers", 0, false, false, true}};
+    for (const Case& c : cases) {
+        BGSettings s = FourColours(61, 47);
+        s.GradientType = c.Type;
+        s.Colors4TB = c.Colors4;
+        s.RadialTB = c.Radial;
+        s.XE = s.YE = QString::fromLatin1(c.X);
+        s.Border1TB = s.Border2TB = s.EllipseTB = s.StripTB = c.Layers;
+        std::unique_ptr<TBitmap> fresh;
+        RandSeed(11);
+        RefreshBM(s, fresh, 0, 0);
+
+        std::unique_ptr<TBitmap> earlier = std::make_unique<TBitmap>(61, 47);
+        for (int y = 0; y < 47; ++y)
+            for (int x = 0; x < 3 * 61; ++x)
+                earlier->ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y * 13);
+        earlier->Canvas().Brush.Color = clRed;
+        earlier->Canvas().Pen.Color = RGB(0, 0, 255);
+        earlier->Canvas().Pen.Width = 5;
+        RandSeed(11);
+        RefreshBM(s, earlier, 0, 0);
+        ASSERT_NE(earlier.get(), nullptr);
+        EXPECT_TRUE(SamePixels(*earlier, *fresh)) << c.Name;
+    }
 }

@@ -1,5 +1,6 @@
 # What the end-to-end scripts share: a display of their own, a work folder removed at the end
-# (with the program they started), the settings folder inside it, and counted checks.
+# (with the program they started), the settings folder inside it, waiting for the program to
+# close, and counted checks.
 # A script that needs a larger screen sets STAKKATO_E2E_SCREEN first.
 # Sourced by a script as its first step, with the script's arguments.
 
@@ -16,5 +17,15 @@ cleanup() {
 trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
+closed() { # the program started as $pid ends by itself, with status 0, within 5 seconds
+    local watchdog status=0
+    (sleep 5 && kill "$pid" 2>/dev/null) &
+    watchdog=$!
+    wait "$pid" || status=$?
+    kill "$watchdog" 2>/dev/null || true
+    pid=""
+    [ "$status" = 0 ]
+}
+
 # shellcheck source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"

@@ -111,15 +111,6 @@ shot paused2
 same() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>/dev/null; }
 check "its click paused the game" same paused1 paused2
 
-closed() { # the program ends by itself, with status 0, within 5 seconds
-    local watchdog status=0
-    (sleep 5 && kill "$pid" 2>/dev/null) &
-    watchdog=$!
-    wait "$pid" || status=$?
-    kill "$watchdog" 2>/dev/null || true
-    pid=""
-    [ "$status" = 0 ]
-}
 xdotool key Escape
 check "Escape closes the window" closed
 

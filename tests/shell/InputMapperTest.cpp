@@ -121,4 +121,40 @@ TEST_F(InputMapperTest, WheelGathersNotches) {
     EXPECT_EQ(Figure(), (TCellList{{4, 10}}));
 }
 
+// A background drag: where the compositor places windows (Wayland) each press asks it once
+// to move the window (asking again per motion event would restart the move) and the program
+// never sets a position itself; on X11 the window follows the pointer and the compositor is
+// never asked. A press on the field drags nothing anywhere.
+TEST_F(InputMapperTest, BackgroundDragsMoveTheWindowOrHandTheMoveToTheCompositor) {
+    const struct {
+        const char* Platform;
+        bool HandsOver;
+    } cases[] = {{"wayland", true}, {"wayland-egl", true}, {"xcb", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Platform);
+        int asked = 0;
+        Input.PlatformName = QString::fromLatin1(c.Platform);
+        Input.SystemMove = [&asked](QWidget&) {
+            ++asked;
+            return true;
+        };
+        Window.move(100, 100);
+        const QPoint background(5, 5), onField(50, 100);
+        for (int press = 1; press <= 2; ++press) {
+            Input.MouseDown(Qt::LeftButton, Qt::LeftButton, background);
+            for (int step = 1; step <= 3; ++step)
+                Input.MouseMove(Qt::LeftButton, background + QPoint(4, 2));
+            Input.MouseUp(Qt::LeftButton, background + QPoint(4, 2));
+            EXPECT_EQ(asked, c.HandsOver ? press : 0);
+        }
+        EXPECT_EQ(Window.pos(), c.HandsOver ? QPoint(100, 100) : QPoint(124, 112));
+
+        const QPoint before = Window.pos();
+        Input.MouseDown(Qt::LeftButton, Qt::LeftButton, onField);
+        Input.MouseMove(Qt::LeftButton, onField + QPoint(4, 2));
+        EXPECT_EQ(asked, c.HandsOver ? 2 : 0);
+        EXPECT_EQ(Window.pos(), before);
+    }
+}
+
 } // namespace

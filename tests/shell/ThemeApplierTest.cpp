@@ -3,13 +3,16 @@
 #include "platform/Canvas.h"
 #include "platform/StyleManager.h"
 #include "platform/SystemColors.h"
+#include "render/SeeThrough.h"
 #include "shell/MainUnit.h"
 #include "shell/PlayfieldView.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +31,24 @@ TEST(SeeThroughShape, TheKeyColourIsTheHoles) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(shape.contains(QPoint(x, y)), b.Pixel(x, y) != key) << x << "," << y;
+}
+
+// The solid rectangles (the field and the next box) stay whole even where they show the
+// see-through colour; outside them the key colour is still the holes.
+TEST(SeeThroughShape, SolidRectanglesStayWholeWhateverTheirColour) {
+    const TColor key = RGB(200, 0, 200);
+    TBitmap b;
+    b.Canvas().Brush.Color = key;
+    b.SetSize(8, 4);
+    b.SetPixel(7, 3, clWhite);
+    const QRect field(1, 1, 3, 2), next(5, 0, 1, 1);
+    const QRegion shape = SolidShape(b, key, {field, next});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QPoint p(x, y);
+            const bool solid = field.contains(p) || next.contains(p) || b.Pixel(x, y) != key;
+            EXPECT_EQ(shape.contains(p), solid) << x << "," << y;
+        }
 }
 
 struct ThemeApplierWindow : ::testing::Test {
@@ -67,6 +88,7 @@ TEST_F(ThemeApplierWindow, SeeThroughColourMakesTheWindowColourTheHoles) {
     const TAppearance& l = Form->Appearance();
     const QRect field(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight);
     const QRect next(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight);
+    EXPECT_TRUE(Form->testAttribute(Qt::WA_TranslucentBackground));
     const QRegion mask = Form->mask();
     ASSERT_FALSE(mask.isEmpty());
     int holes = 0, solid = 0;
@@ -88,9 +110,44 @@ TEST_F(ThemeApplierWindow, SeeThroughColourMakesTheWindowColourTheHoles) {
     EXPECT_FALSE(mask.contains(QPoint(1, 1))); // the window colour in a corner
 }
 
+// Wayland shapes only a window's input, so the holes must reach the compositor as clear
+// pixels of a translucent window: in the buffer the window hands over, every pixel outside the
+// solid shape has alpha 0 and every pixel inside (the table's lines, the field and the next
+// box) is opaque. Needs a Wayland compositor: tests/e2e/wayland.sh runs it under weston.
+TEST_F(ThemeApplierWindow, OnWaylandTheHolesReachTheCompositorClear) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        GTEST_SKIP() << "needs a Wayland compositor (tests/e2e/wayland.sh runs it under weston)";
+    const TColor window = RGB(0x99, 0x66, 0x33);
+    Start(QByteArray("[Stakkato]\nFigureSize=16\nBorder=0\nColor=") + QByteArray::number(window) +
+          "\nTransparent=1\nTransparentColor=" + QByteArray::number(window) + "\n");
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->repaint();
+    QCoreApplication::processEvents();
+    const QRegion mask = Form->mask();
+    QPaintDevice* device = Form->backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QImage& buffer = *static_cast<QImage*>(device);
+    ASSERT_TRUE(buffer.hasAlphaChannel());
+    ASSERT_EQ(buffer.size(), Form->size() * Form->devicePixelRatio());
+    const TAppearance& l = Form->Appearance();
+    ASSERT_TRUE(mask.contains(QRect(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight)));
+    ASSERT_TRUE(mask.contains(QRect(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight)));
+    int holes = 0;
+    for (int y = 0; y < buffer.height(); ++y)
+        for (int x = 0; x < buffer.width(); ++x) {
+            const QPoint p(x, y);
+            const bool solid = mask.contains(p / Form->devicePixelRatio());
+            ASSERT_EQ(qAlpha(buffer.pixel(p)), solid ? 255 : 0) << x << "," << y;
+            holes += solid ? 0 : 1;
+        }
+    EXPECT_GT(holes, 0);
+}
+
 TEST_F(ThemeApplierWindow, WithoutTransparencyTheWindowIsWhole) {
     Start("[Stakkato]\nFigureSize=16\nTransparent=0\n");
     EXPECT_TRUE(Form->mask().isEmpty());
+    EXPECT_FALSE(Form->testAttribute(Qt::WA_TranslucentBackground));
 }
 
 // A style the program does not have is told to the user, by name, and the menu ticks the style
