@@ -8,6 +8,15 @@
 #include <cstdint>
 #include <cstring>
 
+// The kernel below is shared by both widths, so its helpers are not marked for AVX2; clang
+// refuses to pass 32-byte vectors to such functions even when they are inlined, so a clang
+// build (the fuzzers) has the four lanes only.
+#if STAKKATO_EIGHT_LANES && !defined(__clang__)
+#define HUE_EIGHT_LANES 1
+#else
+#define HUE_EIGHT_LANES 0
+#endif
+
 namespace {
 
 using I4 = std::int32_t __attribute__((vector_size(16)));
@@ -163,7 +172,7 @@ LANE_INLINE void RecolourRuns(std::uint8_t* q, int count, F shift, F factor) {
     }
 }
 
-#if STAKKATO_EIGHT_LANES
+#if HUE_EIGHT_LANES
 using lanes8::LoadPixels;
 using lanes8::SameAsLeft;
 using lanes8::StorePixels;
@@ -228,7 +237,7 @@ void RecolourRow4(std::uint8_t* p, int n, float shift, float factor) {
                              Splat<F4>(factor));
 }
 
-#if STAKKATO_EIGHT_LANES
+#if HUE_EIGHT_LANES
 __attribute__((target("avx2"))) void RecolourRow8(std::uint8_t* p, int n, float shift,
                                                   float factor) {
     const F8 shiftLanes = Splat<F8>(shift), factorLanes = Splat<F8>(factor);
@@ -248,7 +257,7 @@ __attribute__((target("avx2"))) void RecolourRow8(std::uint8_t* p, int n, float 
 } // namespace
 
 bool THueSaturation::EightLanes() {
-    return lanes8::Available();
+    return HUE_EIGHT_LANES && lanes8::Available();
 }
 
 void THueSaturation::Row(std::uint8_t* p, int n) const {
@@ -259,7 +268,7 @@ void THueSaturation::Row(std::uint8_t* p, int n) const {
 }
 
 void THueSaturation::FastRow(std::uint8_t* p, int n, int lanes) const {
-#if STAKKATO_EIGHT_LANES
+#if HUE_EIGHT_LANES
     if (lanes == 8 && lanes8::Available()) {
         RecolourRow8(p, n, FShift, FFactor);
         return;
