@@ -76,37 +76,52 @@ template <typename F, typename I> LANE_INLINE F FloorLanes(F x) {
     return Pick(t > x, t - 1.0f, t);
 }
 
-// N pixels (channels divided by 255) through RGBtoHSL, the turn and the scaling, and
-// HSLtoRGB, giving the channel bytes.
-template <typename F, typename I>
-LANE_INLINE void HueSaturationLanes(F r, F g, F b, F shift, F factor, I& red, I& green, I& blue) {
-    const F zero = Splat<F>(0.0f), one = Splat<F>(1.0f);
-    // RGBtoHSL. Of the plain code's three divisions for the hue and two for the saturation
-    // only the one it takes is made: the same quotient.
+// RGBtoHSL on N pixels (channels divided by 255). Of the plain code's three divisions for the
+// hue and two for the saturation only the one it takes is made: the same quotient.
+template <typename F, typename I> LANE_INLINE void ToHSL(F r, F g, F b, F& H, F& S, F& L) {
+    const F zero = Splat<F>(0.0f);
     const F mx = Max(Max(r, g), b), mn = Min(Min(r, g), b);
-    const F L = (mx + mn) / 2.0f;
+    L = (mx + mn) / 2.0f;
     const I grey = mx == mn;
     const F d = mx - mn;
-    const F S = d / Pick(L <= 0.5f, mx + mn, 2.0f - mx - mn);
+    S = Pick(grey, zero, d / Pick(L <= 0.5f, mx + mn, 2.0f - mx - mn));
     const I redTop = r == mx, greenTop = g == mx;
     const F quotient = Pick(redTop, g - b, Pick(greenTop, b - r, r - g)) / d;
     const F offset = Pick(greenTop, Splat<F>(2.0f), Splat<F>(4.0f));
-    F H = Pick(redTop, quotient, offset + quotient) / 6.0f;
+    H = Pick(redTop, quotient, offset + quotient) / 6.0f;
     H = Pick(H < 0.0f, H + 1.0f, H);
     H = Pick(grey, zero, H);
-    // The turn and the scaling
-    F h = H - shift;
-    h = h - FloorLanes<F, I>(h);
-    F s = Pick(grey, zero, S) * factor;
-    s = Pick(s < 0.0f, zero, Pick(s > 1.0f, one, s));
-    // HSLtoRGB
+}
+
+// The saturation scaled and held in 0..1.
+template <typename F> LANE_INLINE F ScaledSaturation(F S, F factor) {
+    const F s = S * factor;
+    return Pick(s < 0.0f, Splat<F>(0.0f), Pick(s > 1.0f, Splat<F>(1.0f), s));
+}
+
+// HSLtoRGB up to the rounding: the channels in 0..1.
+template <typename F> LANE_INLINE void ToChannels(F h, F s, F L, F& red, F& green, F& blue) {
     const F qv = Pick(L < 0.5f, L * (1.0f + s), L + s - L * s);
     const F pv = 2.0f * L - qv;
     // Without saturation the plain code takes L for every channel. The general steps give L
     // there too: q = L and p = 2L - L = L exactly, so every branch is L + 0.
-    red = ChannelByteLanes<F, I>(HueToChannelLanes<Wrap::Down>(pv, qv, h + 1.0f / 3.0f));
-    green = ChannelByteLanes<F, I>(HueToChannelLanes<Wrap::None>(pv, qv, h));
-    blue = ChannelByteLanes<F, I>(HueToChannelLanes<Wrap::Up>(pv, qv, h - 1.0f / 3.0f));
+    red = HueToChannelLanes<Wrap::Down>(pv, qv, h + 1.0f / 3.0f);
+    green = HueToChannelLanes<Wrap::None>(pv, qv, h);
+    blue = HueToChannelLanes<Wrap::Up>(pv, qv, h - 1.0f / 3.0f);
+}
+
+// N pixels through RGBtoHSL, the turn and the scaling, and HSLtoRGB, giving the channel bytes.
+template <typename F, typename I>
+LANE_INLINE void HueSaturationLanes(F r, F g, F b, F shift, F factor, I& red, I& green, I& blue) {
+    F H, S, L;
+    ToHSL<F, I>(r, g, b, H, S, L);
+    F h = H - shift;
+    h = h - FloorLanes<F, I>(h);
+    F R, G, B;
+    ToChannels(h, ScaledSaturation(S, factor), L, R, G, B);
+    red = ChannelByteLanes<F, I>(R);
+    green = ChannelByteLanes<F, I>(G);
+    blue = ChannelByteLanes<F, I>(B);
 }
 
 // Channel bytes divided by 255, as RGBtoHSL does it.
@@ -204,6 +219,12 @@ EIGHT_LANES F8 UnitLanes(I8 v) {
     return _mm256_i32gather_ps(Unit.Value, __builtin_bit_cast(__m256i, v), 4);
 }
 
+// A channel in 0..1 as a byte: rounded to nearest, ties to even, in the current mode (as
+// nearbyint); no clamp needed (see ChannelByteLanes).
+EIGHT_LANES I8 ChannelBytes(F8 v) {
+    return __builtin_bit_cast(I8, _mm256_cvtps_epi32(__builtin_bit_cast(__m256, v * 255.0f)));
+}
+
 // Eight pixels in place, each worked out on its own lane.
 EIGHT_LANES void RecolourEight(std::uint8_t* p, F8 shift, F8 factor) {
     const I8 pixels = LoadPixels(p);
@@ -211,9 +232,15 @@ EIGHT_LANES void RecolourEight(std::uint8_t* p, F8 shift, F8 factor) {
     const F8 b = UnitLanes(pixels & byte);
     const F8 g = UnitLanes((pixels >> 8) & byte);
     const F8 r = UnitLanes(pixels >> 16);
-    I8 R, G, B;
-    HueSaturationLanes<F8, I8>(r, g, b, shift, factor, R, G, B);
-    StorePixels(p, B | (G << 8) | (R << 16));
+    // The same steps as HueSaturationLanes, with the processor's own floor and rounding (to
+    // nearest, ties to even, in the current mode as nearbyint).
+    F8 H, S, L;
+    ToHSL<F8, I8>(r, g, b, H, S, L);
+    F8 h = H - shift;
+    h = h - __builtin_bit_cast(F8, _mm256_floor_ps(__builtin_bit_cast(__m256, h)));
+    F8 red, green, blue;
+    ToChannels(h, ScaledSaturation(S, factor), L, red, green, blue);
+    StorePixels(p, ChannelBytes(blue) | (ChannelBytes(green) << 8) | (ChannelBytes(red) << 16));
 }
 
 // Noise has no runs to share: there the pixels go through the lanes as they lie in the row.
