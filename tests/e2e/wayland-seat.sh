@@ -34,6 +34,10 @@ fi
 
 unset DISPLAY
 export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
+# Under the address sanitizer: Qt's Wayland clipboard keeps its last contents with protocol
+# objects that live until the process ends. The same tests' leak checks run on the offscreen
+# platform in the same suite.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 run() { # log name, test program, gtest filter: all pass, and nothing was said about Wayland
     local log="$work/$1.log"
     "$2" --gtest_filter="$3" >"$log" 2>&1
