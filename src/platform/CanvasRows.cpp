@@ -44,49 +44,56 @@ void TKeyedCopy::Plain(std::uint8_t* d, const std::uint8_t* s, std::size_t n) co
 // Sixteen pixels are 48 bytes, three vector registers. The byte-wise comparison with the key
 // repeated over 48 bytes gives one bit per byte; a pixel is the key where its three bits are
 // set. Groups without a key pixel (the usual case inside a picture) are copied whole.
-void TKeyedCopy::Wide(std::uint8_t* d, const std::uint8_t* s, std::size_t n) const {
+void TKeyedCopy::WideRows(std::uint8_t* dRow, std::ptrdiff_t dStride, const std::uint8_t* sRow,
+                          std::ptrdiff_t sStride, std::size_t n, std::size_t rows) const {
     const __m128i k0 = _mm_load_si128(reinterpret_cast<const __m128i*>(FPattern));
     const __m128i k1 = _mm_load_si128(reinterpret_cast<const __m128i*>(FPattern + 16));
     const __m128i k2 = _mm_load_si128(reinterpret_cast<const __m128i*>(FPattern + 32));
     constexpr std::uint64_t PixelStarts = 0x249249249249ULL; // bits 0, 3, ..., 45
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16, d += 48, s += 48) {
-        const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
-        const __m128i s2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32));
-        const __m128i e0 = _mm_cmpeq_epi8(s0, k0);
-        const __m128i e1 = _mm_cmpeq_epi8(s1, k1);
-        const __m128i e2 = _mm_cmpeq_epi8(s2, k2);
-        // Most groups have no byte in common with the key at all.
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(e0, e1), e2)) == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s0);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), s1);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 32), s2);
-            continue;
+    for (std::size_t row = 0; row < rows; ++row, dRow += dStride, sRow += sStride) {
+        std::uint8_t* d = dRow;
+        const std::uint8_t* s = sRow;
+        std::size_t i = 0;
+        for (; i + 16 <= n; i += 16, d += 48, s += 48) {
+            const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
+            const __m128i s2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32));
+            const __m128i e0 = _mm_cmpeq_epi8(s0, k0);
+            const __m128i e1 = _mm_cmpeq_epi8(s1, k1);
+            const __m128i e2 = _mm_cmpeq_epi8(s2, k2);
+            // Most groups have no byte in common with the key at all.
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(e0, e1), e2)) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s0);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), s1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 32), s2);
+                continue;
+            }
+            const std::uint64_t equal = static_cast<std::uint64_t>(_mm_movemask_epi8(e0)) |
+                                        static_cast<std::uint64_t>(_mm_movemask_epi8(e1)) << 16 |
+                                        static_cast<std::uint64_t>(_mm_movemask_epi8(e2)) << 32;
+            const std::uint64_t keyed = equal & (equal >> 1) & (equal >> 2) & PixelStarts;
+            if (keyed == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s0);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), s1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 32), s2);
+                continue;
+            }
+            if (keyed == PixelStarts)
+                continue; // all sixteen are the key
+            for (int p = 0; p < 16; ++p)
+                if (!(keyed >> (3 * p) & 1))
+                    std::memcpy(d + 3 * p, s + 3 * p, 3);
         }
-        const std::uint64_t equal = static_cast<std::uint64_t>(_mm_movemask_epi8(e0)) |
-                                    static_cast<std::uint64_t>(_mm_movemask_epi8(e1)) << 16 |
-                                    static_cast<std::uint64_t>(_mm_movemask_epi8(e2)) << 32;
-        const std::uint64_t keyed = equal & (equal >> 1) & (equal >> 2) & PixelStarts;
-        if (keyed == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s0);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), s1);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 32), s2);
-            continue;
-        }
-        if (keyed == PixelStarts)
-            continue; // all sixteen are the key
-        for (int p = 0; p < 16; ++p)
-            if (!(keyed >> (3 * p) & 1))
-                std::memcpy(d + 3 * p, s + 3 * p, 3);
+        Plain(d, s, n - i);
     }
-    Plain(d, s, n - i);
 }
 
 #else
 
-void TKeyedCopy::Wide(std::uint8_t* d, const std::uint8_t* s, std::size_t n) const {
-    Plain(d, s, n);
+void TKeyedCopy::WideRows(std::uint8_t* d, std::ptrdiff_t dStride, const std::uint8_t* s,
+                          std::ptrdiff_t sStride, std::size_t n, std::size_t rows) const {
+    for (std::size_t row = 0; row < rows; ++row, d += dStride, s += sStride)
+        Plain(d, s, n);
 }
 
 #endif

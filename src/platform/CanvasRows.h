@@ -13,11 +13,15 @@ public:
     // Copies n pixels from s to d, pixel by pixel.
     void Plain(std::uint8_t* d, const std::uint8_t* s, std::size_t n) const;
     // The same, sixteen pixels at a time where the machine has the vector instructions.
-    void Wide(std::uint8_t* d, const std::uint8_t* s, std::size_t n) const;
-    // The fastest of the two that this machine has.
-    void operator()(std::uint8_t* d, const std::uint8_t* s, std::size_t n) const {
-        Wide(d, s, n);
+    void Wide(std::uint8_t* d, const std::uint8_t* s, std::size_t n) const {
+        WideRows(d, 0, s, 0, n, 1);
     }
+    // Wide over `rows` rows of n pixels, each `dStride` / `sStride` bytes after the last: a
+    // picture's rows in one call (small pictures have short rows; the set-up is made once).
+    void WideRows(std::uint8_t* d, std::ptrdiff_t dStride, const std::uint8_t* s,
+                  std::ptrdiff_t sStride, std::size_t n, std::size_t rows) const;
+    // The fastest of the two that this machine has.
+    void operator()(std::uint8_t* d, const std::uint8_t* s, std::size_t n) const { Wide(d, s, n); }
 
 private:
     alignas(16) std::uint8_t FPattern[48]; // the key sixteen times over
