@@ -10,11 +10,11 @@
 #include "shell/FileMenus.h"
 #include "shell/Hotkeys.h"
 #include "shell/InputMapper.h"
+#include "shell/LayoutDrag.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
 #include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
-#include "theme/LayoutDrag.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 

@@ -1,4 +1,4 @@
-#include "theme/LayoutDrag.h"
+#include "shell/LayoutDrag.h"
 
 #include <QMouseEvent>
 
