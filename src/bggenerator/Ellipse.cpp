@@ -69,10 +69,7 @@ void Run(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y, i
             LightRow<Wide>(rows[y], W, own, key, key4, plain);
         }
     };
-    if constexpr (Wide)
-        ForRowBands(0, bitmap.Height(), W, band);
-    else
-        band(0, bitmap.Height());
+    LightBands<Wide>(bitmap.Height(), W, band);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // one interval of the change table, found by testing four keys at a time. Whole runs get one
 // saturating addition; runs in a zone take the plain rule pixel by pixel.
 #include "bggenerator/ChangeIntervals.h"
+#include "render/EffectRows.h"
 #include "render/FloatLanes.h"
 
 #include <bit>
@@ -73,4 +74,13 @@ void LightRow(std::uint8_t* row, int width, const ChangeIntervals& steps, Key ke
 inline F4 Columns(int x) {
     // One value spread and a constant added: fewer steps than four values put together.
     return ToFloat(I4{x, x, x, x} + I4{0, 1, 2, 3});
+}
+
+// Calls `band(first, last)` over the rows 0..height of a layer: the wide version shares a
+// large picture with a second thread, the plain one keeps to one (its search hint too).
+template <bool Wide, typename Band> void LightBands(int height, int width, const Band& band) {
+    if constexpr (Wide)
+        ForRowBands(0, height, width, band);
+    else
+        band(0, height);
 }

@@ -120,10 +120,7 @@ template <bool Wide> void Run(TBitmap& bitmap, int Brightness, int Width, int X,
                 LightRow<false>(rows[y], W, own, key, key4, plain);
         }
     };
-    if constexpr (Wide)
-        ForRowBands(0, bitmap.Height(), W, band);
-    else
-        band(0, bitmap.Height());
+    LightBands<Wide>(bitmap.Height(), W, band);
 }
 
 } // namespace

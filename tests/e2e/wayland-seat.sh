@@ -11,26 +11,10 @@ shell_tests=$(realpath "$1")
 generator_tests=$(realpath "$2")
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-skip() { echo "SKIPPED: $*"; exit 77; }
-
-command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps installs it)"
-
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="stakkato-seat-$$"
-weston --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0 \
-    --width=1200 --height=960 >"$work/weston.log" 2>&1 </dev/null &
-weston_pid=$!
-trap 'kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; cleanup' EXIT
-for _ in $(seq 1 50); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
-    sed 's/^/  weston: /' "$work/weston.log" | tail -n 5
-    skip "weston could not start in the X display"
-fi
+# shellcheck source=weston.sh
+source "$(dirname "$0")/weston.sh"
+trap 'stop_weston; cleanup' EXIT
+start_weston --backend=x11-backend.so --use-pixman --width=1200 --height=960
 
 unset DISPLAY
 export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland

@@ -11,38 +11,20 @@ set -uo pipefail
 exe=$(realpath "$1")
 see_through=${2:+$(realpath "$2")}
 shell_tests=${3:+$(realpath "$3")}
-skip() { echo "SKIPPED: $*"; exit 77; }
-
-command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps installs it)"
-
 work=$(mktemp -d)
-weston_pid=""
 pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    stop_weston
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A compositor of our own: its own runtime folder and socket, nothing shared with a session.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=weston.sh
+source "$(dirname "$0")/weston.sh"
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
-socket="stakkato-test-$$"
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --width=1280 --height=1024 \
-    >"$work/weston.log" 2>&1 </dev/null &
-weston_pid=$!
-for _ in $(seq 1 50); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
-    sed 's/^/  weston: /' "$work/weston.log" | tail -n 5
-    skip "the headless weston compositor could not start"
-fi
+start_weston --backend=headless-backend.so --width=1280 --height=1024
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"

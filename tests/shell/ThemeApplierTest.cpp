@@ -17,12 +17,18 @@
 
 namespace {
 
+// A picture of the see-through colour, to set a few other pixels on.
+TBitmap KeyColoured(int width, int height, TColor key) {
+    TBitmap b;
+    b.Canvas().Brush.Color = key;
+    b.SetSize(width, height);
+    return b;
+}
+
 // Pixels of the see-through colour are the holes; every other pixel stays.
 TEST(SeeThroughShape, TheKeyColourIsTheHoles) {
     const TColor key = RGB(10, 20, 30);
-    TBitmap b;
-    b.Canvas().Brush.Color = key;
-    b.SetSize(6, 3);
+    TBitmap b = KeyColoured(6, 3, key);
     b.SetPixel(0, 0, clBlack);
     b.SetPixel(2, 1, clWhite);
     b.SetPixel(3, 1, RGB(10, 20, 31)); // one step away is not the key
@@ -37,9 +43,7 @@ TEST(SeeThroughShape, TheKeyColourIsTheHoles) {
 // see-through colour; outside them the key colour is still the holes.
 TEST(SeeThroughShape, SolidRectanglesStayWholeWhateverTheirColour) {
     const TColor key = RGB(200, 0, 200);
-    TBitmap b;
-    b.Canvas().Brush.Color = key;
-    b.SetSize(8, 4);
+    TBitmap b = KeyColoured(8, 4, key);
     b.SetPixel(7, 3, clWhite);
     const QRect field(1, 1, 3, 2), next(5, 0, 1, 1);
     const QRegion shape = SolidShape(b, key, {field, next});
