@@ -339,6 +339,13 @@ void TCanvas::Blit(const QRect& dest, const TBitmap& from, const QRect& source, 
     const std::uint8_t key[3] = {static_cast<std::uint8_t>(GetBValue(from.TransparentColor)),
                                  static_cast<std::uint8_t>(GetGValue(from.TransparentColor)),
                                  static_cast<std::uint8_t>(GetRValue(from.TransparentColor))};
+    if (straight && dh == sh) {
+        // Unscaled: the rows on the source, in one call (cell pictures have short rows).
+        CanvasRows::CopyClipped({dBits, dStride, W, H}, dest.left(), dest.top(),
+                                {sBits, sStride, srcW, srcH}, source.left(), source.top(), dw, dh,
+                                keyed ? key : nullptr);
+        return;
+    }
     std::optional<CanvasRows::TKeyedCopy> copyKeyed;
     if (keyed)
         copyKeyed.emplace(key);
@@ -354,22 +361,6 @@ void TCanvas::Blit(const QRect& dest, const TBitmap& from, const QRect& source, 
     }
     const std::size_t n = static_cast<std::size_t>(x1 - x0);
     const long long sxFirst = source.left() + (x0 - dest.left());
-    if (straight && dh == sh) {
-        // Unscaled: the rows on the source, in one call (cell pictures have short rows).
-        const long long shift = dest.top() - source.top();
-        const long long ya = std::max(y0, shift), yb = std::min(y1, shift + srcH);
-        if (ya >= yb)
-            return;
-        std::uint8_t* d = dBits + ya * dStride + 3 * x0;
-        const std::uint8_t* s = sBits + (ya - shift) * sStride + 3 * sxFirst;
-        if (keyed) {
-            copyKeyed->WideRows(d, dStride, s, sStride, n, static_cast<std::size_t>(yb - ya));
-            return;
-        }
-        for (long long y = ya; y < yb; ++y, d += dStride, s += sStride)
-            std::memcpy(d, s, 3 * n);
-        return;
-    }
     for (long long y = y0; y < y1; ++y) {
         const long long sy =
             source.top() + (dh == sh ? y - dest.top() : (y - dest.top()) * sh / dh);

@@ -24,6 +24,28 @@ void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t (&colour)[3])
     }
 }
 
+void CopyClipped(const TRows<std::uint8_t>& to, long long dx, long long dy,
+                 const TRows<const std::uint8_t>& from, long long sx, long long sy, long long w,
+                 long long h, const std::uint8_t* key) {
+    // Target columns and rows whose source pixel lies on the source.
+    const long long x0 = std::max({dx, 0LL, dx - sx});
+    const long long x1 = std::min({dx + w, to.Width, dx - sx + from.Width});
+    const long long y0 = std::max({dy, 0LL, dy - sy});
+    const long long y1 = std::min({dy + h, to.Height, dy - sy + from.Height});
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const auto n = static_cast<std::size_t>(x1 - x0);
+    const std::uint8_t* s = from.Bits + (sy + (y0 - dy)) * from.Stride + 3 * (sx + (x0 - dx));
+    std::uint8_t* d = to.Bits + y0 * to.Stride + 3 * x0;
+    if (key) {
+        const std::uint8_t k[3] = {key[0], key[1], key[2]};
+        TKeyedCopy(k).WideRows(d, to.Stride, s, from.Stride, n, static_cast<std::size_t>(y1 - y0));
+        return;
+    }
+    for (long long y = y0; y < y1; ++y, s += from.Stride, d += to.Stride)
+        std::memcpy(d, s, 3 * n);
+}
+
 TKeyedCopy::TKeyedCopy(const std::uint8_t (&key)[3]) {
     FillPixels(FPattern, sizeof FPattern / 3, key);
 }

@@ -27,6 +27,19 @@ private:
     alignas(16) std::uint8_t FPattern[48]; // the key sixteen times over
 };
 
+// The rows of a 24-bit picture as the copies below read or write them.
+template <typename Byte> struct TRows {
+    Byte* Bits;
+    long long Stride, Width, Height;
+};
+
+// Copies the w x h pixels at (sx, sy) of `from` to (dx, dy) of `to`, clipped to both pictures
+// (pixels whose source lies off `from` are left as they are); with a `key` (blue, green, red),
+// pixels of that colour are left out.
+void CopyClipped(const TRows<std::uint8_t>& to, long long dx, long long dy,
+                 const TRows<const std::uint8_t>& from, long long sx, long long sy, long long w,
+                 long long h, const std::uint8_t* key);
+
 // Fills n pixels at d with one colour (blue, green, red).
 void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t (&colour)[3]);
 
