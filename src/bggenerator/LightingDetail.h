@@ -22,9 +22,15 @@ inline void AddFactor(std::uint8_t* p, double c, int brightness) {
 
 class TBitmap;
 
-// The layers with the run search chosen: `wide` as the layers use it (vector search and
-// addition, and two row bands for a large picture), or the plain search and addition on one
-// thread, kept to test the wide ones against.
-void EllipseRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y,
-                 int Angle);
-void StripRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle);
+// The ways the layers can work, each giving the same bytes: the plain run search and
+// addition on one thread (kept to test the others against); the four-key run search and wide
+// addition; eight pixels at a time with their changes worked out directly, where the
+// processor has eight lanes (LightingEightLanes()). Both fast ways share a large picture with
+// a second thread.
+enum class LightingWay { Plain, Runs, EightLanes };
+
+bool LightingEightLanes();
+
+void EllipseBy(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int Height, int X,
+               int Y, int Angle);
+void StripBy(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle);

@@ -1,6 +1,8 @@
 #include "bggenerator/LightingRows.h"
 
+#include "bggenerator/LightingDetail.h"
 #include "render/ByteMath.h"
+#include "render/EightLanes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+bool LightingEightLanes() {
+    return lanes8::Available();
+}
 
 void AddToBytesPlain(std::uint8_t* p, std::size_t n, int change) {
     for (std::size_t i = 0; i < n; ++i)

@@ -1,6 +1,7 @@
 #include "bggenerator/Lighting.h"
 
 #include "bggenerator/LightingDetail.h"
+#include "bggenerator/LightingLanes.h"
 #include "bggenerator/LightingRows.h"
 #include "platform/Bitmap.h"
 #include "render/EffectRows.h"
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -85,7 +88,35 @@ void OrderedRow(std::uint8_t* row, int width, const ChangeIntervals& steps, T t,
     }
 }
 
-template <bool Wide> void Run(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
+#if STAKKATO_EIGHT_LANES
+// The squares of t of eight pixels of a row, t as the rule computes it.
+struct Squares8 {
+    __m256 tRow, m;
+
+    EIGHT_LANES lighting8::Squares8 operator()(__m256 fromX, __m256) const {
+        const __m256 t = _mm256_add_ps(tRow, _mm256_mul_ps(fromX, m));
+        const __m256 size = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), t);
+        return {_mm256_mul_ps(t, t), _mm256_cmp_ps(size, _mm256_set1_ps(Pi), _CMP_GT_OQ)};
+    }
+};
+
+template <typename Plain>
+__attribute__((target("avx2"))) void EightLaneRows(const PixelRows& rows, int first, int last,
+                                                   int width, float s, float sY, float m, int X,
+                                                   int brightness, const Plain& plainAt) {
+    const lighting8::Factor8 factor(brightness);
+    Squares8 squares{{}, _mm256_set1_ps(m)};
+    for (int y = first; y < last; ++y) {
+        const float tRow = static_cast<float>(y) * s - sY;
+        squares.tRow = _mm256_set1_ps(tRow);
+        const auto plain = [&plainAt, tRow](std::uint8_t* p, int x) { plainAt(p, x, tRow); };
+        lighting8::LightRow(rows[y], width, X, squares, factor, plain);
+    }
+    lanes8::EndLanes();
+}
+#endif
+
+void Run(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
     if (Brightness == 0 || bitmap.Empty())
         return;
     Width = std::max(Width, 1);
@@ -93,45 +124,58 @@ template <bool Wide> void Run(TBitmap& bitmap, int Brightness, int Width, int X,
     const float s = static_cast<float>(PiDouble * std::cos(static_cast<double>(a)) / Width);
     const float m = static_cast<float>(std::tan(-static_cast<double>(a)) * s);
     const float sY = s * static_cast<float>(Y);
-    const ChangeIntervals steps(Brightness, DistanceKey);
     const int W = bitmap.Width();
-    const F4 sign = Lanes(-0.0f);
     const PixelRows rows(bitmap);
+    const auto plainAt = [&](std::uint8_t* p, int x, float tRow) {
+        const float v = tRow + static_cast<float>(x - X) * m;
+        AddFactor(p, v >= -Pi && v <= Pi ? std::cos(static_cast<double>(v)) : -1.0, Brightness);
+    };
+#if STAKKATO_EIGHT_LANES
+    if (way == LightingWay::EightLanes && LightingEightLanes() &&
+        std::abs(Brightness) <= lighting8::MostBrightness) {
+        ForRowBands(0, bitmap.Height(), W, [&](int first, int last) {
+            EightLaneRows(rows, first, last, W, s, sY, m, X, Brightness, plainAt);
+        });
+        return;
+    }
+#endif
+    const ChangeIntervals steps(Brightness, DistanceKey);
+    const F4 sign = Lanes(-0.0f);
     // Rows are independent: a large picture is shared with a second thread, each band with
     // a table of its own (its search starts where its last one ended).
-    const auto band = [&](int first, int last) {
-        const ChangeIntervals own = steps;
-        for (int y = first; y < last; ++y) {
-            const float tRow = static_cast<float>(y) * s - sY;
-            const auto t = [&](int x) { return tRow + static_cast<float>(x - X) * m; };
-            const auto key = [&](int x) { return std::fabs(t(x)); };
-            const auto key4 = [&](int x) {
-                const F4 v = Lanes(tRow) + Columns(x - X) * Lanes(m);
-                return std::bit_cast<F4>(std::bit_cast<I4>(v) & ~std::bit_cast<I4>(sign));
-            };
-            const auto plain = [&](std::uint8_t* p, int x) {
-                const float v = t(x);
-                AddFactor(p, v >= -Pi && v <= Pi ? std::cos(static_cast<double>(v)) : -1.0,
-                          Brightness);
-            };
-            if constexpr (Wide)
-                OrderedRow(rows[y], W, own, t, std::fabs(m), plain);
-            else
-                LightRow<false>(rows[y], W, own, key, key4, plain);
-        }
+    const auto runs = [&](auto wide) {
+        constexpr bool Wide = decltype(wide)::value;
+        LightBands<Wide>(bitmap.Height(), W, [&](int first, int last) {
+            const ChangeIntervals own = steps;
+            for (int y = first; y < last; ++y) {
+                const float tRow = static_cast<float>(y) * s - sY;
+                const auto t = [&](int x) { return tRow + static_cast<float>(x - X) * m; };
+                const auto key = [&](int x) { return std::fabs(t(x)); };
+                const auto key4 = [&](int x) {
+                    const F4 v = Lanes(tRow) + Columns(x - X) * Lanes(m);
+                    return std::bit_cast<F4>(std::bit_cast<I4>(v) & ~std::bit_cast<I4>(sign));
+                };
+                const auto plain = [&](std::uint8_t* p, int x) { plainAt(p, x, tRow); };
+                if constexpr (Wide)
+                    OrderedRow(rows[y], W, own, t, std::fabs(m), plain);
+                else
+                    LightRow<false>(rows[y], W, own, key, key4, plain);
+            }
+        });
     };
-    LightBands<Wide>(bitmap.Height(), W, band);
+    if (way == LightingWay::Plain)
+        runs(std::false_type{});
+    else
+        runs(std::true_type{});
 }
 
 } // namespace
 
-void StripRuns(bool wide, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
-    if (wide)
-        Run<true>(bitmap, Brightness, Width, X, Y, Angle);
-    else
-        Run<false>(bitmap, Brightness, Width, X, Y, Angle);
+void StripBy(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
+    Run(way, bitmap, Brightness, Width, X, Y, Angle);
 }
 
 void Strip(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
-    StripRuns(true, bitmap, Brightness, Width, X, Y, Angle);
+    StripBy(LightingEightLanes() ? LightingWay::EightLanes : LightingWay::Runs, bitmap, Brightness,
+            Width, X, Y, Angle);
 }

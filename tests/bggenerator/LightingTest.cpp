@@ -1,6 +1,7 @@
 // The ellipse and the strip against pixels worked out by hand.
 #include "bggenerator/Lighting.h"
 #include "bggenerator/LightingDetail.h"
+#include "bggenerator/LightingLanes.h"
 #include "bggenerator/LightingRows.h"
 #include "platform/Bitmap.h"
 #include "render/EffectTestUtil.h"
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -157,10 +159,18 @@ TBitmap Noise(int w, int h, std::mt19937& rng) {
 
 } // namespace
 
-// The layers as used (wide run search and addition) and with the plain search and addition,
-// against the rule pixel by pixel: small pictures with every brightness and angle, and wide
-// ones where runs are long.
-TEST(Lighting, RunsEqualThePlainRuleOnRandomPictures) {
+// Every way the layers can work on this processor.
+std::vector<LightingWay> Ways() {
+    std::vector<LightingWay> ways{LightingWay::Plain, LightingWay::Runs};
+    if (LightingEightLanes())
+        ways.push_back(LightingWay::EightLanes);
+    return ways;
+}
+
+// Every way of both layers against the rule pixel by pixel: small pictures with every
+// brightness and angle, and wide ones where runs are long; widths that are not a multiple of
+// the sixteen pixels the eight-lane way takes at a time.
+TEST(Lighting, EveryWayEqualsThePlainRuleOnRandomPictures) {
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> bright(-255, 255), angle(-90, 90);
     for (int round = 0; round < 60; ++round) {
@@ -174,6 +184,7 @@ TEST(Lighting, RunsEqualThePlainRuleOnRandomPictures) {
                       : round == 5 ? -999
                       : round == 6 ? 1
                       : round == 7 ? -1
+                      : round == 9 ? 1000
                                    : bright(rng);
         const int A = round == 2 ? 90 : round == 3 ? -90 : round == 8 ? 0 : angle(rng);
         std::uniform_int_distribution<int> ew(16, 2 * w), eh(16, 2 * h), sw(16, w + h);
@@ -181,43 +192,90 @@ TEST(Lighting, RunsEqualThePlainRuleOnRandomPictures) {
         const int ex = px(rng), ey = py(rng), ewv = ew(rng), ehv = eh(rng);
         TBitmap plain = source;
         PlainEllipse(plain, B, ewv, ehv, ex, ey, A);
-        for (const bool wide : {true, false}) {
+        for (const LightingWay way : Ways()) {
             TBitmap fast = source;
-            if (wide)
-                Ellipse(fast, B, ewv, ehv, ex, ey, A);
-            else
-                EllipseRuns(false, fast, B, ewv, ehv, ex, ey, A);
-            ASSERT_TRUE(SamePixels(fast, plain)) << "ellipse round " << round << " wide " << wide;
+            EllipseBy(way, fast, B, ewv, ehv, ex, ey, A);
+            ASSERT_TRUE(SamePixels(fast, plain))
+                << "ellipse round " << round << " way " << static_cast<int>(way);
         }
         const int swv = sw(rng), sx = px(rng), sy = py(rng);
         plain = source;
         PlainStrip(plain, B, swv, sx, sy, A);
-        for (const bool wide : {true, false}) {
+        for (const LightingWay way : Ways()) {
             TBitmap fast = source;
-            if (wide)
-                Strip(fast, B, swv, sx, sy, A);
-            else
-                StripRuns(false, fast, B, swv, sx, sy, A);
-            ASSERT_TRUE(SamePixels(fast, plain)) << "strip round " << round << " wide " << wide;
+            StripBy(way, fast, B, swv, sx, sy, A);
+            ASSERT_TRUE(SamePixels(fast, plain))
+                << "strip round " << round << " way " << static_cast<int>(way);
         }
     }
 }
 
-// A picture large enough to be shared between two threads: the same bytes as the plain
-// search and addition on one.
-TEST(Lighting, LargePictureSplitIntoBandsEqualsThePlainRuns) {
+// A picture large enough to be shared between two threads: every way gives the same bytes
+// as the plain one on one thread; so do the layers as the generator calls them.
+TEST(Lighting, LargePictureSplitIntoBandsEqualsThePlainWay) {
     std::mt19937 rng(7);
     const int w = 700, h = 450;
     const TBitmap source = Noise(w, h, rng);
-    TBitmap plain = source, fast = source;
-    EllipseRuns(false, plain, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
-    Ellipse(fast, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
-    EXPECT_TRUE(SamePixels(fast, plain));
-    plain = fast = source;
-    StripRuns(false, plain, -70, (w + h) / 4, w / 2, h / 3, -20);
-    Strip(fast, -70, (w + h) / 4, w / 2, h / 3, -20);
-    EXPECT_TRUE(SamePixels(fast, plain));
+    TBitmap plainEllipse = source, plainStrip = source;
+    EllipseBy(LightingWay::Plain, plainEllipse, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
+    StripBy(LightingWay::Plain, plainStrip, -70, (w + h) / 4, w / 2, h / 3, -20);
+    for (const LightingWay way : Ways()) {
+        TBitmap fast = source;
+        EllipseBy(way, fast, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
+        EXPECT_TRUE(SamePixels(fast, plainEllipse)) << static_cast<int>(way);
+        fast = source;
+        StripBy(way, fast, -70, (w + h) / 4, w / 2, h / 3, -20);
+        EXPECT_TRUE(SamePixels(fast, plainStrip)) << static_cast<int>(way);
+    }
+    TBitmap used = source;
+    Ellipse(used, 90, 2 * w, 2 * h, w / 3, h / 2, 30);
+    EXPECT_TRUE(SamePixels(used, plainEllipse));
+    used = source;
+    Strip(used, -70, (w + h) / 4, w / 2, h / 3, -20);
+    EXPECT_TRUE(SamePixels(used, plainStrip));
 }
+
+#if STAKKATO_EIGHT_LANES
+namespace {
+
+// CosOfSquare of n values.
+__attribute__((target("avx2"))) void CosOfSquares(const float* z, float* c, int n) {
+    for (int i = 0; i + 8 <= n; i += 8)
+        _mm256_storeu_ps(c + i, lighting8::CosOfSquare(_mm256_loadu_ps(z + i)));
+    lanes8::EndLanes();
+}
+
+} // namespace
+
+// The polynomial stays within the error the eight-lane way allows for it, on every 613th float
+// up to Pi, both as the ellipse uses it (the square root taken by the rule) and as the strip
+// does (the square taken by the layer).
+TEST(Lighting, CosineOfTheSquareStaysWithinItsBound) {
+    if (!LightingEightLanes())
+        GTEST_SKIP() << "no eight lanes on this processor";
+    const float pi = 3.1415927f;
+    for (const bool strip : {false, true}) {
+        // z as the layer has it, and the angle whose cosine the rule takes.
+        std::vector<float> z, angle;
+        for (std::uint32_t bits = 0;; bits += 613) {
+            float v;
+            std::memcpy(&v, &bits, sizeof v);
+            const float d = strip ? v : std::sqrt(v);
+            if (d > pi)
+                break;
+            z.push_back(strip ? v * v : v);
+            angle.push_back(d);
+        }
+        z.resize(z.size() / 8 * 8);
+        std::vector<float> c(z.size());
+        CosOfSquares(z.data(), c.data(), static_cast<int>(z.size()));
+        double worst = 0.0;
+        for (std::size_t i = 0; i < z.size(); ++i)
+            worst = std::max(worst, std::fabs(c[i] - std::cos(static_cast<double>(angle[i]))));
+        EXPECT_LT(worst, lighting8::CosError) << (strip ? "strip" : "ellipse");
+    }
+}
+#endif
 
 // The saturating addition of one change to a run of bytes, wide and plain, on every length
 // up to a few vector widths and changes beyond a byte; with just the run's bytes to work in
