@@ -6,6 +6,7 @@
 #include "bggenerator/Borders.h"
 #include "bggenerator/Gradient3.h"
 #include "bggenerator/Lighting.h"
+#include "bggenerator/LightingDetail.h"
 #include "bggenerator/Pipeline.h"
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
@@ -122,12 +123,21 @@ void BM_Border2(benchmark::State& state) {
     });
 }
 
+// Argument 0: as the generator calls them (eight lanes where the processor has them);
+// 1: the four-key run search other processors take.
+LightingWay WayOf(const benchmark::State& state) {
+    return state.range(0) == 0 && LightingEightLanes() ? LightingWay::EightLanes
+                                                       : LightingWay::Runs;
+}
+
 void BM_Ellipse(benchmark::State& state) {
-    Timed(state, [](TBitmap& bmp) { Ellipse(bmp, 64, 2 * W, 2 * H, W / 2, H / 2, 45); });
+    const LightingWay way = WayOf(state);
+    Timed(state, [way](TBitmap& bmp) { EllipseBy(way, bmp, 64, 2 * W, 2 * H, W / 2, H / 2, 45); });
 }
 
 void BM_Strip(benchmark::State& state) {
-    Timed(state, [](TBitmap& bmp) { Strip(bmp, 64, (W + H) / 4, W / 2, H / 2, 45); });
+    const LightingWay way = WayOf(state);
+    Timed(state, [way](TBitmap& bmp) { StripBy(way, bmp, 64, (W + H) / 4, W / 2, H / 2, 45); });
 }
 
 void BM_Gradient3(benchmark::State& state) {
@@ -161,8 +171,8 @@ BENCHMARK(BM_Border2)
     ->Args({50, 10})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ellipse)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Strip)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ellipse)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Strip)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gradient3)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRefresh)->UseManualTime()->Unit(benchmark::kMillisecond);
 
