@@ -1,5 +1,6 @@
 #include "bggenerator/Gradient3.h"
 
+#include "bggenerator/RadialRings.h"
 #include "bggenerator/Rounding.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -106,12 +108,15 @@ void Gradient3(TBitmap& bitmap, const Gradient3Params& p) {
                           sqrf(hh + std::fabs(static_cast<float>(cy) - hh));
         const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(sum)))) + 1;
         const Steps s = MakeSteps(p, n);
+        // The pixels the canvas' rings would give, in one pass; the canvas is left as the
+        // last ring would leave it.
+        std::vector<TColor> colours(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            colours[static_cast<std::size_t>(i)] = StepColor(s, i);
+        PaintRings(bitmap, cx, cy, colours);
         canvas.Brush.Style = TBrushStyle::Clear;
         canvas.Pen.Width = 2;
-        for (int i = 0; i < n; ++i) {
-            canvas.Pen.Color = StepColor(s, i);
-            canvas.Ellipse(cx - i, cy - i, cx + i, cy + i);
-        }
+        canvas.Pen.Color = colours.back();
         return;
     }
     const int d = p.Direction;

@@ -1,10 +1,14 @@
 // The three-colour base gradient: line counts, colour steps, directions and mirroring.
 #include "bggenerator/Gradient3.h"
+#include "bggenerator/RadialRings.h"
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "render/EffectTestUtil.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -113,4 +117,58 @@ TEST(Gradient3, ThreeColourRunPassesTheMiddleColour) {
                                 RGB(60, 30, 0), RGB(60, 60, 0), RGB(60, 90, 0)};
     for (int y = 0; y < 7; ++y)
         EXPECT_EQ(bmp.Pixel(1, y), expected[y]) << y;
+}
+
+namespace {
+
+// The rings as the canvas draws them, one after another: the plain way.
+void CanvasRings(TBitmap& bmp, int cx, int cy, const std::vector<TColor>& colours) {
+    TCanvas& canvas = bmp.Canvas();
+    canvas.Brush.Style = TBrushStyle::Clear;
+    canvas.Pen.Width = 2;
+    for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
+        canvas.Pen.Color = colours[static_cast<std::size_t>(i)];
+        canvas.Ellipse(cx - i, cy - i, cx + i, cy + i);
+    }
+}
+
+} // namespace
+
+// Painted in one pass, the rings give the pixels the canvas gives drawing them one by one:
+// random centres inside, on the edge and outside the picture, fewer rings than the picture
+// needs (pixels beyond the last ring keep their colour), odd and even sizes, and a picture
+// large enough to be shared by two threads.
+TEST(Gradient3, RingsInOnePassEqualTheCanvasRings) {
+    std::mt19937 rng(31);
+    for (int round = 0; round < 40; ++round) {
+        const bool large = round == 39;
+        const int w = large ? 640 : 1 + static_cast<int>(rng() % 90);
+        const int h = large ? 450 : 1 + static_cast<int>(rng() % 70);
+        std::uniform_int_distribution<int> cxOf(-15, w + 15), cyOf(-15, h + 15);
+        const int cx = round % 5 == 0 ? w / 2 : cxOf(rng), cy = round % 5 == 0 ? h / 2 : cyOf(rng);
+        const int n = round == 1 ? 1 : round == 2 ? 2 : 1 + static_cast<int>(rng() % (w + h + 30));
+        std::vector<TColor> colours(static_cast<std::size_t>(n));
+        for (TColor& c : colours)
+            c = static_cast<TColor>(rng() & 0xFFFFFF);
+        const TBitmap start = Varied(w, h);
+        TBitmap plain = start, fast = start;
+        CanvasRings(plain, cx, cy, colours);
+        PaintRings(fast, cx, cy, colours);
+        ASSERT_TRUE(SamePixels(fast, plain)) << "round " << round << ": " << w << " x " << h
+                                             << " centre " << cx << "," << cy << " rings " << n;
+    }
+}
+
+// The canvas is left as the last ring leaves it: later layers rely on what they set only.
+TEST(Gradient3, RadialLeavesTheLastPenAndAClearBrush) {
+    TBitmap bmp(30, 20);
+    Gradient3Params p;
+    p.Colors3 = false;
+    p.C1 = RGB(0, 0, 0);
+    p.C2 = RGB(0, 0, 255);
+    Gradient3(bmp, p);
+    EXPECT_EQ(bmp.Canvas().Pen.Width, 2);
+    EXPECT_EQ(bmp.Canvas().Brush.Style, TBrushStyle::Clear);
+    // 19 rings (round(sqrt(30^2 + 20^2)) + 1): the last is blue round(18 * 255 / 19) = 242.
+    EXPECT_EQ(bmp.Canvas().Pen.Color, RGB(0, 0, 242));
 }
