@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -37,7 +38,12 @@ public:
     void Put(int x, int y) {
         if (x < 0 || y < 0 || x >= FW || y >= FH)
             return;
-        std::uint8_t* p = FBitmap.ScanLine(y) + 3 * x;
+        // The rows fetched once: a line puts thousands of single pixels.
+        if (!FRows) {
+            FRows = FBitmap.ScanLine(0);
+            FStride = FBitmap.Image().bytesPerLine();
+        }
+        std::uint8_t* p = FRows + y * FStride + 3 * static_cast<std::ptrdiff_t>(x);
         p[0] = FB;
         p[1] = FG;
         p[2] = FR;
@@ -88,6 +94,8 @@ private:
     TBitmap& FBitmap;
     int FW, FH;
     std::uint8_t FB, FG, FR;
+    std::uint8_t* FRows = nullptr;
+    std::ptrdiff_t FStride = 0;
 };
 
 // A one-pixel rectangle outline over l..r-1 and t..b-1.
@@ -143,13 +151,29 @@ void TCanvas::LineTo(int x, int y) {
     long long last = dir > 0 ? hi - start : start - lo; // inclusive
     first = std::max<long long>(first, 0);
     last = std::min<long long>(last, steps - 1);
+    if (first > last) {
+        FPenPos = QPoint(x, y);
+        return;
+    }
+    const long long bitmapWidth = FBitmap.Width(), bitmapHeight = FBitmap.Height();
+    // The minor offset of step i is (2 i minor + steps - 1) / (2 steps), rounded down. It
+    // grows by at most one per step (minor <= steps): worked out once, then carried along.
+    const long long twiceSteps = 2 * steps;
+    const __int128 num = static_cast<__int128>(2) * first * minor + steps - 1;
+    long long offset = static_cast<long long>(num / twiceSteps);
+    long long rest = static_cast<long long>(num % twiceSteps);
     for (long long i = first; i <= last; ++i) {
-        const __int128 num = static_cast<__int128>(2) * i * minor + steps - 1;
-        const long long offset = steps ? static_cast<long long>(num / (2 * steps)) : 0;
+        if (i > first) {
+            rest += 2 * minor;
+            if (rest >= twiceSteps) {
+                rest -= twiceSteps;
+                ++offset;
+            }
+        }
         const long long major = start + dir * i;
         const long long px = xMajor ? major : x0 + sx * offset;
         const long long py = xMajor ? y0 + sy * offset : major;
-        if (px < lo || py < -width || px > FBitmap.Width() + width || py > FBitmap.Height() + width)
+        if (px < lo || py < -width || px > bitmapWidth + width || py > bitmapHeight + width)
             continue;
         w.Stamp(static_cast<int>(px), static_cast<int>(py), width);
     }

@@ -2,7 +2,9 @@
 #include "platform/Bitmap.h"
 
 #include <QFont>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,50 @@ TEST(Canvas, WidePenLineIsTwoPixelsThick) {
         EXPECT_EQ(row.substr(1, 4), "####");
     }
     EXPECT_EQ(rows, 2);
+}
+
+namespace {
+
+// A line stepped the plain way: step i along the longer axis puts the point whose other
+// coordinate lies (2 i minor + steps - 1) / (2 steps) from the start, rounded down; the end
+// point is left out; a wider pen puts a square of its width around each point.
+void PlainLine(TBitmap& bmp, QPoint from, QPoint to, int width, TColor colour) {
+    const long long dx = std::llabs(static_cast<long long>(to.x()) - from.x());
+    const long long dy = std::llabs(static_cast<long long>(to.y()) - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const long long steps = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    for (long long i = 0; i < steps; ++i) {
+        const long long offset = (2 * i * minor + steps - 1) / (2 * steps);
+        const long long px = from.x() + (xMajor ? sx * i : sx * offset);
+        const long long py = from.y() + (xMajor ? sy * offset : sy * i);
+        const long long lo = width > 1 ? -(width / 2) : 0;
+        for (long long y = py + lo; y < py + lo + width; ++y)
+            for (long long x = px + lo; x < px + lo + width; ++x)
+                if (x >= 0 && y >= 0 && x < bmp.Width() && y < bmp.Height())
+                    bmp.SetPixel(static_cast<int>(x), static_cast<int>(y), colour);
+    }
+}
+
+} // namespace
+
+// Random lines of every slope, inside, across and outside the picture, with pens of one to
+// three pixels: the canvas puts the pixels of the plain stepping.
+TEST(Canvas, LinesPutThePixelsOfThePlainStepping) {
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> coord(-60, 120), width(1, 3);
+    for (int round = 0; round < 400; ++round) {
+        TBitmap canvas = WhiteWithRedPen(61, 47), plain = WhiteWithRedPen(61, 47);
+        const QPoint from(coord(rng), coord(rng)), to(coord(rng), coord(rng));
+        const int w = round < 200 ? 1 : width(rng);
+        canvas.Canvas().Pen.Width = w;
+        canvas.Canvas().MoveTo(from.x(), from.y());
+        canvas.Canvas().LineTo(to.x(), to.y());
+        PlainLine(plain, from, to, w, Red);
+        ASSERT_EQ(Mask(canvas, Red), Mask(plain, Red))
+            << "from " << from.x() << "," << from.y() << " to " << to.x() << "," << to.y()
+            << " pen " << w;
+    }
 }
 
 TEST(Canvas, HugeCoordinatesAreClippedWithoutHarm) {
