@@ -157,21 +157,23 @@ def bomb(size):
 
 
 def pill_button(w, h, state):
-    """A rounded glassy button; brighter under the mouse, darker and lower when pressed."""
+    """A glassy button filling its whole picture, brighter under the mouse, darker and lower
+    when pressed. Button pictures have no see-through pixels, so the corners are rounded by
+    two pixels only, in a dark neutral that sits on any background."""
     top, bottom = [((70, 120, 200), (20, 50, 110)), ((100, 160, 240), (30, 70, 150)),
                    ((20, 50, 110), (60, 100, 180))][state]
-    img = Image.new("RGB", (w, h), (16, 20, 32))
+    img = Image.new("RGB", (w, h), (40, 42, 48))
     grad = Image.new("RGB", (w, h))
     gd = ImageDraw.Draw(grad)
     for y in range(h):
         gd.line([(0, y), (w, y)], fill=lerp(top, bottom, y / (h - 1)))
     mask = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(mask).rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 1, fill=255)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=3, fill=255)
     img.paste(grad, (0, 0), mask)
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 1, outline=(180, 210, 255))
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=3, outline=(180, 210, 255))
     if state != 2:
-        d.line([(h // 2, 4), (w - h // 2, 4)], fill=(200, 225, 255))
+        d.line([(5, 3), (w - 6, 3)], fill=(200, 225, 255))
     return img
 
 
