@@ -90,8 +90,10 @@ __attribute__((target("avx2"))) void EightLaneRows(const PixelRows& rows, int fi
 }
 #endif
 
-void Run(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y,
-         int Angle) {
+} // namespace
+
+void EllipseBy(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int Height, int X,
+               int Y, int Angle) {
     if (Brightness == 0 || bitmap.Empty())
         return;
     const Scales s(std::max(Width, 1), std::max(Height, 1), X, Y, Angle);
@@ -139,13 +141,6 @@ void Run(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int Height
         runs(std::false_type{});
     else
         runs(std::true_type{});
-}
-
-} // namespace
-
-void EllipseBy(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int Height, int X,
-               int Y, int Angle) {
-    Run(way, bitmap, Brightness, Width, Height, X, Y, Angle);
 }
 
 void Ellipse(TBitmap& bitmap, int Brightness, int Width, int Height, int X, int Y, int Angle) {

@@ -6,6 +6,7 @@
 // within CosError of the library cosine, so where the product lies further than that (and
 // the rule's own float roundings) from a half, the whole number is the one the rule gives;
 // the few pixels nearer a half take the plain rule.
+#include "render/ByteMath.h"
 #include "render/EightLanes.h"
 
 #include <cstddef>
@@ -137,10 +138,8 @@ EIGHT_LANES void LightRow(std::uint8_t* row, int width, int X, const Squares& sq
                 plain(p, x + i);
                 continue;
             }
-            for (int k = 0; k < 3; ++k) {
-                const int v = p[k] + change[i];
-                p[k] = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-            }
+            for (int k = 0; k < 3; ++k)
+                p[k] = IntToUInt8(p[k] + change[i]);
         }
     }
 }

@@ -116,7 +116,9 @@ __attribute__((target("avx2"))) void EightLaneRows(const PixelRows& rows, int fi
 }
 #endif
 
-void Run(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
+} // namespace
+
+void StripBy(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
     if (Brightness == 0 || bitmap.Empty())
         return;
     Width = std::max(Width, 1);
@@ -167,12 +169,6 @@ void Run(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int X, int
         runs(std::false_type{});
     else
         runs(std::true_type{});
-}
-
-} // namespace
-
-void StripBy(LightingWay way, TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {
-    Run(way, bitmap, Brightness, Width, X, Y, Angle);
 }
 
 void Strip(TBitmap& bitmap, int Brightness, int Width, int X, int Y, int Angle) {

@@ -25,6 +25,15 @@ Gradient3Params Linear(int direction, bool mirrored, bool three, TColor c1, TCol
     return p;
 }
 
+// Radial from black to blue: ring i is blue round(i * 255 / N).
+Gradient3Params BlackToBlueRadial() {
+    Gradient3Params p;
+    p.Colors3 = false;
+    p.C1 = RGB(0, 0, 0);
+    p.C2 = RGB(0, 0, 255);
+    return p;
+}
+
 } // namespace
 
 TEST(Gradient3, LinearLeftEdgeTwoColoursStepsByAQuarter) {
@@ -86,10 +95,7 @@ TEST(Gradient3, RadialRingsGrowWithTheDistanceFromTheCentre) {
     // about its distance (the two-pixel pen lies inside each circle, and larger circles
     // paint over smaller ones).
     TBitmap bmp(100, 100);
-    Gradient3Params p;
-    p.Colors3 = false;
-    p.C1 = RGB(0, 0, 0);
-    p.C2 = RGB(0, 0, 255);
+    Gradient3Params p = BlackToBlueRadial();
     Gradient3(bmp, p);
     for (int y = 0; y < 100; y += 3)
         for (int x = 0; x < 100; x += 3) {
@@ -162,10 +168,7 @@ TEST(Gradient3, RingsInOnePassEqualTheCanvasRings) {
 // The canvas is left as the last ring leaves it: later layers rely on what they set only.
 TEST(Gradient3, RadialLeavesTheLastPenAndAClearBrush) {
     TBitmap bmp(30, 20);
-    Gradient3Params p;
-    p.Colors3 = false;
-    p.C1 = RGB(0, 0, 0);
-    p.C2 = RGB(0, 0, 255);
+    Gradient3Params p = BlackToBlueRadial();
     Gradient3(bmp, p);
     EXPECT_EQ(bmp.Canvas().Pen.Width, 2);
     EXPECT_EQ(bmp.Canvas().Brush.Style, TBrushStyle::Clear);
