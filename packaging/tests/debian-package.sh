@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks its control data and contents, checks that
-# apt can satisfy its dependencies here, installs it with dpkg into an empty root and starts
+# Builds the Debian package with CPack, checks its control data and contents, has lintian
+# find neither error nor warning in it, checks that apt can satisfy its dependencies here, installs it with dpkg into an empty root and starts
 # the program from there under Xvfb.
 # Usage: debian-package.sh BUILD-FOLDER
 set -euo pipefail
@@ -23,13 +23,23 @@ for field in "Package: stakkato" "Section: games" "Depends: .*libqt6widgets6" \
     grep -q "^ *$field" <<<"$info" || fail "control data lacks '$field'"
 done
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/stakkato ./usr/share/stakkato/stakkato.ini ./usr/share/stakkato/ReadMe.txt \
+for f in ./usr/games/stakkato ./usr/share/stakkato/stakkato.ini \
+    ./usr/share/doc/stakkato/copyright ./usr/share/doc/stakkato/changelog.gz \
+    ./usr/share/man/man6/stakkato.6.gz ./usr/share/stakkato/ReadMe.txt \
     ./usr/share/applications/io.github.stakkato.Stakkato.desktop \
     ./usr/share/metainfo/io.github.stakkato.Stakkato.metainfo.xml \
     ./usr/share/icons/hicolor/256x256/apps/io.github.stakkato.Stakkato.png; do
     grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
+! grep -q " ./usr/bin/" <<<"$contents" || fail "a games package puts nothing in /usr/bin"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/io.github.stakkato.Stakkato.desktop |
+    grep -q "^Exec=/usr/games/stakkato " || fail "the desktop file does not start /usr/games/stakkato"
 echo "ok   - $(basename "$deb"): control data and contents"
+
+# Debian's own package checker: no error and no warning.
+lintian --fail-on error,warning "$deb" \
+    >"$tmp/lintian.log" 2>&1 || { cat "$tmp/lintian.log"; fail "lintian finds faults in the package"; }
+echo "ok   - lintian finds no error and no warning"
 
 # apt resolves the dependencies against the system's package lists (when it has any).
 if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
@@ -46,4 +56,4 @@ dpkg --root="$root" --force-depends --force-script-chrootless --log=/dev/null -i
     >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fail "dpkg could not install the package"; }
 dpkg --root="$root" -s stakkato | grep -q "^Status: install ok installed" ||
     fail "dpkg does not list the package as installed"
-check_installed_start "$root" /usr
+check_installed_start "$root" /usr games

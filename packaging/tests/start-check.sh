@@ -1,6 +1,7 @@
 # Shared by the packaging tests: starts an installed program under Xvfb and checks that it
-# found its data folder. Source it, then call check_installed_start ROOT PREFIX, where the
-# program is ROOT/PREFIX/bin/stakkato and its data ROOT/PREFIX/share/stakkato.
+# found its data folder. Source it, then call check_installed_start ROOT PREFIX [BINDIR], where
+# the program is ROOT/PREFIX/BINDIR/stakkato (BINDIR is bin unless given) and its data
+# ROOT/PREFIX/share/stakkato.
 
 fail() {
     echo "FAIL - $*"
@@ -16,8 +17,8 @@ theme_size() {
 }
 
 check_installed_start() {
-    local root=$1 prefix=$2
-    local exe=$root$prefix/bin/stakkato data=$root$prefix/share/stakkato
+    local root=$1 prefix=$2 bindir=${3:-bin}
+    local exe=$root$prefix/$bindir/stakkato data=$root$prefix/share/stakkato
     [ -x "$exe" ] || fail "no program at $exe"
     for f in stakkato.ini ReadMe.txt stakkato.png; do
         [ -f "$data/$f" ] || fail "$f is not installed"
