@@ -1,6 +1,8 @@
 // Saving the running window as a theme: what the window changed is written over the theme in
-// use, the target's other sections stay, failures leave the file whole and tell the user; and
-// a theme saved after changes made through the window looks the same when started again.
+// use as it was read (whatever happened to its file since; only picture keys come from the
+// file), places and sizes as they stand even outside the reader's ranges, the target's other
+// sections stay, failures leave the file whole and tell the user; and a theme saved after
+// changes made through the window looks the same when started again.
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
 #include "platform/Widgets.h"
