@@ -1,5 +1,5 @@
-// Reading the theme into the window: game settings, window, geometry, default layout, cell
-// pictures, visual style; then the first game starts.
+// Reading the theme into the window: game settings, visual style, window, geometry, default
+// layout, cell pictures; then the first game starts.
 #include "shell/MainUnit.h"
 
 #include "platform/IniFile.h"
@@ -37,6 +37,10 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     PicturesPath = Theme.PicturesPath;
     W.LevelMI[Game.InitialLevel - 1]->setChecked(true);
     W.FigureGradientSE->setValue(Look.FigureGradient);
+    // The visual style first: the boxes, the captions painted into the background and the
+    // button pictures are made once, below, and a system colour in them must be the one the
+    // window and the labels show, that of the theme's style.
+    Applier.ApplyStyle(WindowLook.StyleName);
     Applier.ApplyWindow(WindowLook, Look);
     Applier.ApplyControls(Theme);
     Applier.ApplyTexts(Theme);
@@ -58,8 +62,6 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     Stats.MakeSkins(Theme.Values, View.BackgroundPicture(), folders,
                     ValueBrushColor(Look, Look.WindowColor));
     Applier.SkinButtons(Theme, View.BackgroundPicture(), folders);
-
-    Applier.ApplyStyle(WindowLook.StyleName);
     PrepareScreen();
 
     if (fileName != LoadedFile && CorrectFile(fileName)) {

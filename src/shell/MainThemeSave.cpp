@@ -6,12 +6,10 @@
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
 #include "platform/Widgets.h"
-#include "shell/ShellUtils.h"
 #include "theme/ThemeReader.h"
 #include "theme/ThemeSave.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -36,12 +34,12 @@ void CollectLook(const QWidget& widget, TControlLook& look, bool withSize) {
 } // namespace
 
 TThemeValues TMainForm::CurrentTheme() const {
-    TThemeValues values;
-    TThemeReadContext context;
-    context.ExePath = ExePath;
-    if (!LoadedFile.isEmpty())
-        context.IniPath = GetPathStr(QFileInfo(LoadedFile).absolutePath());
-    ReadTheme(TMemIniFile(LoadedFile), values, context);
+    // The theme as it was read at start-up, not as its file reads now: the file may have been
+    // edited, moved or deleted since, and the window shows what it read then.
+    TThemeValues values = Theme;
+    // Only the picture keys come from the file (their defaults when it is gone): the window
+    // keeps the pictures, not their names.
+    ReadCopiedKeys(TMemIniFile(LoadedFile), values);
 
     values.GameType = Game.GameType;
     values.Person = Game.Person;

@@ -89,7 +89,8 @@ void AddMainKeys(std::vector<TThemeKey>& keys) {
             v.Person = v.Figures = v.Bombs = false;
     });
     add.Int(
-        "InitialLevel", [](V& v) { return &v.InitialLevel; }, MinLevel, MaxThemeLevel);
+           "InitialLevel", [](V& v) { return &v.InitialLevel; }, MinLevel, MaxThemeLevel)
+        .ClampOnWrite = true;
     add.Int(
         "FigureSize", [](V& v) { return &v.Look.FigureSize; }, 8, 64);
     add.Int(
@@ -144,6 +145,9 @@ void AddPictureKeys(std::vector<TThemeKey>& keys) {
         v.PicturesPath = ResolvePicturesPath(v.PicturesPath, c.IniPath, c.ExePath);
     });
     AddGradientKeys(add, {}, [](V& v) -> TAreaPaint& { return v.Background.Picture; });
+    // The background's pictures and the cell pictures are taken from the theme file when a
+    // theme is saved.
+    const std::size_t copiedFrom = keys.size();
     add.String("BackgroundPath", [](V& v) { return &v.Background.BackgroundPath; });
     add.String("Background", [](V& v) { return &v.Background.Background; });
     add.Bool("Tile", [](V& v) { return &v.Background.Tile; });
@@ -155,6 +159,8 @@ void AddPictureKeys(std::vector<TThemeKey>& keys) {
         add.String("Figure" + Num(k + 1), [k](V& v) { return &v.FigureFiles[k]; });
     for (int k = 0; k < PersonPictureCount; ++k)
         add.String("Person" + Num(k + 1), [k](V& v) { return &v.PersonFiles[k]; });
+    for (std::size_t i = copiedFrom; i < keys.size(); ++i)
+        keys[i].Copied = true;
 }
 
 void AddBoxKeys(std::vector<TThemeKey>& keys) {

@@ -47,6 +47,12 @@ struct TThemeKey {
     bool EmptyMeansDefault = false;                // strings: an empty value keeps the default
     bool Language = false;                         // a caption or menu text: also in language files
     std::function<bool(const TThemeValues&)> When; // read only when this holds
+    // A picture file or picture setting: a saved theme copies it from the theme file in use
+    // instead of writing what the window holds.
+    bool Copied = false;
+    // The setting may hold a value the format has not (the menu's level 13): written clamped
+    // into the range. Every other value is written as it stands; the reader clamps it.
+    bool ClampOnWrite = false;
 
     QString DefaultNote; // the default when it follows another setting
     QString RangeNote;   // the range when it follows other settings

@@ -129,8 +129,11 @@ void AddButton(std::vector<TThemeKey>& keys, int i) {
                         [i, s](V& v) -> TAreaPaint& { return v.Buttons[i].State[s]; });
     add.Bool("Rectangle", [b](V& v) { return &b(v).Rectangle; });
     AddEffects(add, b);
-    for (int s = 0; s < 3; ++s)
-        add.String("Figure" + QString::number(s + 1), [b, s](V& v) { return &b(v).Figure[s]; });
+    for (int s = 0; s < 3; ++s) {
+        TThemeKey& k =
+            add.String("Figure" + QString::number(s + 1), [b, s](V& v) { return &b(v).Figure[s]; });
+        k.Copied = true; // a saved theme takes it from the theme file in use
+    }
 }
 
 void AddText(std::vector<TThemeKey>& keys, int i) {
@@ -153,8 +156,11 @@ void AddValue(std::vector<TThemeKey>& keys, int i) {
            "Format", [l](V& v) { return &l(v).Format; }, 0, 9)
         .Reset = [l](V& v) { l(v).Format = 0; };
     AddEffects(add, l);
-    for (int d = 0; d < 10; ++d)
-        add.String("Figure" + QString::number(d), [l, d](V& v) { return &l(v).Figure[d]; });
+    for (int d = 0; d < 10; ++d) {
+        TThemeKey& k =
+            add.String("Figure" + QString::number(d), [l, d](V& v) { return &l(v).Figure[d]; });
+        k.Copied = true;
+    }
 }
 
 } // namespace

@@ -91,13 +91,26 @@ void ReadTheme(const TMemIniFile& ini, TThemeValues& values, const TThemeReadCon
     }
 }
 
+void ReadCopiedKeys(const TMemIniFile& ini, TThemeValues& values) {
+    const TThemeValues defaults;
+    for (const TThemeKey& key : ThemeKeys()) {
+        if (!key.Copied)
+            continue;
+        // The empty theme's value first: a key the file lacks is written with its default.
+        std::visit(
+            [&defaults, &key](auto* to) { *to = *std::get<decltype(to)>(RefOf(key, defaults)); },
+            key.Value(values));
+        ReadKey(ini, key, values);
+    }
+}
+
 QString KeyValueText(const TThemeKey& key, const TThemeValues& values) {
     const TValueRef ref = RefOf(key, values);
     if (auto text = std::get_if<QString*>(&ref))
         return **text;
     int value = Current(ref, key.Offset);
     int lo, hi;
-    if (RangeFor(key, ref, values, lo, hi))
+    if (key.ClampOnWrite && RangeFor(key, ref, values, lo, hi))
         value = Clamp(value, lo, hi);
     if (key.Kind == TKeyKind::Boolean)
         value = value != 0 ? 1 : 0;

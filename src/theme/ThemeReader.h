@@ -18,11 +18,17 @@ enum class TThemeScope { All, Language };
 void ReadTheme(const TMemIniFile& ini, TThemeValues& values, const TThemeReadContext& context,
                TThemeScope scope = TThemeScope::All);
 
-// Writes every key (or the language keys) of `values`, numbers clamped into their ranges,
-// booleans as 1 and 0, so that reading gives the same values back. The file is not saved.
+// Reads only the keys a saved theme copies from the theme file in use (TThemeKey::Copied: the
+// picture files and picture settings); a key the file lacks takes the empty theme's value.
+void ReadCopiedKeys(const TMemIniFile& ini, TThemeValues& values);
+
+// Writes every key (or the language keys) of `values`, booleans as 1 and 0, numbers as they
+// stand (places and sizes moved outside their ranges at run time included: the reader clamps
+// them when the file is read), so that reading gives the same values back. The file is not
+// saved.
 void WriteTheme(TMemIniFile& ini, const TThemeValues& values, TThemeScope scope = TThemeScope::All);
 
-// One key's setting as the file holds it.
+// One key's setting as the file holds it (clamped only where the key says so).
 QString KeyValueText(const TThemeKey& key, const TThemeValues& values);
 
 // A line of the key listing, for the documentation of the theme format.

@@ -1,11 +1,14 @@
 // Saving the running window as a theme: what the window changed is written over the theme in
-// use, the target's other sections stay, failures leave the file whole and tell the user; and
-// a theme saved after changes made through the window looks the same when started again.
+// use as it was read (whatever happened to its file since; only picture keys come from the
+// file), places and sizes as they stand even outside the reader's ranges, the target's other
+// sections stay, failures leave the file whole and tell the user; and a theme saved after
+// changes made through the window looks the same when started again.
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
 #include "platform/Widgets.h"
 #include "support/RecordingDesktop.h"
 #include "support/WindowFixture.h"
+#include "theme/ThemeReader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +17,10 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -204,4 +211,192 @@ TEST_F(SaveWindow, SavedThemeStartsAsTheSameWindow) {
     original.Game.NewGame();
     FollowStyle(original);
     EXPECT_NE(original.grab().toImage(), first);
+}
+
+namespace {
+
+// A theme with a look of its own wherever the window keeps one: the window, the background
+// paint, the field, the next box and the table; and picture keys in every kind of section.
+const QByteArray OwnLook =
+    "[Stakkato]\nColor=$00203040\nBorder=0\nTransparentColor=$00FF00FF\nTransparent=1\n"
+    "[Pictures]\nGradient=2\nGradientR1=10\nGradientG2=20\nBackground=sky.png\n"
+    "Texture=grain.png\nTextureTransparency=50\nFigure1=cell1.png\nPerson2=walk.png\n"
+    "[Field]\nColor=$00102030\nGrid=0\nGridColor=$00405060\nShadow=1\nShadowColor=$00708090\n"
+    "Transparency=0\nBrightnessR=12\nGradient=1\nGradientR1=200\nFinalGradient=1\n"
+    "FinalGradientB2=33\n"
+    "[Next]\nGrid=0\nBrightnessG=-7\nGradient=3\nGradientB3=99\n"
+    "[Table]\nGridColor=$00A0B0C0\nEven=1\nTransparency=0\nBrightness1R=5\nGradient2=4\n"
+    "Gradient2G4=77\nFinalGradient1=1\n"
+    "[ButtonStart]\nFigure1=s1.png\n[ValueScore]\nFigure0=z.png\n";
+
+} // namespace
+
+// Why: the window shows the theme it read at start-up; a theme file edited, moved or deleted
+// since must not change what saving writes, except the picture keys, which are copied from
+// the file in use (their defaults when it is gone).
+TEST_F(SaveWindow, SavesTheLookAsReadWhateverHappenedToTheFileSince) {
+    struct Case {
+        const char* What;
+        std::function<void(const QString& theme)> Touch;
+        // The copied picture keys as the saved theme must have them.
+        std::vector<std::array<const char*, 3>> Pictures;
+    };
+    const std::vector<std::array<const char*, 3>> defaults{
+        {"Pictures", "Background", ""},
+        {"Pictures", "Texture", ""},
+        {"Pictures", "TextureTransparency", "32"},
+        {"Pictures", "Figure1", ""},
+        {"Pictures", "Person2", ""},
+        {"ButtonStart", "Figure1", ""},
+        {"ValueScore", "Figure0", ""}};
+    const std::vector<Case> cases{
+        {"edited",
+         [](const QString& theme) {
+             QFile f(theme);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("[Stakkato]\nColor=0\nBorder=1\nTransparent=0\n"
+                     "[Field]\nColor=255\nGrid=1\nBrightnessR=0\n[Next]\nGradient=0\n"
+                     "[Table]\nEven=0\n"
+                     "[Pictures]\nBackground=other.png\nFigure1=new1.png\n"
+                     "[ButtonStart]\nFigure1=new-s1.png\n");
+         },
+         {{"Pictures", "Background", "other.png"},
+          {"Pictures", "Texture", ""},
+          {"Pictures", "TextureTransparency", "32"},
+          {"Pictures", "Figure1", "new1.png"},
+          {"Pictures", "Person2", ""},
+          {"ButtonStart", "Figure1", "new-s1.png"},
+          {"ValueScore", "Figure0", ""}}},
+        {"deleted", [](const QString& theme) { ASSERT_TRUE(QFile::remove(theme)); }, defaults},
+        {"moved", [](const QString& theme) { ASSERT_TRUE(QFile::rename(theme, theme + ".moved")); },
+         defaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString theme = Write(QStringLiteral("own-%1.ini").arg(c.What), OwnLook);
+        Start({theme, "--seed=5"});
+        const QString before = Files.FilePath(QStringLiteral("before-%1.ini").arg(c.What));
+        ASSERT_TRUE(Form->SaveIniFile(before));
+        c.Touch(theme);
+        const QString after = Files.FilePath(QStringLiteral("after-%1.ini").arg(c.What));
+        ASSERT_TRUE(Form->SaveIniFile(after));
+        EXPECT_TRUE(Told.isEmpty());
+
+        const TMemIniFile was(before), is(after);
+        // The look as read: a few keys of each kind, from the file as it was at start-up.
+        for (auto [section, key, value] :
+             std::vector<std::array<const char*, 3>>{{"Stakkato", "Color", "2109504"},
+                                                     {"Stakkato", "Border", "0"},
+                                                     {"Stakkato", "TransparentColor", "16711935"},
+                                                     {"Stakkato", "Transparent", "1"},
+                                                     {"Field", "Color", "1056816"},
+                                                     {"Field", "Grid", "0"},
+                                                     {"Field", "GridColor", "4214880"},
+                                                     {"Field", "Transparency", "0"},
+                                                     {"Field", "BrightnessR", "12"},
+                                                     {"Field", "Gradient", "1"},
+                                                     {"Field", "FinalGradientB2", "33"},
+                                                     {"Next", "Grid", "0"},
+                                                     {"Next", "BrightnessG", "-7"},
+                                                     {"Next", "GradientB3", "99"},
+                                                     {"Table", "GridColor", "10531008"},
+                                                     {"Table", "Even", "1"},
+                                                     {"Table", "Transparency", "0"},
+                                                     {"Table", "Brightness1R", "5"},
+                                                     {"Table", "Gradient2G4", "77"},
+                                                     {"Table", "FinalGradient1", "1"},
+                                                     {"Pictures", "Gradient", "2"},
+                                                     {"Pictures", "GradientG2", "20"}})
+            EXPECT_EQ(is.ReadString(section, key, "<missing>").toStdString(), value)
+                << section << " " << key;
+        // Every key but the copied ones as before the file was touched.
+        for (const TThemeKey& key : ThemeKeys()) {
+            if (key.IsStep() || key.Copied)
+                continue;
+            EXPECT_EQ(is.ReadString(key.Section, key.Key, "<missing>").toStdString(),
+                      was.ReadString(key.Section, key.Key, "<missing>").toStdString())
+                << key.Section.toStdString() << " " << key.Key.toStdString();
+        }
+        for (auto [section, key, value] : c.Pictures)
+            EXPECT_EQ(is.ReadString(section, key, "<missing>").toStdString(), value)
+                << section << " " << key;
+        Form.reset();
+    }
+}
+
+// Why: a place or size changed through the window is saved as it is, even outside the range
+// the reader allows; the reader clamps it when the theme is read again, so nothing is lost
+// that the reader would keep.
+TEST_F(SaveWindow, WritesPlacesAndSizesAsTheyAreAndTheReaderClampsThem) {
+    Start({Write("plain.ini", "; the default look\n"), "--seed=5"});
+    auto select = [this](const char* name) { Form->LayoutDrag().SetControl(Find<QWidget>(name)); };
+    auto repeat = [this](int times, int key, Qt::KeyboardModifiers mods) {
+        for (int i = 0; i < times; ++i)
+            Key(key, mods);
+    };
+    struct Case {
+        const char *Section, *Key;
+        std::function<void()> Change;
+        int Written, Read;
+    };
+    const std::vector<Case> cases{
+        // A caption dragged off the left edge, a value above the top.
+        {"TextScore", "Left",
+         [&] {
+             auto* w = Find<QWidget>("ScoreTL");
+             CtrlDrag(w, {-80 - w->x(), 0});
+         },
+         -80, 0},
+        {"ValueScore", "Top",
+         [&] {
+             auto* w = Find<QWidget>("ScoreVL");
+             CtrlDrag(w, {0, -5 - w->y()});
+         },
+         -5, 0},
+        // A button dragged past the right edge: the reader puts it flush with it.
+        {"ButtonMenu", "Left",
+         [&] {
+             CtrlDrag(Find<QWidget>("MenuSB"), {900, 0});
+         },
+         1016, 948 - 80},
+        // A button made lower than the reader's 32 pixels.
+        {"ButtonPause", "Height",
+         [&] {
+             select("PauseSB");
+             repeat(10, Qt::Key_Up, Qt::ShiftModifier);
+         },
+         22, 32},
+        // Fonts made larger than the reader's limits: 32 points for buttons, 64 for labels.
+        {"ButtonStart", "Size",
+         [&] {
+             select("StartSB");
+             repeat(32, Qt::Key_Equal, Qt::ControlModifier);
+         },
+         40, 32},
+        {"TextLines", "Size",
+         [&] {
+             select("LinesTL");
+             repeat(58, Qt::Key_Equal, Qt::ControlModifier);
+         },
+         70, 64},
+    };
+    for (const Case& c : cases)
+        c.Change();
+    const QString saved = Files.FilePath("unclamped.ini");
+    ASSERT_TRUE(Form->SaveIniFile(saved));
+
+    const TMemIniFile file(saved);
+    TThemeValues again;
+    ReadTheme(file, again, TThemeReadContext{});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Section) + " " + c.Key);
+        EXPECT_EQ(file.ReadString(c.Section, c.Key, {}).toStdString(), std::to_string(c.Written));
+        const TThemeKey* key = nullptr;
+        for (const TThemeKey& k : ThemeKeys())
+            if (!k.IsStep() && k.Section == QLatin1String(c.Section) &&
+                k.Key == QLatin1String(c.Key))
+                key = &k;
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(KeyValueText(*key, again).toStdString(), std::to_string(c.Read));
+    }
 }

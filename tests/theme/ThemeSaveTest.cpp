@@ -1,15 +1,20 @@
 // Saving a theme: the order of sections and keys in a saved file, the picture folder made
-// relative to the file's folder, values the reader clamps written as it reads them, and the
-// other sections of the target kept.
+// relative to the file's folder, values as the reader took them written so, values set
+// outside the reader's ranges written as they are, the picture keys copied from the theme in
+// use, and the other sections of the target kept.
 #include "theme/ThemeSave.h"
 #include "platform/IniFile.h"
+#include "theme/ThemeKeys.h"
 #include "theme/ThemeReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -164,4 +169,89 @@ TEST(ThemeSave, KeepsOtherSectionsAndFindsThePictureFolderAgain) {
     const TThemeValues again = ReadFile(target, dir.path() + "/");
     EXPECT_EQ(QDir(again.PicturesPath).canonicalPath(),
               QDir(dir.path() + "/art/cells").canonicalPath());
+}
+
+// Why: a place, size or font changed at run time may lie outside what the reader accepts;
+// the saved theme keeps it as it is and the reader clamps it when the theme is read. Only the
+// menu's level 13, which the format has not, is written as 12.
+TEST(ThemeSave, WritesValuesOutsideTheReadersRangesAsTheyAre) {
+    struct Case {
+        const char *Section, *Key;
+        std::function<void(TThemeValues&)> Set;
+        const char* Written;
+    };
+    const std::vector<Case> cases{
+        {"TextScore", "Left", [](TThemeValues& v) { v.Texts[0].Look.Left = -80; }, "-80"},
+        {"ValueLife", "Top", [](TThemeValues& v) { v.Values[3].Look.Top = 5000; }, "5000"},
+        {"ButtonPause", "Height", [](TThemeValues& v) { v.Buttons[1].Look.Height = 20; }, "20"},
+        {"ButtonPause", "Width", [](TThemeValues& v) { v.Buttons[1].Look.Width = 400; }, "400"},
+        {"ButtonMenu", "Left", [](TThemeValues& v) { v.Buttons[9].Look.Left = 1016; }, "1016"},
+        {"ButtonStart", "Size", [](TThemeValues& v) { v.Buttons[0].Look.Font.Size = 40; }, "40"},
+        {"TextLines", "Size", [](TThemeValues& v) { v.Texts[1].Look.Font.Size = 70; }, "70"},
+        {"ValueLevel", "Size", [](TThemeValues& v) { v.Values[2].Look.Font.Size = 6; }, "6"},
+        {"Stakkato", "InitialLevel", [](TThemeValues& v) { v.InitialLevel = 13; }, "12"},
+    };
+    TThemeValues values = ReadFile(QString());
+    for (const Case& c : cases)
+        c.Set(values);
+    TMemIniFile ini{QString()};
+    WriteThemeOrdered(ini, values);
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.ReadString(c.Section, c.Key, {}).toStdString(), c.Written)
+            << c.Section << " " << c.Key;
+}
+
+// Why: saving copies the picture keys, and only those, from the theme file in use; a picture
+// key the file lacks goes back to its default rather than keeping what the window read.
+TEST(ThemeSave, CopiedKeysAreThePictureKeysOnly) {
+    QStringList copied;
+    for (const TThemeKey& key : ThemeKeys())
+        if (!key.IsStep() && key.Copied)
+            copied << key.Section + "/" + key.Key;
+    QStringList pictures{"Pictures/BackgroundPath", "Pictures/Background",
+                         "Pictures/Tile",           "Pictures/Generator",
+                         "Pictures/Texture",        "Pictures/TextureTransparency",
+                         "Pictures/TextureRelief"};
+    for (int k = 1; k <= 33; ++k)
+        pictures << QStringLiteral("Pictures/Figure%1").arg(k);
+    for (int k = 1; k <= 3; ++k)
+        pictures << QStringLiteral("Pictures/Person%1").arg(k);
+    for (const char* b :
+         {"Start", "Pause", "Up", "Left", "Right", "Down", "Space", "Minimize", "Close", "Menu"})
+        for (int s = 1; s <= 3; ++s)
+            pictures << QStringLiteral("Button%1/Figure%2").arg(QLatin1String(b)).arg(s);
+    for (const char* l : {"Score", "Lines", "Level", "Life", "HighScore"})
+        for (int d = 0; d <= 9; ++d)
+            pictures << QStringLiteral("Value%1/Figure%2").arg(QLatin1String(l)).arg(d);
+    EXPECT_EQ(copied, pictures);
+
+    // Every key of the file differs from the values; only the copied ones are taken.
+    TThemeValues values = ReadFile(QString());
+    values.Background.TextureTransparency = 70; // lacking in the file: back to 32
+    values.Buttons[2].Figure[1] = "kept.png";   // likewise: back to empty
+    TMemIniFile file{QString()};
+    file.WriteString("Field", "Color", "255");
+    file.WriteString("Stakkato", "Color", "255");
+    file.WriteString("TextScore", "Left", "3");
+    file.WriteString("Pictures", "Gradient", "3");
+    file.WriteString("Pictures", "Tile", "1");
+    file.WriteString("Pictures", "Generator", "7");
+    file.WriteString("Pictures", "Background", "sky.png");
+    file.WriteString("Pictures", "Person3", "bomb.png");
+    file.WriteString("ButtonMenu", "Figure2", "hot.png");
+    file.WriteString("ValueLife", "Figure9", "nine.png");
+    const TThemeValues before = values;
+    ReadCopiedKeys(file, values);
+    EXPECT_EQ(values.Look.FieldColor, before.Look.FieldColor);
+    EXPECT_EQ(values.Window.Color, before.Window.Color);
+    EXPECT_EQ(values.Texts[0].Look.Left, before.Texts[0].Look.Left);
+    EXPECT_EQ(values.Background.Picture.Gradient, 0);
+    EXPECT_TRUE(values.Background.Tile);
+    EXPECT_EQ(values.Background.Picture.Generator, 7);
+    EXPECT_EQ(values.Background.Background, "sky.png");
+    EXPECT_EQ(values.PersonFiles[2], "bomb.png");
+    EXPECT_EQ(values.Buttons[9].Figure[1], "hot.png");
+    EXPECT_EQ(values.Values[3].Figure[9], "nine.png");
+    EXPECT_EQ(values.Background.TextureTransparency, 32);
+    EXPECT_EQ(values.Buttons[2].Figure[1], "");
 }
