@@ -81,7 +81,7 @@ void TFileMenus::ThemeMIClick(const QString& exePath, const QString& loadedFile)
 }
 
 void TFileMenus::LanguageMIClick(const QString& exePath, const QString& loadedFile) {
-    // The language folder path is always known afterwards, so "None" names a file in it.
+    // The language folder path is known afterwards even when it holds no files.
     if (LangPath.isEmpty())
         LangPath = GetPathStr(exePath) + QStringLiteral("Languages/");
     if (!LoadLangs)

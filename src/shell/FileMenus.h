@@ -29,7 +29,7 @@ public:
     void LanguageMIClick(const QString& exePath, const QString& loadedFile);
     // A theme item's hint (relative path without extension); a file that has gone does nothing.
     void FilesClick(const QString& hint);
-    // A language item's hint, or that of "None".
+    // A language item's hint.
     void LangClick(const QString& hint);
 
     bool ThemesLoaded() const { return !LoadThemes; }

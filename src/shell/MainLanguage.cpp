@@ -9,13 +9,16 @@
 #include <QFileInfo>
 
 void TMainForm::LoadLangFile(const QString& fileName) {
-    if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
+    if (fileName.isEmpty()) {
+        CopyThemeKeys(ThemeTexts, Theme, TThemeScope::Language);
+        Applier.ApplyTexts(Theme);
+    } else if (QFileInfo(fileName).isFile()) {
         const TMemIniFile ini(fileName);
         ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
         Applier.ApplyTexts(Theme);
     }
-    // Remembered even when the file does not exist ("None" names no file on purpose); the
-    // same name again leaves the settings file alone.
+    // Remembered even when the file does not exist; the same name again leaves the settings
+    // file alone.
     if (fileName != LangFile) {
         LangFile = fileName;
         StoreLanguage(fileName);

@@ -12,8 +12,8 @@ void TMainForm::WireFileMenus() {
             [this] { Menus.ThemeMIClick(ExePath, LoadedFile); });
     connect(W.LanguageMI, &QMenu::aboutToShow, this,
             [this] { Menus.LanguageMIClick(ExePath, LoadedFile); });
-    connect(W.NoneMI, &QAction::triggered, this,
-            [this] { Menus.LangClick(W.NoneMI->statusTip()); });
+    // "None" is no language at all, whatever its translated text would name as a file.
+    connect(W.NoneMI, &QAction::triggered, this, [this] { LoadLangFile(QString()); });
 
     // The dialogs only ever open on the player's request; a cancelled one does nothing.
     connect(W.OpenMI, &QAction::triggered, this, [this] { OpenTheme(); });

@@ -30,6 +30,7 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     Theme = ThemeDefaultsFor(Game);
     Theme.PicturesPath = PicturesPath;
     ReadTheme(ini, Theme, ThemeContext);
+    ThemeTexts = Theme;
 
     ApplyGameSettings(Theme, Game);
     Look = Theme.Look;

@@ -40,6 +40,8 @@ public:
 
     // --- Theme and language ------------------------------------------------------------
     void LoadIniFile(const QString& fileName);
+    // Applies a language file and remembers it; an empty name is no language: the theme's
+    // own captions and menu texts come back.
     void LoadLangFile(const QString& fileName);
     // Writes the captions and menu texts into a language file (other keys in it stay). A
     // file that cannot be read or written is left whole and the user is told; returns
@@ -147,6 +149,7 @@ private:
     TAppearance Look;
     TThemeWindow WindowLook;
     TThemeValues Theme;             // the theme in use as read (captions follow the language)
+    TThemeValues ThemeTexts;        // its own captions and menu texts, for "no language"
     TThemeReadContext ThemeContext; // its folders and the labels' first sizes
     QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;
     TMainWidgets W;

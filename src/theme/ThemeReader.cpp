@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -108,6 +109,20 @@ void WriteTheme(TMemIniFile& ini, const TThemeValues& values, TThemeScope scope)
     for (const TThemeKey& key : ThemeKeys())
         if (!key.IsStep() && InScope(key, scope))
             ini.WriteString(key.Section, key.Key, KeyValueText(key, values));
+}
+
+void CopyThemeKeys(const TThemeValues& from, TThemeValues& to, TThemeScope scope) {
+    for (const TThemeKey& key : ThemeKeys()) {
+        if (key.IsStep() || !InScope(key, scope))
+            continue;
+        const TValueRef source = RefOf(key, from);
+        std::visit(
+            [&](auto* value) {
+                using T = std::remove_pointer_t<decltype(value)>;
+                *std::get<T*>(key.Value(to)) = *value;
+            },
+            source);
+    }
 }
 
 std::vector<TThemeKeyInfo> ListThemeKeys() {

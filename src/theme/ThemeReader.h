@@ -22,6 +22,10 @@ void ReadTheme(const TMemIniFile& ini, TThemeValues& values, const TThemeReadCon
 // booleans as 1 and 0, so that reading gives the same values back. The file is not saved.
 void WriteTheme(TMemIniFile& ini, const TThemeValues& values, TThemeScope scope = TThemeScope::All);
 
+// Copies the settings of every key (or of the language keys) from one set of values to
+// another, as they stand: nothing is read, clamped or computed.
+void CopyThemeKeys(const TThemeValues& from, TThemeValues& to, TThemeScope scope);
+
 // One key's setting as the file holds it.
 QString KeyValueText(const TThemeKey& key, const TThemeValues& values);
 

@@ -130,21 +130,41 @@ TEST_F(LanguageFileTest, AFailedSaveLeavesTheFileAndTellsThePlayer) {
     EXPECT_TRUE(Told[1].contains(big));
 }
 
-// "None" asks for the file named after its (translated) text in the language folder, which
-// normally is not there: no text changes, and that name is remembered.
-TEST_F(LanguageFileTest, NoneNamesItsOwnTextInTheLanguageFolder) {
+// Why: "None" means no language. The theme's own captions and menu texts must come back at
+// once, not at the next start, and the settings file must store no language rather than a
+// file named after the translated text ("Keine.ini"), which does not exist.
+TEST_F(LanguageFileTest, NoneBringsBackTheThemesOwnTextsAndStoresNoLanguage) {
     Start({Theme()});
-    QMenu* language = Find<QMenu>("LanguageMI");
-    emit language->aboutToShow();
-    Find<QAction>("NoneMI")->trigger();
-    const QString none = Form->LanguageFile();
-    EXPECT_TRUE(none.endsWith(QStringLiteral("/Languages/None.ini"))) << none.toStdString();
-    EXPECT_EQ(ReadBootFile().Language, none);
-    EXPECT_EQ(Text("StartSB"), QStringLiteral("Go"));
+    Form->LoadLangFile(Write(QStringLiteral("de.ini"),
+                             "[ButtonStart]\nCaption=Los\n[TextHighScore]\nCaption=Rekord\n"
+                             "[PopupMenu]\nPause=Anhalten\nOpen=Oeffnen\nNone=Keine\n"));
+    ASSERT_EQ(Text("StartSB"), QStringLiteral("Los"));
+    ASSERT_EQ(Text("NameTL"), QStringLiteral("Stakkato")); // the key's name, not the theme's
+    ASSERT_EQ(Text("NoneMI"), QStringLiteral("Keine"));
 
-    Form->LoadLangFile(Write(QStringLiteral("de.ini"), "[PopupMenu]\nNone=Keine\n"));
+    emit Find<QMenu>("LanguageMI")->aboutToShow();
     Find<QAction>("NoneMI")->trigger();
-    EXPECT_EQ(Form->LanguageFile(), none.chopped(8) + QStringLiteral("Keine.ini"));
+    struct TCase {
+        const char* Component;
+        const char* Expected;
+    };
+    const TCase theThemes[] = {
+        {"StartSB", "Go"},  {"HighScoreTL", "Best"}, {"NameTL", "Blocks"}, {"PauseMI", "Hold"},
+        {"OpenMI", "Load"}, {"Open2MI", "Load"},     {"NoneMI", "None"},   {"ThemeMI", "Looks"},
+    };
+    for (const TCase& c : theThemes)
+        EXPECT_EQ(Text(c.Component), QString::fromLatin1(c.Expected)) << c.Component;
+    EXPECT_TRUE(Form->LanguageFile().isEmpty());
+    const TMemIniFile boot(GetBootFile(false));
+    EXPECT_EQ(boot.ReadString(QStringLiteral("Boot"), QStringLiteral("Language"),
+                              QStringLiteral("unset")),
+              QString());
+
+    // The next start takes the theme and the (empty) language from the settings file.
+    Start({});
+    EXPECT_EQ(Form->ThemeFile(), Theme());
+    EXPECT_EQ(Text("StartSB"), QStringLiteral("Go"));
+    EXPECT_EQ(Text("PauseMI"), QStringLiteral("Hold"));
 }
 
 } // namespace

@@ -231,6 +231,21 @@ TEST_F(TReaderFixture, TheLanguageScopeReadsCaptionsOnly) {
     EXPECT_EQ(v.Look.FigureSize, 20);
 }
 
+// Copying the language keys takes the captions and menu texts back from the theme as read
+// and leaves everything else as it stands (what "no language" needs).
+TEST_F(TReaderFixture, CopyingTheLanguageKeysTakesCaptionsAndMenuTextsOnly) {
+    const TThemeValues theme =
+        Read("[ButtonStart]\nCaption=Go\n[TextStakkato]\nCaption=Blocks\n[PopupMenu]\nClose=Off\n");
+    TThemeValues now = Read("[ButtonStart]\nCaption=Los\nWidth=40\n[PopupMenu]\nClose=Zu\n"
+                            "[Stakkato]\nFigureSize=20\n");
+    CopyThemeKeys(theme, now, TThemeScope::Language);
+    EXPECT_EQ(now.Buttons[StartB].Look.Caption, "Go");
+    EXPECT_EQ(now.Texts[6].Look.Caption, "Blocks");
+    EXPECT_EQ(now.Popup[12], "Off");
+    EXPECT_EQ(now.Buttons[StartB].Look.Width, 40);
+    EXPECT_EQ(now.Look.FigureSize, 20);
+}
+
 TEST_F(TReaderFixture, ThePictureFolderIsFoundBesideTheTheme) {
     QDir(Dir.path()).mkpath("pics");
     EXPECT_EQ(Read("[Pictures]\nPicturesPath=pics").PicturesPath, Dir.path() + "/pics/");
