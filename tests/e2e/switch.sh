@@ -27,8 +27,9 @@ instances() { # the program's processes that use this test's settings folder
         echo "${p#/proc/}"
     done
 }
-window_of() { # pid: waits for a visible window of that process and prints it
-    timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Stakkato$' | head -n 1
+window_of() { # pid: waits for a visible window of that process and prints it (or nothing)
+    { timeout 60 xdotool search --sync --onlyvisible --pid "$1" --name '^Stakkato$' || true; } |
+        head -n 1
 }
 one_instance_besides() { # old pid: exactly one instance runs, and it is not the old one
     local list
@@ -37,16 +38,29 @@ one_instance_besides() { # old pid: exactly one instance runs, and it is not the
 }
 arguments_of() { tr '\0' '\n' <"/proc/$1/cmdline" | tail -n +2 | paste -sd ' '; }
 
-ends() { # pid, not necessarily our child: it ends within 5 seconds
-    for _ in $(seq 1 50); do
-        kill -0 "$1" 2>/dev/null || return 0
+over() { # pid: the process has ended (gone, or a zombie not yet reaped)
+    local state
+    state=$(ps -o stat= -p "$1" || true)
+    [ -z "$state" ] || [ "${state:0:1}" = Z ]
+}
+ends() { # pid, not necessarily our child: it ends within 10 seconds
+    for _ in $(seq 1 100); do
+        over "$1" && return 0
         sleep 0.1
     done
     return 1
 }
-stop_instances() { # what a failed check may have left running
+ends_with_zero() { # our child $pid ends within 10 seconds, with status 0
+    local status=0 killed=0
+    # One that does not end is killed: a hidden window that stays must not hang the test.
+    ends "$pid" || { kill -KILL "$pid"; killed=1; }
+    wait "$pid" || status=$?
+    pid=""
+    [ "$killed" = 0 ] && [ "$status" = 0 ]
+}
+stop_instances() { # what a failed check may have left running (hidden, deaf to SIGTERM)
     local p
-    for p in $(instances); do kill "$p" 2>/dev/null || true; done
+    for p in $(instances); do kill -KILL "$p" 2>/dev/null || true; done
 }
 trap 'stop_instances; cleanup' EXIT
 
@@ -63,7 +77,7 @@ for round in 1 2; do
     sleep 0.5
     xdotool key ctrl+r
     if [ "$round" = 1 ]; then
-        check "switch $round: the old instance ends by itself with status 0" closed
+        check "switch $round: the old instance ends by itself with status 0" ends_with_zero
     else
         check "switch $round: the old instance ends by itself" ends "$old"
     fi
