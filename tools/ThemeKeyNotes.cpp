@@ -148,8 +148,7 @@ const QHash<QString, QString>& Notes() {
         {"PopupMenu/Language", "Menu text of the language submenu."},
         {"PopupMenu/Languages", "Menu text of the submenu that lists the language files."},
         {"PopupMenu/Tools", "Menu text of the tools submenu."},
-        {"PopupMenu/None",
-         "Menu text of None (no language file); it is also the name looked up in Languages."},
+        {"PopupMenu/None", "Menu text of None: no language file, the theme's own texts."},
         {"PopupMenu/Minimize", "Menu text of Minimize."},
         {"PopupMenu/Close", "Menu text of Close."},
     };

@@ -228,7 +228,11 @@ TEST_F(GeneratorIniWindow, TheSettingsSaveDialogDoesNotAskBeforeReplacing) {
     });
     questions.start(20);
     fileDialog.start(20);
+    // The Qt dialog, which the timers can reach, on any platform.
+    const bool nativeBefore = !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     form->Save2TB->click();
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, !nativeBefore);
     questions.stop();
     fileDialog.stop();
 
