@@ -41,6 +41,9 @@ QString IniDialog(QWidget* owner, bool save) {
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Saving merges the settings into the file and keeps its other sections: nothing is
+    // replaced, so there is nothing to ask.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();

@@ -1,7 +1,9 @@
 #include "platform/PictureFile.h"
 
 #include "platform/Bitmap.h"
+#include "platform/JpegEnd.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -71,6 +73,19 @@ private:
     int Old;
 };
 
+// The JPEG decoder reports data that ends early only as a warning and fills the rest of the
+// picture grey; such a file counts as unusable, as a cut-off PNG does. The file is mapped
+// rather than read, so a large one costs no memory.
+bool WholeJpeg(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    if (const uchar* mapped = file.map(0, file.size()))
+        return JpegReachesItsEnd(
+            QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
+    return JpegReachesItsEnd(file.readAll());
+}
+
 } // namespace
 
 bool IsPictureExtension(const QString& suffix) {
@@ -88,6 +103,8 @@ bool LoadPictureFile(const QString& path, TBitmap& out, QSize minSize, QSize max
     // The size check needs the header only; nothing big is decoded for a refused picture.
     const QSize size = reader.size();
     if (!size.isValid() || !Within(size, minSize, maxSize))
+        return false;
+    if (format == "jpeg" && !WholeJpeg(path))
         return false;
     QImage image;
     const TAllocationLimit limit(maxSize);

@@ -52,9 +52,13 @@ bool TMainForm::ReadIniFile(const QString& fileName) {
     // An argument list, never a shell: file names are passed on exactly as they are.
     const bool started = Desktop->Start(QCoreApplication::applicationFilePath(), arguments,
                                         QFileInfo(fileName).absolutePath());
-    if (started)
-        close();
-    else
+    if (!started) {
         show();
-    return started;
+        return false;
+    }
+    // Closing saves what the window keeps (the high score). A hidden window's close does not
+    // end the application, so the program is told to end as well: the new instance takes over.
+    if (close())
+        QCoreApplication::quit();
+    return true;
 }

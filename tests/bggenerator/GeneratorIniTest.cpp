@@ -6,9 +6,13 @@
 #include "platform/IniFile.h"
 #include "support/TempFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -191,6 +195,54 @@ TEST_F(GeneratorIniWindow, FailuresChangeNothingAndAreReported) {
     form->Save2TB->click();
     EXPECT_EQ(errors.size(), 2);
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// Why: saving settings merges them into the chosen file and keeps its other sections, so the
+// save dialog must not ask before "replacing" it: the question defaulted to No, and Enter
+// cancelled the save.
+TEST_F(GeneratorIniWindow, TheSettingsSaveDialogDoesNotAskBeforeReplacing) {
+    const QString name = dir.Write(QStringLiteral("kept.ini"), "[Other]\nKeep=1\n");
+    form->ChooseSaveIni = RealChooseSaveIni;
+    // The file dialog gets the existing name once; a question that comes up is recorded and
+    // answered No, after which the dialog is cancelled. Two timers, since a timer does not
+    // fire again while its own handler waits in the question.
+    QStringList asked;
+    int dialogs = 0;
+    QTimer questions, fileDialog;
+    QObject::connect(&questions, &QTimer::timeout, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->reject();
+        }
+    });
+    QObject::connect(&fileDialog, &QTimer::timeout, [&dialogs, name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (dialogs++ == 0) {
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept(); // public in QDialog
+        } else {
+            dialog->reject();
+        }
+    });
+    questions.start(20);
+    fileDialog.start(20);
+    // The Qt dialog, which the timers can reach, on any platform.
+    const bool nativeBefore = !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    form->Save2TB->click();
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, !nativeBefore);
+    questions.stop();
+    fileDialog.stop();
+
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u' ').toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+    const TMemIniFile ini(name);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Other"), QStringLiteral("Keep"), {}),
+              QStringLiteral("1"));
+    EXPECT_TRUE(ini.SectionExists(GeneratorSection()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -23,6 +24,7 @@ protected:
         ASSERT_NE(form, nullptr);
         chosen.reset();
         form->ChooseColor = [this](TColor) { return chosen; };
+        RealChooseSaveIni = form->ChooseSaveIni; // for the test of the dialog itself
         // No file dialog or message box ever opens: tests give names by replacing these.
         form->ChooseOpenPicture = [] { return QString(); };
         form->ChooseSavePicture = [] { return std::optional<TBGGeneratorForm::TSaveChoice>(); };
@@ -45,5 +47,6 @@ protected:
 
     TBGGeneratorForm* form = nullptr;
     std::optional<TColor> chosen;
+    std::function<QString()> RealChooseSaveIni; // the window's own settings save dialog
     QStringList errors;
 };

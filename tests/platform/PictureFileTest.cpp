@@ -1,9 +1,12 @@
 #include "platform/PictureFile.h"
 #include "platform/Bitmap.h"
+#include "platform/JpegEnd.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -68,7 +71,53 @@ QByteArray PngHeaderOnly(quint32 width, quint32 height) {
     return b;
 }
 
+// A JPEG of noise (so that its data holds stuffed 0xFF bytes), baseline or progressive.
+QByteArray NoiseJpeg(bool progressive) {
+    QImage img(48, 40, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            img.setPixel(x, y, seed >> 8);
+        }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(img));
+    return buffer.data();
+}
+
+// The same JPEG with an application segment after its start that holds a whole little JPEG,
+// end marker included (as a camera's thumbnail does).
+QByteArray WithThumbnail(const QByteArray& jpeg, const QByteArray& thumbnail) {
+    QByteArray segment("\xFF\xE1", 2);
+    const int length = int(thumbnail.size()) + 2;
+    segment.append(char(length >> 8)).append(char(length & 0xFF)).append(thumbnail);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 } // namespace
+
+// Why: a JPEG decoder that runs out of data only warns and paints the rest grey; the stream
+// itself must show whether it reached its end, whatever the scans and segments hold.
+TEST(JpegEnd, OnlyAStreamThatReachesItsEndMarkerIsWhole) {
+    const QByteArray baseline = NoiseJpeg(false), progressive = NoiseJpeg(true);
+    ASSERT_TRUE(baseline.contains(QByteArray("\xFF\x00", 2))) << "the data has stuffed bytes";
+    ASSERT_GT(progressive.count(QByteArray("\xFF\xDA", 2)), 1) << "several scans";
+    const QByteArray thumbnailed = WithThumbnail(baseline, NoiseJpeg(false));
+    for (const QByteArray& whole : {baseline, progressive, thumbnailed}) {
+        EXPECT_TRUE(JpegReachesItsEnd(whole));
+        EXPECT_TRUE(JpegReachesItsEnd(whole + "trailing bytes after the end"));
+        // Every cut stops short of the end marker; the thumbnail's own end does not count.
+        int wholeCuts = 0;
+        for (qsizetype size = 0; size < whole.size(); ++size)
+            wholeCuts += JpegReachesItsEnd(whole.left(size));
+        EXPECT_EQ(wholeCuts, 0);
+    }
+    EXPECT_FALSE(JpegReachesItsEnd(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+}
 
 TEST_F(PictureFile, LoadsEveryFormatByExtension) {
     for (const char* name : {"a.png", "b.bmp", "c.PNG", "d.ico"}) {
@@ -120,14 +169,18 @@ TEST_F(PictureFile, BadFilesGiveFalse) {
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
+    const QByteArray jpeg = NoiseJpeg(false);
+    ASSERT_TRUE(LoadPictureFile(Write("whole.jpg", jpeg), bmp, Min, Max));
+    bmp = TBitmap(3, 3);
     const QString files[] = {
         Path("missing.png"),
         QString(),
         dir.path(),                                    // a folder
         Write("garbage.png", QByteArray(500, '\x5a')), // not a picture
         Write("empty.bmp", QByteArray()),
-        Write("cut.png", png.left(png.size() / 2)), // header fine, data cut off
-        Write("picture.txt", png),                  // unknown extension
+        Write("cut.png", png.left(png.size() / 2)),       // header fine, data cut off
+        Write("cut.jpg", jpeg.left(jpeg.size() * 2 / 3)), // likewise: decodes half grey
+        Write("picture.txt", png),                        // unknown extension
         Write("noext", png),
     };
     for (const QString& file : files) {

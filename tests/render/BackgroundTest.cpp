@@ -122,8 +122,18 @@ TEST_F(TBackgroundFixture, UnusablePicturesAreSkippedForTheNextSource) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture at all");
     junk.close();
+    // Pictures cut off after their headers: a decoder would paint the missing part grey.
+    for (const char* name : {"cut.png", "cut.jpg"}) {
+        ASSERT_TRUE(SavePicture(Path(name), 64, 48, [](int x, int y) {
+            return qRgb((x * 37 + y * 11) & 255, (x * y) & 255, ((x ^ y) * 5) & 255);
+        }));
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    }
 
-    for (const char* name : {"small.png", "wide.png", "junk.png", "missing.png"}) {
+    for (const char* name :
+         {"small.png", "wide.png", "junk.png", "missing.png", "cut.png", "cut.jpg"}) {
         std::unique_ptr<TBitmap> bg;
         EXPECT_FALSE(LoadBGFile(Path(name), false, Look, bg)) << name;
         EXPECT_FALSE(bg) << name;

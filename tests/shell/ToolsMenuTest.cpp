@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -130,6 +131,25 @@ TEST_F(ToolsWindow, RestartAndPath) {
     Item("RestartMI")->trigger();
     EXPECT_EQ(Log.Calls.size(), 1);
     EXPECT_FALSE(Form->isVisible()); // the new instance takes over
+}
+
+// Why: a switch must not leave the old process behind without a window. Once the new instance
+// has started, the application's event loop ends with status 0, and what closing saves (a
+// risen high score) is saved on the way.
+TEST_F(ToolsWindow, ASwitchEndsTheProgramAfterSavingTheHighScore) {
+    StartWithFiles(); // game type 1
+    Form->Game.HighScore = 4321;
+    Log.StartSucceeds = true;
+    QTimer::singleShot(0, Form.get(), [this] { Item("RestartMI")->trigger(); });
+    // Without the fix the loop would run on; the watchdog ends it with another status.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    watchdog.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(Log.Calls.size(), 1);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(ReadBootFile().HighScoreA[0], 4321);
 }
 
 // Why: the window's own buttons minimize, close and open the menu; a Ctrl-click on the close
