@@ -38,7 +38,7 @@ TFileLock::TFileLock(const QString& fileName, int timeoutMs) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
             return;
         QThread::msleep(std::min<qint64>(pauseMs, std::max<qint64>(deadline.remainingTime(), 0)));
-        pauseMs = std::min(pauseMs * 2, 20);
+        pauseMs = std::min(pauseMs * 2, 5);
     }
 }
 

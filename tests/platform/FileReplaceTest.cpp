@@ -98,18 +98,18 @@ TBitmap SmallPicture() {
 // an empty file under the name), the folder after it (or the rename itself could be lost).
 TEST(FileReplace, DataReachesTheDiskBeforeTheRenameAndTheFolderAfterIt) {
     QTemporaryDir dir;
-    const QStringList expected = {"write", "sync file", "rename", "sync folder"};
+    const std::string expected = "write, sync file, rename, sync folder";
     const TCallsOverride calls(Recording());
 
     Steps().clear();
     TMemIniFile ini(WriteFile(dir.filePath("boot.ini"), "[Boot]\nTheme=old\n"));
     ini.WriteString("Boot", "Theme", "new");
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(Steps(), expected) << "settings file";
+    EXPECT_EQ(Steps().join(", ").toStdString(), expected) << "settings file";
 
     Steps().clear();
     ASSERT_TRUE(SavePicture(SmallPicture(), dir.filePath("bg.png"), TPictureFormat::Png));
-    EXPECT_EQ(Steps(), expected) << "picture";
+    EXPECT_EQ(Steps().join(", ").toStdString(), expected) << "picture";
     EXPECT_EQ(Entries(dir.path()), QStringList({"bg.png", "boot.ini"}));
 }
 
@@ -130,11 +130,11 @@ TEST(FileReplace, TargetsThatAreNoRegularFilesAreRefused) {
         SCOPED_TRACE(target.toStdString());
         QString reason;
         EXPECT_FALSE(ReplaceFileContents(target, "data", &reason));
-        EXPECT_EQ(reason, "it is not a regular file");
+        EXPECT_EQ(reason.toStdString(), "it is not a regular file");
         QString error;
         EXPECT_FALSE(SavePicture(SmallPicture(), target, TPictureFormat::Png, &error));
-        EXPECT_EQ(error,
-                  QStringLiteral("Could not write %1: it is not a regular file").arg(target));
+        EXPECT_EQ(error.toStdString(),
+                  "Could not write " + target.toStdString() + ": it is not a regular file");
     }
     EXPECT_TRUE(IsFifo(fifo));
     EXPECT_EQ(QFileInfo(linkToFifo).symLinkTarget(), fifo);
@@ -189,7 +189,8 @@ TEST(FileReplace, AFailedPictureSaveNamesTheReason) {
         const TFileSizeLimit limit(4096);
         QString error;
         EXPECT_FALSE(SavePicture(big, old, TPictureFormat::Bmp, &error));
-        EXPECT_EQ(error, QStringLiteral("Could not write %1: %2").arg(old, Message(EFBIG)));
+        EXPECT_EQ(error.toStdString(),
+                  QStringLiteral("Could not write %1: %2").arg(old, Message(EFBIG)).toStdString());
     }
     {
         TCalls full = FileReplaceDetail::DefaultCalls();
@@ -202,7 +203,9 @@ TEST(FileReplace, AFailedPictureSaveNamesTheReason) {
              {TPictureFormat::Png, TPictureFormat::Jpeg, TPictureFormat::Gif}) {
             QString error;
             EXPECT_FALSE(SavePicture(SmallPicture(), old, format, &error));
-            EXPECT_EQ(error, QStringLiteral("Could not write %1: %2").arg(old, Message(ENOSPC)));
+            EXPECT_EQ(
+                error.toStdString(),
+                QStringLiteral("Could not write %1: %2").arg(old, Message(ENOSPC)).toStdString());
         }
     }
     EXPECT_EQ(ReadAll(old), "old picture");
