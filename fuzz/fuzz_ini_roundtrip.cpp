@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "platform/IniFile.h"
 
+#include <QRegularExpression>
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
@@ -16,7 +17,8 @@ struct TNames {
 };
 
 void CollectNames(const QString& text, TNames& names) {
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& line : text.split(lineEnd)) {
         const QString t = line.trimmed();
         if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) && t.size() >= 2)
             names.Sections.append(t.mid(1, t.size() - 2));

@@ -141,6 +141,25 @@ TEST(GeneratorIni, ReadsEachKindAndIgnoresUnusableValues) {
     }
 }
 
+// A settings file from a system that ends lines with CR alone: each CR ends a line, so the
+// texts read are those written back, and a save changes none of them.
+TEST(GeneratorIni, ACarriageReturnEndsALineAndTheSettingsSurviveASave) {
+    TTempFolder dir;
+    const QString name = dir.Write(QStringLiteral("mac.ini"),
+                                   "[BGGenerator]\rText=left\rFontName=Serif\r\nWidth=12\r");
+    BGSettings s;
+    ReadGeneratorIni(TMemIniFile(name), s);
+    EXPECT_EQ(s.TextE, "left");
+    EXPECT_EQ(s.FontName, "Serif");
+    EXPECT_EQ(s.WidthE, "12");
+    TMemIniFile out(dir.FilePath(QStringLiteral("copy.ini")));
+    WriteGeneratorIni(out, s);
+    ASSERT_TRUE(out.UpdateFile());
+    BGSettings back;
+    ReadGeneratorIni(TMemIniFile(dir.FilePath(QStringLiteral("copy.ini"))), back);
+    EXPECT_TRUE(back == s);
+}
+
 class GeneratorIniWindow : public GeneratorWindowFixture {
 protected:
     TTempFolder dir;
