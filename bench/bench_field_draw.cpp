@@ -1,5 +1,6 @@
 // Times one full composition of the field image (background copy, person, falling figure and
-// about 150 landed cells at a cell size of 32) and of the next-figure box.
+// about 150 landed cells at a cell size of 32), with and without the landing shadow, and of
+// the next-figure box.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_field_draw
 #include "BenchMain.h"
 #include "game/Game.h"
@@ -11,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -63,6 +65,40 @@ void BM_ComposeField(benchmark::State& state) {
     }
 }
 
+// The same composition with the landing shadow (0 faded cells, 1 outline).
+void BM_ComposeFieldWithShadow(benchmark::State& state) {
+    TScene scene;
+    scene.Look.LandingShadowStyle = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        ComposeField(scene.FieldBM2, scene.FieldBM1, scene.Game, scene.Pictures.PictureA,
+                     scene.Pictures.LastPerson, scene.Look, true);
+        benchmark::DoNotOptimize(scene.FieldBM2.ScanLine(0));
+    }
+}
+
+// What the shadow adds to a composition, as a share of the composition without it, both timed
+// in turns within one run (counter ShadowShare; the goal is at most 0.1).
+void BM_LandingShadowShare(benchmark::State& state) {
+    TScene scene;
+    scene.Look.LandingShadowStyle = static_cast<int>(state.range(0));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration plain{}, shadowed{};
+    for (auto _ : state) {
+        for (const bool shadow : {false, true}) {
+            const Clock::time_point start = Clock::now();
+            for (int i = 0; i < 20; ++i) {
+                ComposeField(scene.FieldBM2, scene.FieldBM1, scene.Game, scene.Pictures.PictureA,
+                             scene.Pictures.LastPerson, scene.Look, shadow);
+                benchmark::DoNotOptimize(scene.FieldBM2.ScanLine(0));
+            }
+            (shadow ? shadowed : plain) += Clock::now() - start;
+        }
+    }
+    state.counters["ShadowShare"] = (std::chrono::duration<double>(shadowed).count() -
+                                     std::chrono::duration<double>(plain).count()) /
+                                    std::chrono::duration<double>(plain).count();
+}
+
 void BM_ComposeNext(benchmark::State& state) {
     TScene scene;
     scene.Look.NextFS = static_cast<int>(state.range(0)); // 32: plain blits, 16: scaled
@@ -86,9 +122,11 @@ void BM_LoadPictureA(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ComposeField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeFieldWithShadow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandingShadowShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeNext)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPictureA)->Arg(0)->Arg(4)->Arg(46)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return RunBenchmarks(argc, argv);
+    return RunBenchmarks(argc, argv, "BM_ComposeField");
 }
