@@ -12,10 +12,16 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct TScene {
     TQuietHost Host;
@@ -77,26 +83,24 @@ void BM_ComposeFieldWithShadow(benchmark::State& state) {
 }
 
 // What the shadow adds to a composition, as a share of the composition without it, both timed
-// in turns within one run (counter ShadowShare; the goal is at most 0.1).
+// in turns within one run by the thread's CPU time, which other programs on a busy machine do
+// not inflate (counter ShadowShare; the goal is at most 0.1).
 void BM_LandingShadowShare(benchmark::State& state) {
     TScene scene;
     scene.Look.LandingShadowStyle = static_cast<int>(state.range(0));
-    using Clock = std::chrono::steady_clock;
-    Clock::duration plain{}, shadowed{};
+    double plain = 0, shadowed = 0;
     for (auto _ : state) {
         for (const bool shadow : {false, true}) {
-            const Clock::time_point start = Clock::now();
+            const double start = ThreadSeconds();
             for (int i = 0; i < 20; ++i) {
                 ComposeField(scene.FieldBM2, scene.FieldBM1, scene.Game, scene.Pictures.PictureA,
                              scene.Pictures.LastPerson, scene.Look, shadow);
                 benchmark::DoNotOptimize(scene.FieldBM2.ScanLine(0));
             }
-            (shadow ? shadowed : plain) += Clock::now() - start;
+            (shadow ? shadowed : plain) += ThreadSeconds() - start;
         }
     }
-    state.counters["ShadowShare"] = (std::chrono::duration<double>(shadowed).count() -
-                                     std::chrono::duration<double>(plain).count()) /
-                                    std::chrono::duration<double>(plain).count();
+    state.counters["ShadowShare"] = plain > 0 ? (shadowed - plain) / plain : 0;
 }
 
 void BM_ComposeNext(benchmark::State& state) {
