@@ -3,6 +3,7 @@
 
 #include "platform/Random.h"
 #include "shell/BootFile.h"
+#include "shell/PlayerSettings.h"
 #include "shell/StartFiles.h"
 
 #include <QAction>
@@ -34,6 +35,10 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     for (int t = 0; t < GameTypeCount; ++t)
         Game.HighScoreA[t] = boot.HighScoreA[t];
     W.ToolsMI->menuAction()->setVisible(boot.Tools);
+    const TPlayerSettings player = ReadPlayerSettings();
+    SetGameKeys(player.Keys);
+    W.LandingShadowMI->setChecked(player.LandingShadow);
+    View.SetLandingShadow(player.LandingShadow);
 
     const TStartArgs startArgs = StartArguments(arguments);
     const TStartFiles files = ChooseStartFiles(startArgs, boot, BootFolder(), DataPath());
