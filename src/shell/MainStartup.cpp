@@ -3,6 +3,7 @@
 
 #include "platform/Random.h"
 #include "shell/BootFile.h"
+#include "shell/GamepadInput.h"
 #include "shell/PlayerSettings.h"
 #include "shell/StartFiles.h"
 
@@ -39,6 +40,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     SetGameKeys(player.Keys);
     W.LandingShadowMI->setChecked(player.LandingShadow);
     View.SetLandingShadow(player.LandingShadow);
+    Pads = TGamepadInput::Create(Input); // none: the game is played without
 
     const TStartArgs startArgs = StartArguments(arguments);
     const TStartFiles files = ChooseStartFiles(startArgs, boot, BootFolder(), DataPath());

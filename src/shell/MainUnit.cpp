@@ -3,6 +3,7 @@
 #include "bggenerator/BGGeneratorUnit.h"
 #include "platform/Delay.h"
 #include "platform/Widgets.h"
+#include "shell/GamepadInput.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -134,6 +135,7 @@ void TMainForm::FormDestroy() {
     if (Destroyed)
         return;
     Destroyed = true;
+    Pads.reset();
     Game.Shutdown();
     View.Clear();
 }

@@ -22,6 +22,7 @@
 #include <memory>
 
 class QListWidget;
+class TGamepadInput;
 class TMemIniFile;
 class TSpeedButton;
 struct TThemeValues;
@@ -80,6 +81,8 @@ public:
     // The player's keys: the keyboard's game keys and the Start item's shortcuts.
     void SetGameKeys(const TKeyMap& keys);
     const TKeyMap& GameKeys() const { return Input.Keys(); }
+    // The gamepads' input; null before start-up and when SDL could not start.
+    TGamepadInput* Gamepads() const { return Pads.get(); }
     void MIFigureGradientClick();
     // Opens the background generator with this window's size and the theme's texture.
     void BGGeneratorMIClick();
@@ -165,6 +168,7 @@ private:
     TFileMenus Menus;
     TLayoutDrag Drag;
     std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
+    std::unique_ptr<TGamepadInput> Pads; // plays through Input: declared after it
     QListWidget* ListBox = nullptr;      // created on first use
     bool DropOK = false;                 // the dragged files include a usable one
     bool Destroyed = false;
