@@ -67,6 +67,9 @@ TGamepadInput::~TGamepadInput() {
         SDL_GameControllerClose(pad);
     Pads.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // The last user gone: SDL frees what it keeps besides the subsystems (its hints).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 bool TGamepadInput::WatchingDevices() const {
