@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <SDL.h>
 #include <algorithm>
 
@@ -45,6 +47,9 @@ std::unique_ptr<TGamepadInput> TGamepadInput::Create(TInputMapper& input, QObjec
 }
 
 TGamepadInput::TGamepadInput(TInputMapper& input, QObject* parent) : QObject(parent), Input(input) {
+    // The keyboard's repeat rate as the desktop sets it (Qt tells the rate, not the delay).
+    if (const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate(); rate > 0)
+        RepeatInterval = std::max(10, 1000 / rate);
     PollTimer.setInterval(PollInterval);
     connect(&PollTimer, &QTimer::timeout, this, &TGamepadInput::Pump);
     SettleTimer.setInterval(SettleInterval);

@@ -35,7 +35,8 @@ public:
     // Whether device changes are watched (the folder may be missing in a sandbox).
     bool WatchingDevices() const;
 
-    // The repeat of a held direction: first after RepeatDelay ms, then every RepeatInterval.
+    // The repeat of a held direction: first after RepeatDelay ms, then every RepeatInterval
+    // (the keyboard's repeat rate).
     int RepeatDelay = 500;
     int RepeatInterval = 33;
 
