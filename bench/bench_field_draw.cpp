@@ -1,5 +1,6 @@
 // Times one full composition of the field image (background copy, person, falling figure and
-// about 150 landed cells at a cell size of 32) and of the next-figure box.
+// about 150 landed cells at a cell size of 32), with and without the landing shadow, and of
+// the next-figure box.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_field_draw
 #include "BenchMain.h"
 #include "game/Game.h"
@@ -11,9 +12,16 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 namespace {
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct TScene {
     TQuietHost Host;
@@ -63,6 +71,38 @@ void BM_ComposeField(benchmark::State& state) {
     }
 }
 
+// The same composition with the landing shadow (0 faded cells, 1 outline).
+void BM_ComposeFieldWithShadow(benchmark::State& state) {
+    TScene scene;
+    scene.Look.LandingShadowStyle = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        ComposeField(scene.FieldBM2, scene.FieldBM1, scene.Game, scene.Pictures.PictureA,
+                     scene.Pictures.LastPerson, scene.Look, true);
+        benchmark::DoNotOptimize(scene.FieldBM2.ScanLine(0));
+    }
+}
+
+// What the shadow adds to a composition, as a share of the composition without it, both timed
+// in turns within one run by the thread's CPU time, which other programs on a busy machine do
+// not inflate (counter ShadowShare; the goal is at most 0.1).
+void BM_LandingShadowShare(benchmark::State& state) {
+    TScene scene;
+    scene.Look.LandingShadowStyle = static_cast<int>(state.range(0));
+    double plain = 0, shadowed = 0;
+    for (auto _ : state) {
+        for (const bool shadow : {false, true}) {
+            const double start = ThreadSeconds();
+            for (int i = 0; i < 20; ++i) {
+                ComposeField(scene.FieldBM2, scene.FieldBM1, scene.Game, scene.Pictures.PictureA,
+                             scene.Pictures.LastPerson, scene.Look, shadow);
+                benchmark::DoNotOptimize(scene.FieldBM2.ScanLine(0));
+            }
+            (shadow ? shadowed : plain) += ThreadSeconds() - start;
+        }
+    }
+    state.counters["ShadowShare"] = plain > 0 ? (shadowed - plain) / plain : 0;
+}
+
 void BM_ComposeNext(benchmark::State& state) {
     TScene scene;
     scene.Look.NextFS = static_cast<int>(state.range(0)); // 32: plain blits, 16: scaled
@@ -86,9 +126,11 @@ void BM_LoadPictureA(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ComposeField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeFieldWithShadow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandingShadowShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeNext)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPictureA)->Arg(0)->Arg(4)->Arg(46)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return RunBenchmarks(argc, argv);
+    return RunBenchmarks(argc, argv, "BM_ComposeField");
 }

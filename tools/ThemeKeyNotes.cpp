@@ -74,6 +74,11 @@ const QHash<QString, QString>& Notes() {
         {"Field/GridColor", "Colour of the frames and grids."},
         {"Field/Shadow", "Frames and grids get a shadow."},
         {"Field/ShadowColor", "Colour of that shadow."},
+        {"Field/LandingShadow",
+         "How the landing shadow (an option of the player) draws the falling figure where it "
+         "would come to rest: 0 its cells faded, 1 only their outline."},
+        {"Field/LandingShadowStrength",
+         "How strongly the landing shadow shows, in percent of the figure's own colours."},
         {"Field/Transparency",
          "The field and the next box show the background picture behind them."},
         // [Table]
@@ -152,6 +157,9 @@ const QHash<QString, QString>& Notes() {
          "Menu text of None (no language file); it is also the name looked up in Languages."},
         {"PopupMenu/Minimize", "Menu text of Minimize."},
         {"PopupMenu/Close", "Menu text of Close."},
+        {"PopupMenu/LandingShadow",
+         "Menu text of Landing shadow (shows where the falling figure would come to rest)."},
+        {"PopupMenu/Keys", "Menu text of Keys (the dialog that sets the game keys)."},
     };
     return notes;
 }

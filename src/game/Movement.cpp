@@ -1,5 +1,8 @@
 // Moving, turning and dropping the current figure, its landing and the check after a move.
 #include "game/Game.h"
+#include "game/Landing.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,13 +27,11 @@ bool TGame::ElementNoBelowFloor() const {
 }
 
 bool TGame::PlaceBelowFree() const {
-    for (int i = 0; i < LastElement; ++i) {
-        const int x = XFigure[i];
-        const int y = YFigure[i] + 1;
-        if (!InField(x, y) || FieldA[x][y] != EmptyCell)
-            return false;
-    }
-    return true;
+    const int count = std::min(LastElement, MaxElements);
+    int below[MaxElements];
+    for (int i = 0; i < count; ++i)
+        below[i] = YFigure[i] + 1;
+    return CellsFit(FieldA, XFigure, below, count);
 }
 
 bool TGame::ElementAboveCeiling() const {
@@ -41,10 +42,7 @@ bool TGame::ElementAboveCeiling() const {
 }
 
 bool TGame::PlaceFree(const int (&x)[MaxElements], const int (&y)[MaxElements]) const {
-    for (int i = 0; i < LastElement; ++i)
-        if (!InField(x[i], y[i]) || FieldA[x[i]][y[i]] != EmptyCell)
-            return false;
-    return true;
+    return CellsFit(FieldA, x, y, LastElement);
 }
 
 bool TGame::MoveFigure() {

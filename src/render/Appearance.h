@@ -4,6 +4,9 @@
 // theme reader fills it; the drawing code only reads it. Defaults are those of an empty theme.
 #include "platform/Color.h"
 
+constexpr int LandingShadowFaded = 0;
+constexpr int LandingShadowOutline = 1;
+
 struct TAppearance {
     // Cells
     int FigureSize = 32;    // side of a field cell, 8..64
@@ -28,6 +31,10 @@ struct TAppearance {
     bool FieldTransparency = true;
     bool FieldShadow = false;
     TColor ShadowColor = clBlack;
+    // The landing shadow of the falling figure (when the player turns it on): its cells faded
+    // over what lies under them, or only their outline, at a strength in percent.
+    int LandingShadowStyle = 0; // LandingShadowFaded or LandingShadowOutline
+    int LandingShadowStrength = 40;
 
     // Next-figure box
     int NextFS = 32;  // cell side in the box

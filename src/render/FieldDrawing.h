@@ -39,9 +39,11 @@ inline int CellTop(int row, int F) {
     return (row - 5) * F + 1;
 }
 
-// The field image: background, then the person, the falling figure and the landed blocks.
+// The field image: background, then the person, the falling figure and the landed blocks;
+// with `landingShadow`, while a game runs, the landing shadow over them.
 void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& game,
-                  const TPictureList& pictures, int lastPerson, const TAppearance& appearance);
+                  const TPictureList& pictures, int lastPerson, const TAppearance& appearance,
+                  bool landingShadow = false);
 
 // The next-box image: background, and while a game runs the next figure in its colour.
 void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& game,

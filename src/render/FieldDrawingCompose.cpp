@@ -5,6 +5,7 @@
 #include "render/Appearance.h"
 #include "render/FieldBlits.h"
 #include "render/FieldDrawing.h"
+#include "render/LandingShadow.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,28 +86,36 @@ bool BombOnPerson(const TGameView& g) {
 } // namespace
 
 void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& g,
-                  const TPictureList& pictures, int lastPerson, const TAppearance& a) {
+                  const TPictureList& pictures, int lastPerson, const TAppearance& a,
+                  bool landingShadow) {
     const int F = a.FigureSize;
-    TFieldBlits c(fieldBM2);
-    CopyVisibleBackground(c, fieldBM1, g, pictures, F);
+    { // the straight copies hold the rows until the shadow blends into them
+        TFieldBlits c(fieldBM2);
+        CopyVisibleBackground(c, fieldBM1, g, pictures, F);
 
-    if (g.Person && g.BeginGame && !BombOnPerson(g) && Visible(g.PersonX, g.PersonY))
-        DrawCell(c, g.PersonX, g.PersonY,
-                 PictureAt(pictures, g.Life == 9 ? lastPerson - 3 : lastPerson - 2), F);
+        if (g.Person && g.BeginGame && !BombOnPerson(g) && Visible(g.PersonX, g.PersonY))
+            DrawCell(c, g.PersonX, g.PersonY,
+                     PictureAt(pictures, g.Life == 9 ? lastPerson - 3 : lastPerson - 2), F);
 
-    // The falling figure only where nothing has landed yet.
-    const TBitmap* figure = PictureAt(pictures, g.Bomb > 0 ? lastPerson - 1 : g.ColorFigure);
-    for (int i = 0; i < FigureElements(g); ++i) {
-        const int x = g.XFigure[i];
-        const int y = g.YFigure[i];
-        if (Visible(x, y) && g.FieldA[x][y] == EmptyCell)
-            DrawCell(c, x, y, figure, F);
+        // The falling figure only where nothing has landed yet.
+        const TBitmap* figure = PictureAt(pictures, g.Bomb > 0 ? lastPerson - 1 : g.ColorFigure);
+        for (int i = 0; i < FigureElements(g); ++i) {
+            const int x = g.XFigure[i];
+            const int y = g.YFigure[i];
+            if (Visible(x, y) && g.FieldA[x][y] == EmptyCell)
+                DrawCell(c, x, y, figure, F);
+        }
+
+        for (int row = EntryRows; row < FieldRows; ++row)
+            for (int column = 0; column < FieldColumns; ++column)
+                if (g.FieldA[column][row] >= 0)
+                    DrawCell(c, column, row, PictureAt(pictures, g.FieldA[column][row]), F);
     }
-
-    for (int row = EntryRows; row < FieldRows; ++row)
-        for (int column = 0; column < FieldColumns; ++column)
-            if (g.FieldA[column][row] >= 0)
-                DrawCell(c, column, row, PictureAt(pictures, g.FieldA[column][row]), F);
+    // Last, so that a bomb's shadow shows on the cells it would destroy.
+    if (landingShadow && g.BeginGame)
+        if (const TBitmap* figure =
+                PictureAt(pictures, g.Bomb > 0 ? lastPerson - 1 : g.ColorFigure))
+            DrawLandingShadow(fieldBM2, g, *figure, a);
 }
 
 void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& g,

@@ -182,3 +182,23 @@ void StoreLanguage(const QString& languageFile) {
         return true;
     });
 }
+
+bool ReadBootSections(const std::function<void(const TMemIniFile& ini)>& read) {
+    const QString path = GetBootFile(false);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    const TMemIniFile ini(path);
+    if (ini.ReadFailed()) {
+        TellReadFailure(path);
+        return false;
+    }
+    read(ini);
+    return true;
+}
+
+void UpdateBootSections(const std::function<void(TMemIniFile& ini)>& change) {
+    UpdateBootFile([&](TMemIniFile& ini) {
+        change(ini);
+        return true;
+    });
+}

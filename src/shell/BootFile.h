@@ -50,3 +50,10 @@ void StoreTheme(const QString& themeFile, bool tools);
 // breaks, spaces at either end, a double quote first) are stored quoted and read back as
 // they were; all others are stored unchanged.
 void StoreLanguage(const QString& languageFile);
+
+class TMemIniFile;
+// The player's other sections of the settings file go through the same paths: `read` sees
+// the file when it exists and could be read (returns whether it did); `change` fills the file,
+// which is then written unless it exists but could not be read.
+bool ReadBootSections(const std::function<void(const TMemIniFile& ini)>& read);
+void UpdateBootSections(const std::function<void(TMemIniFile& ini)>& change);

@@ -6,7 +6,6 @@ constexpr TKeypad Any = TKeypad::Any;
 constexpr TKeypad Pad = TKeypad::Only;
 
 const std::vector<THotkeyEntry> PlainKeys{
-    {Qt::Key_Return, Any, H::NewGame},      {Qt::Key_Enter, Any, H::NewGame},
     {Qt::Key_Escape, Any, H::EscapeKey},    {Qt::Key_Plus, Pad, H::StyleNext},
     {Qt::Key_Equal, Any, H::StyleNext},     {Qt::Key_Period, Any, H::StyleNext},
     {Qt::Key_Minus, Any, H::StylePrevious}, // the keypad's and the main keyboard's

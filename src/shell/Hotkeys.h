@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+// A new game (Enter) is a game action of the player's keys (KeyMap.h), not a hotkey.
 enum class THotkey {
-    NewGame,
     EscapeKey, // hide the font list when shown, else close the window
     StyleNext,
     StylePrevious,

@@ -8,34 +8,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
-#include <span>
-
-TGameKey GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
-    struct TEntry {
-        int Key;
-        TGameKey Action;
-    };
-    static constexpr TEntry Keypad[] = {
-        {Qt::Key_5, TGameKey::Drop},     {Qt::Key_Clear, TGameKey::Drop},
-        {Qt::Key_4, TGameKey::Left},     {Qt::Key_Left, TGameKey::Left},
-        {Qt::Key_6, TGameKey::Right},    {Qt::Key_Right, TGameKey::Right},
-        {Qt::Key_8, TGameKey::Rotate},   {Qt::Key_Up, TGameKey::Rotate},
-        {Qt::Key_2, TGameKey::FastFall}, {Qt::Key_Down, TGameKey::FastFall},
-    };
-    static constexpr TEntry Main[] = {
-        {Qt::Key_Space, TGameKey::Drop}, {Qt::Key_Left, TGameKey::Left},
-        {Qt::Key_A, TGameKey::Left},     {Qt::Key_Right, TGameKey::Right},
-        {Qt::Key_D, TGameKey::Right},    {Qt::Key_Up, TGameKey::Rotate},
-        {Qt::Key_W, TGameKey::Rotate},   {Qt::Key_Down, TGameKey::FastFall},
-        {Qt::Key_S, TGameKey::FastFall}, {Qt::Key_P, TGameKey::Pause},
-        {Qt::Key_G, TGameKey::Pause},    {Qt::Key_H, TGameKey::Pause},
-    };
-    const bool keypad = modifiers & Qt::KeypadModifier;
-    for (const TEntry& e : keypad ? std::span<const TEntry>(Keypad) : std::span<const TEntry>(Main))
-        if (e.Key == key)
-            return e.Action;
-    return TGameKey::None;
-}
 
 TInputMapper::TInputMapper(TGame& game, QWidget& window, std::function<QRect()> field)
     : QObject(&window), PlatformName(QGuiApplication::platformName()), SystemMove(StartSystemMove),
@@ -61,8 +33,7 @@ bool TInputMapper::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = key->modifiers();
     // Game keys are the game's whatever child has the focus. Other keys (digits for the spin
     // edit, Tab, ...) go to the child; what it leaves reaches the window's own handler.
-    const bool modified = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (modified || GameKeyOf(key->key(), modifiers) == TGameKey::None)
+    if (!FKeys.ActionOf(key->key(), modifiers))
         return false;
     if (type == QEvent::KeyPress)
         KeyDown(key->key(), modifiers);
@@ -72,42 +43,57 @@ bool TInputMapper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TInputMapper::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // Every key press passes the gate, also one that is no game key: any key resumes.
     const bool gate = Game.KeyOn();
-    const bool modifier = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const TGameKey action = GameKeyOf(key, modifiers);
-    if (!gate || modifier || action == TGameKey::None) {
+    const std::optional<TGameAction> action = FKeys.ActionOf(key, modifiers);
+    if (!action || (!gate && *action != TGameAction::NewGame)) {
         if (OnHotkey)
             OnHotkey(key, modifiers);
         return false;
     }
-    switch (action) {
-    case TGameKey::Drop:
-        Game.FallingNow();
-        break;
-    case TGameKey::Left:
-        Game.ShiftFigure(-1);
-        break;
-    case TGameKey::Right:
-        Game.ShiftFigure(+1);
-        break;
-    case TGameKey::Rotate:
-        Game.RotationFigure();
-        break;
-    case TGameKey::FastFall:
-        Game.FastFall();
-        break;
-    case TGameKey::Pause:
-        Game.PauseGame();
-        break;
-    case TGameKey::None:
-        break;
-    }
+    Perform(*action);
     return true;
 }
 
 void TInputMapper::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-    if (Game.BeginGame && GameKeyOf(key, modifiers) == TGameKey::FastFall)
+    if (const std::optional<TGameAction> action = FKeys.ActionOf(key, modifiers))
+        ActionUp(*action);
+}
+
+void TInputMapper::ActionDown(TGameAction action) {
+    if (Game.KeyOn() || action == TGameAction::NewGame)
+        Perform(action);
+}
+
+void TInputMapper::ActionUp(TGameAction action) {
+    if (Game.BeginGame && action == TGameAction::FallFast)
         Game.NormalFall();
+}
+
+void TInputMapper::Perform(TGameAction action) {
+    switch (action) {
+    case TGameAction::Drop:
+        Game.FallingNow();
+        break;
+    case TGameAction::Left:
+        Game.ShiftFigure(-1);
+        break;
+    case TGameAction::Right:
+        Game.ShiftFigure(+1);
+        break;
+    case TGameAction::Turn:
+        Game.RotationFigure();
+        break;
+    case TGameAction::FallFast:
+        Game.FastFall();
+        break;
+    case TGameAction::Pause:
+        Game.PauseGame();
+        break;
+    case TGameAction::NewGame:
+        Game.NewGame();
+        break;
+    }
 }
 
 void TInputMapper::StartClick() {

@@ -3,6 +3,7 @@
 // field and the window background, all through the engine's resume gate. It also gives the
 // window key preview: keys typed into any child of the window reach the game first.
 #include "game/Game.h"
+#include "shell/KeyMap.h"
 
 #include <QObject>
 #include <QPoint>
@@ -11,12 +12,6 @@
 #include <functional>
 
 class QWidget;
-
-enum class TGameKey { None, Drop, Left, Right, Rotate, FastFall, Pause };
-
-// The game key of a key code; letters regardless of case, keypad digits by the keypad flag
-// (also without NumLock, where they arrive as arrows, Clear and so on).
-TGameKey GameKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 class TInputMapper : public QObject {
     Q_OBJECT
@@ -29,9 +24,18 @@ public:
     // Keys that the game does not take: the application hotkeys.
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnHotkey;
 
-    // Key down: the gate, then the game key; false when the key went to the hotkeys.
+    // The player's keys; the defaults are the keys of the rules.
+    const TKeyMap& Keys() const { return FKeys; }
+    void SetKeys(const TKeyMap& keys) { FKeys = keys; }
+
+    // Key down: the gate, then the key's game action; false when the key went to the hotkeys.
+    // A new game needs no open gate (it also starts one after the last has ended).
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // A game action pressed or released on another device (a gamepad): the gate and the
+    // action exactly as for one of the action's keys.
+    void ActionDown(TGameAction action);
+    void ActionUp(TGameAction action);
 
     void StartClick();
     void PauseClick();
@@ -72,8 +76,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Perform(TGameAction action);
+
     TGame& Game;
     QWidget& Window;
+    TKeyMap FKeys;
     std::function<QRect()> Field;
     bool FFieldClick = false;
     int XMF = 0, YMF = 0;

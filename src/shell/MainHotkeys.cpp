@@ -39,9 +39,6 @@ void TMainForm::FormKey(int key, Qt::KeyboardModifiers modifiers) {
 void TMainForm::RunHotkey(THotkey command) {
     const QString program = QCoreApplication::applicationFilePath();
     switch (command) {
-    case THotkey::NewGame:
-        Game.NewGame();
-        break;
     case THotkey::EscapeKey:
         if (ListBox && ListBox->isVisible()) {
             ListBox->clear();

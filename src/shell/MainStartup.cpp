@@ -3,6 +3,8 @@
 
 #include "platform/Random.h"
 #include "shell/BootFile.h"
+#include "shell/GamepadInput.h"
+#include "shell/PlayerSettings.h"
 #include "shell/StartFiles.h"
 
 #include <QAction>
@@ -34,6 +36,11 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     for (int t = 0; t < GameTypeCount; ++t)
         Game.HighScoreA[t] = boot.HighScoreA[t];
     W.ToolsMI->menuAction()->setVisible(boot.Tools);
+    const TPlayerSettings player = ReadPlayerSettings();
+    SetGameKeys(player.Keys);
+    W.LandingShadowMI->setChecked(player.LandingShadow);
+    View.SetLandingShadow(player.LandingShadow);
+    Pads = TGamepadInput::Create(Input); // none: the game is played without
 
     const TStartArgs startArgs = StartArguments(arguments);
     const TStartFiles files = ChooseStartFiles(startArgs, boot, BootFolder(), DataPath());

@@ -3,6 +3,7 @@
 #include "bggenerator/BGGeneratorUnit.h"
 #include "platform/Delay.h"
 #include "platform/Widgets.h"
+#include "shell/GamepadInput.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -22,6 +23,7 @@ TMainForm::TMainForm(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     WireComponents();
+    SetGameKeys(TKeyMap());
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
 }
 
@@ -86,6 +88,8 @@ void TMainForm::WireComponents() {
     for (int level = 1; level <= LevelItemCount; ++level)
         connect(W.LevelMI[level - 1], &QAction::triggered, this,
                 [this, level] { LevelMIClick(level); });
+    connect(W.LandingShadowMI, &QAction::triggered, this, [this] { LandingShadowMIClick(); });
+    connect(W.KeysMI, &QAction::triggered, this, [this] { KeysMIClick(); });
     connect(W.MIFigureGradient, &QAction::triggered, this, [this] { MIFigureGradientClick(); });
     connect(W.BGGeneratorMI, &QAction::triggered, this, [this] { BGGeneratorMIClick(); });
     connect(W.MinimizeMI, &QAction::triggered, this, [this] { showMinimized(); });
@@ -131,6 +135,7 @@ void TMainForm::FormDestroy() {
     if (Destroyed)
         return;
     Destroyed = true;
+    Pads.reset();
     Game.Shutdown();
     View.Clear();
 }

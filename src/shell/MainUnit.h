@@ -22,6 +22,7 @@
 #include <memory>
 
 class QListWidget;
+class TGamepadInput;
 class TMemIniFile;
 class TSpeedButton;
 struct TThemeValues;
@@ -73,6 +74,15 @@ public:
     void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
     void FormMouseMove(Qt::MouseButtons buttons, QPoint pos);
     void LevelMIClick(int level);
+    // The landing shadow switched (popup menu, Shift+G) and remembered in the settings file.
+    void LandingShadowMIClick();
+    // The Keys dialog (popup menu, Ctrl+K); the keys it gives are used and remembered.
+    void KeysMIClick();
+    // The player's keys: the keyboard's game keys and the Start item's shortcuts.
+    void SetGameKeys(const TKeyMap& keys);
+    const TKeyMap& GameKeys() const { return Input.Keys(); }
+    // The gamepads' input; null before start-up and when SDL could not start.
+    TGamepadInput* Gamepads() const { return Pads.get(); }
     void MIFigureGradientClick();
     // Opens the background generator with this window's size and the theme's texture.
     void BGGeneratorMIClick();
@@ -105,6 +115,7 @@ public:
 
     // --- The pieces --------------------------------------------------------------------
     TPlayfieldView& Playfield() { return View; }
+    TInputMapper& InputMapper() { return Input; }
     TThemeApplier& ThemeApplier() { return Applier; }
     TFileMenus& FileMenus() { return Menus; }
     TStatisticsView& Statistics() { return Stats; }
@@ -157,7 +168,8 @@ private:
     TFileMenus Menus;
     TLayoutDrag Drag;
     std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
-    QListWidget* ListBox = nullptr; // created on first use
-    bool DropOK = false;            // the dragged files include a usable one
+    std::unique_ptr<TGamepadInput> Pads; // plays through Input: declared after it
+    QListWidget* ListBox = nullptr;      // created on first use
+    bool DropOK = false;                 // the dragged files include a usable one
     bool Destroyed = false;
 };

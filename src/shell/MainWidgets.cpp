@@ -1,6 +1,7 @@
 #include "shell/MainWidgets.h"
 
 #include "platform/Widgets.h"
+#include "shell/FixedKeys.h"
 #include "shell/ToolPrograms.h"
 #include "theme/SkinNames.h"
 
@@ -44,9 +45,7 @@ QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
 void CreateFileMenus(TMainWidgets& w) {
     w.ThemeMI = AddSubmenu(w.StakkaPM, "ThemeMI", "Theme");
     w.OpenMI = AddItem(w.ThemeMI, "OpenMI", "Open");
-    w.OpenMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     w.SaveMI = AddItem(w.ThemeMI, "SaveMI", "Save");
-    w.SaveMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     const char* const folders[ThemeFolderCount][2] = {
         {"D16", "16"}, {"D24", "24"}, {"D32", "32"}, {"D40", "40"},
         {"D48", "48"}, {"D56", "56"}, {"D64", "64"}, {"ThemesMI", "Themes"}};
@@ -59,9 +58,7 @@ void CreateFileMenus(TMainWidgets& w) {
 
     w.LanguageMI = AddSubmenu(w.StakkaPM, "LanguageMI", "Language");
     w.Open2MI = AddItem(w.LanguageMI, "Open2MI", "Open");
-    w.Open2MI->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_O));
     w.Save2MI = AddItem(w.LanguageMI, "Save2MI", "Save");
-    w.Save2MI->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_S));
     w.LanguagesMI = AddSubmenu(w.LanguageMI, "LanguagesMI", "Languages");
     w.LanguagesMI->menuAction()->setVisible(false);
     w.LanguageMI->addSeparator();
@@ -72,9 +69,7 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
     w.StakkaPM = new QMenu(&window);
     w.StakkaPM->setObjectName(QStringLiteral("StakkaPM"));
     w.StartMI = AddItem(w.StakkaPM, "StartMI", "Start");
-    w.StartMI->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     w.PauseMI = AddItem(w.StakkaPM, "PauseMI", "Pause");
-    w.PauseMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     w.InitialLevelMI = w.StakkaPM->addMenu(QStringLiteral("Initial level"));
     w.InitialLevelMI->setObjectName(QStringLiteral("InitialLevelMI"));
@@ -91,23 +86,23 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
         w.LevelMI[level - 1] = item;
     }
 
+    w.LandingShadowMI = AddItem(w.StakkaPM, "LandingShadowMI", "Landing shadow");
+    w.LandingShadowMI->setCheckable(true);
+    w.KeysMI = AddItem(w.StakkaPM, "KeysMI", "Keys");
+
     w.StyleMI = w.StakkaPM->addMenu(QStringLiteral("Style"));
     w.StyleMI->setObjectName(QStringLiteral("StyleMI"));
     CreateFileMenus(w);
     w.ToolsMI = w.StakkaPM->addMenu(QStringLiteral("Tools"));
     w.ToolsMI->setObjectName(QStringLiteral("ToolsMI"));
     w.RestartMI = AddItem(w.ToolsMI, "RestartMI", "Restart");
-    w.RestartMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     w.ThemeMI2 = AddItem(w.ToolsMI, "ThemeMI2", "Theme");
     w.LanguageMI2 = AddItem(w.ToolsMI, "LanguageMI2", "Language");
     w.BootMI = AddItem(w.ToolsMI, "BootMI", "Boot");
     w.PathMI = AddItem(w.ToolsMI, "PathMI", "Path");
-    w.PathMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "Figure gradient");
     w.MIFigureGradient->setCheckable(true);
-    w.MIFigureGradient->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     w.BGGeneratorMI = AddItem(w.ToolsMI, "BGGeneratorMI", "Background generator");
-    w.BGGeneratorMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     w.ToolsMI->addSeparator();
     for (int i = 0; i < ToolKindCount; ++i) {
         const TToolProgram& tool = ToolPrograms()[i];
@@ -123,14 +118,19 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
          {w.StartMI, w.PauseMI, w.InitialLevelMI->menuAction(), w.StyleMI->menuAction(),
           w.ThemeMI->menuAction(), w.OpenMI, w.SaveMI, w.LanguageMI->menuAction(),
           w.LanguagesMI->menuAction(), w.ToolsMI->menuAction(), w.Open2MI, w.Save2MI, w.NoneMI,
-          w.MinimizeMI, w.CloseMI})
+          w.MinimizeMI, w.CloseMI, w.LandingShadowMI, w.KeysMI})
         item->setStatusTip(item->text());
 
     // Shortcuts belong to the window, so they are taken before the key handler even while the
-    // menu is closed.
-    const QList<QAction*> shortcuts{w.StartMI,   w.PauseMI, w.MIFigureGradient, w.BGGeneratorMI,
-                                    w.OpenMI,    w.SaveMI,  w.Open2MI,          w.Save2MI,
-                                    w.RestartMI, w.PathMI};
+    // menu is closed. Start's are the New game keys, which the window sets.
+    QList<QAction*> shortcuts{w.StartMI};
+    for (const TMenuShortcut& m : MenuShortcuts()) {
+        auto* item = w.StakkaPM->findChild<QAction*>(QString::fromLatin1(m.ObjectName));
+        if (!item)
+            continue;
+        item->setShortcut(QKeySequence(m.Key));
+        shortcuts << item;
+    }
     window.addActions(shortcuts);
     for (QAction* a : shortcuts)
         a->setShortcutContext(Qt::WindowShortcut);

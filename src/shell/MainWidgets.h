@@ -25,6 +25,8 @@ struct TMainWidgets {
     std::array<TLabel*, CaptionCount> Captions{};
     std::array<TLabel*, ValueCount> Values{};
     QMenu* StakkaPM = nullptr;
+    // LandingShadowMI switches the landing shadow; KeysMI opens the Keys dialog.
+    QAction *LandingShadowMI = nullptr, *KeysMI = nullptr;
     QAction *StartMI = nullptr, *PauseMI = nullptr, *MIFigureGradient = nullptr,
             *BGGeneratorMI = nullptr, *MinimizeMI = nullptr, *CloseMI = nullptr;
     QMenu *InitialLevelMI = nullptr, *StyleMI = nullptr, *ToolsMI = nullptr;

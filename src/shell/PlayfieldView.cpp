@@ -55,6 +55,11 @@ void TPlayfieldView::PaintField() {
     DrawField();
 }
 
+void TPlayfieldView::SetLandingShadow(bool on) {
+    FLandingShadow = on;
+    PaintField();
+}
+
 void TPlayfieldView::PaintNext() {
     NextBM2Ready = false;
     DrawNext();
@@ -64,7 +69,8 @@ void TPlayfieldView::DrawField() {
     if (FieldBM2.Empty())
         return; // before the theme made the boxes
     if (!FieldBM2Ready) {
-        ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look);
+        ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
+                     FLandingShadow);
         FieldBM2Ready = true;
     }
     BlitToScreen(FieldBM2, Look.FieldLeft, Look.FieldTop);

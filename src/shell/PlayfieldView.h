@@ -36,6 +36,10 @@ public:
     // Redraws the colour pictures in cell style `style` (they show with the next redraw).
     void RedrawCells(int style);
 
+    // The landing shadow on or off (the field is composed again at once).
+    void SetLandingShadow(bool on);
+    bool LandingShadow() const { return FLandingShadow; }
+
     // Redraw requests: the image is stale, compose and show it again.
     void PaintField();
     void PaintNext();
@@ -71,4 +75,5 @@ private:
     TBitmap ScreenBM;
     bool FieldBM2Ready = false;
     bool NextBM2Ready = false;
+    bool FLandingShadow = false;
 };

@@ -145,7 +145,7 @@ struct TMenuKey {
     QAction* Item;
     const char* Key;
 };
-std::array<TMenuKey, 13> MenuKeys(const TMainWidgets& w) {
+std::array<TMenuKey, PopupCount> MenuKeys(const TMainWidgets& w) {
     return {{{w.StartMI, "Start"},
              {w.PauseMI, "Pause"},
              {w.InitialLevelMI->menuAction(), "InitialLevel"},
@@ -158,7 +158,9 @@ std::array<TMenuKey, 13> MenuKeys(const TMainWidgets& w) {
              {w.ToolsMI->menuAction(), "Tools"},
              {w.NoneMI, "None"},
              {w.MinimizeMI, "Minimize"},
-             {w.CloseMI, "Close"}}};
+             {w.CloseMI, "Close"},
+             {w.LandingShadowMI, "LandingShadow"},
+             {w.KeysMI, "Keys"}}};
 }
 } // namespace
 

@@ -188,6 +188,11 @@ void AddBoxKeys(std::vector<TThemeKey>& keys) {
     top.Range = [](const V& v) { return std::pair(0, v.Look.ClientHeightS - v.Look.FieldHeight); };
     top.DefaultNote = QStringLiteral("centred: (ClientHeight - FieldHeight) / 2");
     top.RangeNote = QStringLiteral("0 to ClientHeight - FieldHeight");
+    field.Int(
+        "LandingShadow", [](V& v) { return &v.Look.LandingShadowStyle; }, LandingShadowFaded,
+        LandingShadowOutline);
+    field.Int(
+        "LandingShadowStrength", [](V& v) { return &v.Look.LandingShadowStrength; }, 5, 100);
 
     TKeyAdder next(keys, Next);
     next.Step([](V& v, const TThemeReadContext&) {

@@ -3,11 +3,12 @@
 #include "theme/SkinNames.h"
 
 const std::array<const char*, PopupCount> PopupKeys = {
-    "Start",    "Pause",     "InitialLevel", "Style", "Theme",    "Open", "Save",
-    "Language", "Languages", "Tools",        "None",  "Minimize", "Close"};
+    "Start",     "Pause", "InitialLevel", "Style",    "Theme", "Open",          "Save", "Language",
+    "Languages", "Tools", "None",         "Minimize", "Close", "LandingShadow", "Keys"};
 const std::array<const char*, PopupCount> PopupDefaults = {
-    "Start",    "Pause",     "Initial level", "Style", "Theme",    "Open", "Save",
-    "Language", "Languages", "Tools",         "None",  "Minimize", "Close"};
+    "Start", "Pause",    "Initial level", "Style",          "Theme",
+    "Open",  "Save",     "Language",      "Languages",      "Tools",
+    "None",  "Minimize", "Close",         "Landing shadow", "Keys"};
 
 std::array<TAreaPaint, 3> DefaultButtonStates() {
     std::array<TAreaPaint, 3> states;

@@ -81,7 +81,7 @@ struct TLabelEx {
 };
 
 // The popup-menu texts, in the order of PopupKeys.
-constexpr int PopupCount = 13;
+constexpr int PopupCount = 15;
 extern const std::array<const char*, PopupCount> PopupKeys;     // "Start", "Pause", ...
 extern const std::array<const char*, PopupCount> PopupDefaults; // "Start", "Pause", ...
 

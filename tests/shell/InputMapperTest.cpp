@@ -22,36 +22,44 @@ struct InputMapperTest : GameFixture {
     }
 };
 
-// The keys of the rules, on the main keyboard and the keypad; anything else is no game key.
+// The default keys are the keys of the rules, on the main keyboard and the keypad (also
+// without NumLock); anything else is no game key.
 TEST(GameKeys, MapTheKeysOfTheRules) {
+    using A = TGameAction;
     const struct {
         int Key;
         Qt::KeyboardModifiers Modifiers;
-        TGameKey Expected;
+        std::optional<TGameAction> Expected;
     } cases[] = {
-        {Qt::Key_Space, Qt::NoModifier, TGameKey::Drop},
-        {Qt::Key_5, Qt::KeypadModifier, TGameKey::Drop},
-        {Qt::Key_Left, Qt::NoModifier, TGameKey::Left},
-        {Qt::Key_A, Qt::NoModifier, TGameKey::Left},
-        {Qt::Key_4, Qt::KeypadModifier, TGameKey::Left},
-        {Qt::Key_Right, Qt::NoModifier, TGameKey::Right},
-        {Qt::Key_D, Qt::NoModifier, TGameKey::Right},
-        {Qt::Key_6, Qt::KeypadModifier, TGameKey::Right},
-        {Qt::Key_Up, Qt::NoModifier, TGameKey::Rotate},
-        {Qt::Key_W, Qt::NoModifier, TGameKey::Rotate},
-        {Qt::Key_8, Qt::KeypadModifier, TGameKey::Rotate},
-        {Qt::Key_Down, Qt::NoModifier, TGameKey::FastFall},
-        {Qt::Key_S, Qt::NoModifier, TGameKey::FastFall},
-        {Qt::Key_2, Qt::KeypadModifier, TGameKey::FastFall},
-        {Qt::Key_P, Qt::NoModifier, TGameKey::Pause},
-        {Qt::Key_G, Qt::NoModifier, TGameKey::Pause},
-        {Qt::Key_H, Qt::NoModifier, TGameKey::Pause},
-        {Qt::Key_5, Qt::NoModifier, TGameKey::None}, // a digit on the main keyboard
-        {Qt::Key_Return, Qt::NoModifier, TGameKey::None},
-        {Qt::Key_P, Qt::KeypadModifier, TGameKey::None},
+        {Qt::Key_Space, Qt::NoModifier, A::Drop},
+        {Qt::Key_5, Qt::KeypadModifier, A::Drop},
+        {Qt::Key_Clear, Qt::KeypadModifier, A::Drop},
+        {Qt::Key_Left, Qt::NoModifier, A::Left},
+        {Qt::Key_A, Qt::NoModifier, A::Left},
+        {Qt::Key_4, Qt::KeypadModifier, A::Left},
+        {Qt::Key_Left, Qt::KeypadModifier, A::Left},
+        {Qt::Key_Right, Qt::NoModifier, A::Right},
+        {Qt::Key_D, Qt::NoModifier, A::Right},
+        {Qt::Key_6, Qt::KeypadModifier, A::Right},
+        {Qt::Key_Up, Qt::NoModifier, A::Turn},
+        {Qt::Key_W, Qt::NoModifier, A::Turn},
+        {Qt::Key_8, Qt::KeypadModifier, A::Turn},
+        {Qt::Key_Down, Qt::NoModifier, A::FallFast},
+        {Qt::Key_S, Qt::NoModifier, A::FallFast},
+        {Qt::Key_2, Qt::KeypadModifier, A::FallFast},
+        {Qt::Key_P, Qt::NoModifier, A::Pause},
+        {Qt::Key_G, Qt::NoModifier, A::Pause},
+        {Qt::Key_H, Qt::NoModifier, A::Pause},
+        {Qt::Key_Return, Qt::NoModifier, A::NewGame},
+        {Qt::Key_Enter, Qt::KeypadModifier, A::NewGame},
+        {Qt::Key_5, Qt::NoModifier, std::nullopt}, // a digit on the main keyboard
+        {Qt::Key_P, Qt::KeypadModifier, std::nullopt},
+        {Qt::Key_Left, Qt::ShiftModifier, std::nullopt},
+        {Qt::Key_F1, Qt::NoModifier, std::nullopt},
     };
+    const TKeyMap keys;
     for (const auto& c : cases)
-        EXPECT_EQ(GameKeyOf(c.Key, c.Modifiers), c.Expected) << c.Key;
+        EXPECT_EQ(keys.ActionOf(c.Key, c.Modifiers), c.Expected) << c.Key;
 }
 
 // Key preview: a game key sent to a child goes to the game and not to the child; other keys
@@ -71,11 +79,11 @@ TEST_F(InputMapperTest, ChildrenSeeOnlyTheKeysTheGameDoesNotTake) {
 // Keys that are not the game's, a modifier, or a closed gate go to the hotkeys.
 TEST_F(InputMapperTest, OtherKeysGoToTheHotkeys) {
     EXPECT_TRUE(Input.KeyDown(Qt::Key_Left, Qt::NoModifier));
-    EXPECT_FALSE(Input.KeyDown(Qt::Key_Return, Qt::NoModifier));
+    EXPECT_FALSE(Input.KeyDown(Qt::Key_F1, Qt::NoModifier));
     EXPECT_FALSE(Input.KeyDown(Qt::Key_Left, Qt::AltModifier));
     Game.EndGame();
     EXPECT_FALSE(Input.KeyDown(Qt::Key_Right, Qt::NoModifier));
-    EXPECT_EQ(Hotkeys, (std::vector<int>{Qt::Key_Return, Qt::Key_Left, Qt::Key_Right}));
+    EXPECT_EQ(Hotkeys, (std::vector<int>{Qt::Key_F1, Qt::Key_Left, Qt::Key_Right}));
     EXPECT_EQ(Figure(), (TCellList{{3, 10}}));
 }
 

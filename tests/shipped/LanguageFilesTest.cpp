@@ -66,7 +66,7 @@ TEST(ShippedLanguages, EveryFileHasEveryCaptionAndMenuText) {
             EXPECT_FALSE(ini.ReadString(key.Section, key.Key, QString()).trimmed().isEmpty())
                 << key.Section.toStdString() << " " << key.Key.toStdString();
         }
-        EXPECT_EQ(keys, 10 + 7 + 13);
+        EXPECT_EQ(keys, 10 + 7 + 15); // buttons, captions, menu items
         // Nothing else: a language file that sets places or fonts would be ignored anyway.
         for (const TThemeKey& key : ThemeKeys()) {
             if (key.IsStep() || key.Language)

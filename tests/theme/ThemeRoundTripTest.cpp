@@ -109,7 +109,7 @@ TEST(ThemeKeyTable, EverySectionHasItsKeysOnce) {
     }
     EXPECT_EQ(counts["Stakkato"], 15);
     EXPECT_EQ(counts["Pictures"], 64);
-    EXPECT_EQ(counts["Field"], 33);
+    EXPECT_EQ(counts["Field"], 35); // with the landing shadow's two
     EXPECT_EQ(counts["Next"], 31);
     EXPECT_EQ(counts["Table"], 58);
     for (const char* b :
@@ -119,7 +119,7 @@ TEST(ThemeKeyTable, EverySectionHasItsKeysOnce) {
         EXPECT_EQ(counts[QStringLiteral("Text") + t], 13) << t;
     for (const char* l : {"Score", "Lines", "Level", "Life", "HighScore"})
         EXPECT_EQ(counts[QStringLiteral("Value") + l], 23) << l;
-    EXPECT_EQ(counts["PopupMenu"], 13);
+    EXPECT_EQ(counts["PopupMenu"], 15); // with Landing shadow and Keys
     EXPECT_EQ(counts.size(), 5 + 10 + 7 + 5 + 1);
 }
 

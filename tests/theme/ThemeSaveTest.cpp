@@ -120,7 +120,8 @@ TEST(ThemeSave, ClampedAndAssumedValuesAreWrittenAsRead) {
     {
         QFile f(source);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Stakkato]\nGameType=3\nPerson=0\n[Table]\nFinalGradient1=5\n");
+        f.write("[Stakkato]\nGameType=3\nPerson=0\n[Table]\nFinalGradient1=5\n"
+                "[Field]\nLandingShadow=1\nLandingShadowStrength=300\n");
     }
     TThemeValues values = ReadFile(source);
     values.InitialLevel = 13; // the menu's thirteenth level
@@ -139,6 +140,8 @@ TEST(ThemeSave, ClampedAndAssumedValuesAreWrittenAsRead) {
     EXPECT_EQ(saved.ReadString("Table", "FinalGradient2", {}), "0");
     EXPECT_EQ(saved.ReadString("Pictures", "TextureTransparency", {}), "32");
     EXPECT_EQ(saved.ReadString(main, "StyleName", {}), "Carbon");
+    EXPECT_EQ(saved.ReadString("Field", "LandingShadow", {}), "1");
+    EXPECT_EQ(saved.ReadString("Field", "LandingShadowStrength", {}), "100");
 }
 
 // Why: saving into a file that holds more than a theme must not lose the rest of it, and a

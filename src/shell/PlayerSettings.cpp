@@ -1,0 +1,40 @@
+#include "shell/PlayerSettings.h"
+
+#include "platform/IniFile.h"
+#include "shell/BootFile.h"
+#include "shell/FixedKeys.h"
+
+namespace {
+
+const QString KeysSection = QStringLiteral("Keys");
+const QString OptionsSection = QStringLiteral("Options");
+const QString LandingShadowKey = QStringLiteral("LandingShadow");
+
+} // namespace
+
+TPlayerSettings ReadPlayerSettings() {
+    TPlayerSettings settings;
+    ReadBootSections([&](const TMemIniFile& ini) {
+        settings.LandingShadow = ini.ReadBool(OptionsSection, LandingShadowKey, false);
+        settings.Keys = ReadKeyTable(
+            [&](const QString& key) -> std::optional<QString> {
+                if (!ini.ValueExists(KeysSection, key))
+                    return std::nullopt;
+                return ini.ReadString(KeysSection, key, {});
+            },
+            [](QKeyCombination key) { return FixedKeyOwner(key).has_value(); });
+    });
+    return settings;
+}
+
+void StoreLandingShadow(bool on) {
+    UpdateBootSections(
+        [&](TMemIniFile& ini) { ini.WriteBool(OptionsSection, LandingShadowKey, on); });
+}
+
+void StoreKeys(const TKeyMap& keys) {
+    UpdateBootSections([&](TMemIniFile& ini) {
+        for (int i = 0; i < GameActionCount; ++i)
+            ini.WriteString(KeysSection, ActionKeyName(ActionAt(i)), keys.ValueText(ActionAt(i)));
+    });
+}
