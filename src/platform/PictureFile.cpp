@@ -1,7 +1,10 @@
 #include "platform/PictureFile.h"
 
 #include "platform/Bitmap.h"
+#include "platform/PictureBytes.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -49,6 +52,14 @@ bool KeyOutAlpha(QImage& image) {
     return keyed;
 }
 
+// The most a decoded picture within `maxSize` takes, at up to eight bytes a pixel.
+qint64 MaxDecodedBytes(QSize maxSize) {
+    return qint64(std::max(maxSize.width(), 0)) * std::max(maxSize.height(), 0) * 8;
+}
+
+// Room in a picture file for what is not pixels (colour profiles, metadata).
+constexpr qint64 MaxExtraBytes = 16 * 1024 * 1024;
+
 // A header can give a small size while the data decodes into a large image (a GIF frame placed
 // far outside its screen): the decoder then allocates for the large one. For the read, the
 // reader's allocation limit comes down to what a picture within `maxSize` needs, at up to
@@ -57,8 +68,7 @@ bool KeyOutAlpha(QImage& image) {
 class TAllocationLimit {
 public:
     explicit TAllocationLimit(QSize maxSize) : Old(QImageReader::allocationLimit()) {
-        const qint64 pixels = qint64(std::max(maxSize.width(), 0)) * std::max(maxSize.height(), 0);
-        qint64 mb = pixels * 8 / (1024 * 1024) + 1;
+        qint64 mb = MaxDecodedBytes(maxSize) / (1024 * 1024) + 1;
         if (Old > 0)
             mb = std::min<qint64>(mb, Old);
         QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(mb, INT_MAX)));
@@ -77,14 +87,17 @@ bool IsPictureExtension(const QString& suffix) {
     return !FormatFor(suffix).isEmpty();
 }
 
-bool LoadPictureFile(const QString& path, TBitmap& out, QSize minSize, QSize maxSize) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+bool DecodePicture(const QByteArray& encoded, const QByteArray& format, QSize minSize,
+                   QSize maxSize, QImage& out) {
+    // Both checks look at the bytes, not at the format: they cost little, and an icon holds PNGs.
+    QByteArray bytes = WithoutPngText(encoded);
+    if (JpegScanCount(bytes) > MaxJpegScans)
         return false;
-    const QByteArray format = FormatFor(info.suffix());
-    if (format.isEmpty())
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
         return false;
-    QImageReader reader(path, format);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false); // no other decoder, whatever the bytes look like
     // The size check needs the header only; nothing big is decoded for a refused picture.
     const QSize size = reader.size();
     if (!size.isValid() || !Within(size, minSize, maxSize))
@@ -92,6 +105,29 @@ bool LoadPictureFile(const QString& path, TBitmap& out, QSize minSize, QSize max
     QImage image;
     const TAllocationLimit limit(maxSize);
     if (!reader.read(&image) || image.isNull() || !Within(image.size(), minSize, maxSize))
+        return false;
+    out = WithoutText(image);
+    return true;
+}
+
+bool LoadPictureFile(const QString& path, TBitmap& out, QSize minSize, QSize maxSize) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return false;
+    const QByteArray format = FormatFor(info.suffix());
+    if (format.isEmpty())
+        return false;
+    // No picture within the limits needs a file much larger than its pixels; anything more is
+    // not read into memory.
+    const qint64 maxBytes = MaxDecodedBytes(maxSize) + MaxExtraBytes;
+    QFile file(path);
+    if (info.size() > maxBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(info.size()); // what it holds now; a change fails to decode
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    QImage image;
+    if (!DecodePicture(bytes, format, minSize, maxSize, image))
         return false;
     const bool keyed = image.hasAlphaChannel() && KeyOutAlpha(image);
     out.Assign(image);
