@@ -41,7 +41,7 @@ TThemeValues TMainForm::CurrentTheme() const {
     context.ExePath = ExePath;
     if (!LoadedFile.isEmpty())
         context.IniPath = GetPathStr(QFileInfo(LoadedFile).absolutePath());
-    ReadTheme(TMemIniFile(LoadedFile), values, context);
+    ReadTheme(TMemIniFile(LoadedFile, MaxThemeFileSize), values, context);
 
     values.GameType = Game.GameType;
     values.Person = Game.Person;
@@ -77,7 +77,7 @@ TThemeValues TMainForm::CurrentTheme() const {
 }
 
 bool TMainForm::SaveIniFile(const QString& fileName) {
-    if (!LoadedFile.isEmpty() && TMemIniFile(LoadedFile).ReadFailed()) {
+    if (!LoadedFile.isEmpty() && TMemIniFile(LoadedFile, MaxThemeFileSize).ReadFailed()) {
         // The saved theme would lose everything the window does not hold itself.
         Applier.Notify(QStringLiteral("The theme in use, %1, could not be read, so it was not "
                                       "saved.")
@@ -85,7 +85,7 @@ bool TMainForm::SaveIniFile(const QString& fileName) {
         return false;
     }
     const QString shown = QDir::toNativeSeparators(fileName);
-    TMemIniFile ini(fileName);
+    TMemIniFile ini(fileName, MaxThemeFileSize);
     if (ini.ReadFailed()) {
         // Its other sections would be lost: the file stays as it is.
         Applier.Notify(QStringLiteral("The theme file %1 could not be read, so it was not changed.")
