@@ -1,5 +1,5 @@
 // Picture files of every accepted type. The first byte picks the extension, the rest is the
-// file. A picture is either refused or loaded within the size limits.
+// file. A picture is either refused or loaded within the size limits, without its text.
 #include "FuzzCheck.h"
 #include "FuzzSupport.h"
 #include "platform/Bitmap.h"
@@ -34,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)sum;
     if (bitmap.Transparent)
         FUZZ_CHECK(bitmap.TransparentColor == clFuchsia);
+    FUZZ_CHECK(bitmap.Image().textKeys().isEmpty()); // no text of the file is kept
     return 0;
 }

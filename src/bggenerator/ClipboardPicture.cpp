@@ -1,12 +1,12 @@
 #include "bggenerator/ClipboardPicture.h"
 
 #include "platform/Bitmap.h"
+#include "platform/PictureFile.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
+#include <utility>
 
 namespace {
 
@@ -32,21 +32,21 @@ bool ClipboardPicture(TBitmap& out, QSize minSize, QSize maxSize) {
     if (!data || !data->hasImage())
         return false;
     QImage image;
-    // Another program's picture comes encoded: its header gives the size before decoding.
-    for (const char* type : {"image/png", "image/bmp", "image/jpeg", "image/gif"}) {
-        const QString mime = QLatin1String(type);
-        if (!data->hasFormat(mime))
+    // Another program's picture comes encoded and is decoded with the checks of a picture file.
+    // When it offers one of these forms and none of them passes, the picture is refused: the
+    // clipboard's own conversion would decode it without them.
+    bool encoded = false;
+    for (const auto& [mime, format] :
+         {std::pair{"image/png", "png"}, std::pair{"image/bmp", "bmp"},
+          std::pair{"image/jpeg", "jpeg"}, std::pair{"image/gif", "gif"}}) {
+        if (!data->hasFormat(QLatin1String(mime)))
             continue;
-        QByteArray bytes = data->data(mime);
-        QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
-        if (!Within(reader.size(), minSize, maxSize))
-            return false;
-        if (reader.read(&image))
+        encoded = true;
+        if (DecodePicture(data->data(QLatin1String(mime)), format, minSize, maxSize, image))
             break;
     }
-    if (image.isNull())
-        image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull() && !encoded)
+        image = qvariant_cast<QImage>(data->imageData()); // a picture of this program
     if (image.isNull() || !Within(image.size(), minSize, maxSize))
         return false;
     out.Assign(image);

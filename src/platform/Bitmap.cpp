@@ -3,7 +3,9 @@
 #include "platform/Canvas.h"
 #include "platform/SystemColors.h"
 
+#include <QColorSpace>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -99,5 +101,20 @@ const QImage& TBitmap::Image() const {
 }
 
 void TBitmap::Assign(const QImage& image) {
-    FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_BGR888);
+    FImage = image.isNull() ? QImage() : WithoutText(image.convertToFormat(QImage::Format_BGR888));
+}
+
+QImage WithoutText(const QImage& image) {
+    if (image.textKeys().isEmpty())
+        return image;
+    QImage clean(image.size(), image.format());
+    if (clean.isNull())
+        return clean;
+    clean.setColorTable(image.colorTable());
+    clean.setColorSpace(image.colorSpace());
+    clean.setDevicePixelRatio(image.devicePixelRatio());
+    const auto row = static_cast<std::size_t>(std::min(image.bytesPerLine(), clean.bytesPerLine()));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(clean.scanLine(y), image.constScanLine(y), row);
+    return clean;
 }

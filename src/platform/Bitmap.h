@@ -40,10 +40,15 @@ public:
 
     QImage& Image();
     const QImage& Image() const;
-    // Replaces the content by a copy of `image` converted to 24 bits.
+    // Replaces the content by a copy of `image` converted to 24 bits, without its text.
     void Assign(const QImage& image);
 
 private:
     QImage FImage;
     std::unique_ptr<TCanvas> FCanvas;
 };
+
+// The pixels of `image` (with their format, colour table and colour space) without the text
+// it carries: a picture file's comments and metadata are never shown, and every copy of the
+// picture would carry them along.
+QImage WithoutText(const QImage& image);

@@ -175,7 +175,7 @@ bool ParseNumber(QStringView text, TNumber& n) {
 
 } // namespace
 
-TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName) {
+TMemIniFile::TMemIniFile(const QString& fileName, qint64 maxFileSize) : FFileName(fileName) {
     QFile file(fileName);
     const QFileInfo info(fileName);
     // A missing file reads as empty. One that is there but cannot be read (unreadable, huge,
@@ -184,7 +184,7 @@ TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName) {
         Parse();
         return;
     }
-    if (!info.isFile() || info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || info.size() > maxFileSize || !file.open(QIODevice::ReadOnly)) {
         FReadFailed = true;
         Parse();
         return;
@@ -192,8 +192,8 @@ TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName) {
     // Asking for the size limit would allocate all of it for every small file.
     QByteArray bytes = file.read(info.size() + 1);
     if (bytes.size() > info.size()) // it grew meanwhile: read on, up to the limit
-        bytes += file.read(MaxFileSize + 1 - bytes.size());
-    if (bytes.size() > MaxFileSize || file.error() != QFileDevice::NoError) {
+        bytes += file.read(maxFileSize + 1 - bytes.size());
+    if (bytes.size() > maxFileSize || file.error() != QFileDevice::NoError) {
         FReadFailed = true;
         Parse();
         return;

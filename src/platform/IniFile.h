@@ -35,10 +35,11 @@ Q_DECLARE_TYPEINFO(IniFileDetail::TSection, Q_RELOCATABLE_TYPE);
 
 class TMemIniFile {
 public:
-    // Files larger than this are not read at all: the object starts empty.
+    // Files larger than this (or than the limit a caller gives) are not read at all: the
+    // object starts empty.
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
-    explicit TMemIniFile(const QString& fileName);
+    explicit TMemIniFile(const QString& fileName, qint64 maxFileSize = MaxFileSize);
 
     const QString& FileName() const { return FFileName; }
     // True when the file exists but could not be read (no permission, too large, no regular

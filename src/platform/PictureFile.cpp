@@ -2,7 +2,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/JpegEnd.h"
+#include "platform/PictureBytes.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -51,6 +53,14 @@ bool KeyOutAlpha(QImage& image) {
     return keyed;
 }
 
+// The most a decoded picture within `maxSize` takes, at up to eight bytes a pixel.
+qint64 MaxDecodedBytes(QSize maxSize) {
+    return qint64(std::max(maxSize.width(), 0)) * std::max(maxSize.height(), 0) * 8;
+}
+
+// Room in a picture file for what is not pixels (colour profiles, metadata).
+constexpr qint64 MaxExtraBytes = 16 * 1024 * 1024;
+
 // A header can give a small size while the data decodes into a large image (a GIF frame placed
 // far outside its screen): the decoder then allocates for the large one. For the read, the
 // reader's allocation limit comes down to what a picture within `maxSize` needs, at up to
@@ -59,8 +69,7 @@ bool KeyOutAlpha(QImage& image) {
 class TAllocationLimit {
 public:
     explicit TAllocationLimit(QSize maxSize) : Old(QImageReader::allocationLimit()) {
-        const qint64 pixels = qint64(std::max(maxSize.width(), 0)) * std::max(maxSize.height(), 0);
-        qint64 mb = pixels * 8 / (1024 * 1024) + 1;
+        qint64 mb = MaxDecodedBytes(maxSize) / (1024 * 1024) + 1;
         if (Old > 0)
             mb = std::min<qint64>(mb, Old);
         QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(mb, INT_MAX)));
@@ -73,23 +82,37 @@ private:
     int Old;
 };
 
-// The JPEG decoder reports data that ends early only as a warning and fills the rest of the
-// picture grey; such a file counts as unusable, as a cut-off PNG does. The file is mapped
-// rather than read, so a large one costs no memory.
-bool WholeJpeg(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return false;
-    if (const uchar* mapped = file.map(0, file.size()))
-        return JpegReachesItsEnd(
-            QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
-    return JpegReachesItsEnd(file.readAll());
-}
-
 } // namespace
 
 bool IsPictureExtension(const QString& suffix) {
     return !FormatFor(suffix).isEmpty();
+}
+
+bool DecodePicture(const QByteArray& encoded, const QByteArray& format, QSize minSize,
+                   QSize maxSize, QImage& out) {
+    // Both checks look at the bytes, not at the format: they cost little, and an icon holds PNGs.
+    QByteArray bytes = WithoutPngText(encoded);
+    if (JpegScanCount(bytes) > MaxJpegScans)
+        return false;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false); // no other decoder, whatever the bytes look like
+    // The size check needs the header only; nothing big is decoded for a refused picture.
+    const QSize size = reader.size();
+    if (!size.isValid() || !Within(size, minSize, maxSize))
+        return false;
+    // The JPEG decoder reports data that ends early only as a warning and fills the rest of
+    // the picture grey; such a picture counts as unusable, as a cut-off PNG does.
+    if (format == "jpeg" && !JpegReachesItsEnd(bytes))
+        return false;
+    QImage image;
+    const TAllocationLimit limit(maxSize);
+    if (!reader.read(&image) || image.isNull() || !Within(image.size(), minSize, maxSize))
+        return false;
+    out = WithoutText(image);
+    return true;
 }
 
 bool LoadPictureFile(const QString& path, TBitmap& out, QSize minSize, QSize maxSize) {
@@ -99,16 +122,17 @@ bool LoadPictureFile(const QString& path, TBitmap& out, QSize minSize, QSize max
     const QByteArray format = FormatFor(info.suffix());
     if (format.isEmpty())
         return false;
-    QImageReader reader(path, format);
-    // The size check needs the header only; nothing big is decoded for a refused picture.
-    const QSize size = reader.size();
-    if (!size.isValid() || !Within(size, minSize, maxSize))
+    // No picture within the limits needs a file much larger than its pixels; anything more is
+    // not read into memory.
+    const qint64 maxBytes = MaxDecodedBytes(maxSize) + MaxExtraBytes;
+    QFile file(path);
+    if (info.size() > maxBytes || !file.open(QIODevice::ReadOnly))
         return false;
-    if (format == "jpeg" && !WholeJpeg(path))
+    const QByteArray bytes = file.read(info.size()); // what it holds now; a change fails to decode
+    if (file.error() != QFileDevice::NoError)
         return false;
     QImage image;
-    const TAllocationLimit limit(maxSize);
-    if (!reader.read(&image) || image.isNull() || !Within(image.size(), minSize, maxSize))
+    if (!DecodePicture(bytes, format, minSize, maxSize, image))
         return false;
     const bool keyed = image.hasAlphaChannel() && KeyOutAlpha(image);
     out.Assign(image);

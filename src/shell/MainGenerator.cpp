@@ -4,6 +4,7 @@
 #include "shell/MainUnit.h"
 #include "shell/ShellUtils.h"
 #include "theme/PicturePaths.h"
+#include "theme/ThemeReader.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ void TMainForm::BGGeneratorMIClick() {
     // The generator starts with the texture of the theme in use, values as the theme has
     // them (the generator's own rule clamps them at its first refresh).
     if (CorrectFile(LoadedFile)) {
-        const TMemIniFile ini(LoadedFile);
+        const TMemIniFile ini(LoadedFile, MaxThemeFileSize);
         const QString section = QStringLiteral("Pictures");
         const QString texture = ini.ReadString(section, QStringLiteral("Texture"), QString());
         start.TextureE = texture.isEmpty()

@@ -10,7 +10,7 @@
 
 void TMainForm::LoadLangFile(const QString& fileName) {
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
-        const TMemIniFile ini(fileName);
+        const TMemIniFile ini(fileName, MaxThemeFileSize);
         ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
         Applier.ApplyTexts(Theme);
     }
@@ -28,12 +28,11 @@ bool TMainForm::SaveLangFile(const QString& fileName) {
     // empty copy, which would lose its other keys.
     const QFileInfo info(fileName);
     QFile probe(fileName);
-    const bool unreadable =
-        info.exists() && (!info.isFile() || info.size() > TMemIniFile::MaxFileSize ||
-                          !probe.open(QIODevice::ReadOnly));
+    const bool unreadable = info.exists() && (!info.isFile() || info.size() > MaxThemeFileSize ||
+                                              !probe.open(QIODevice::ReadOnly));
     probe.close();
     if (!unreadable) {
-        TMemIniFile ini(fileName);
+        TMemIniFile ini(fileName, MaxThemeFileSize);
         Applier.SaveCaptions(ini);
         Applier.SavePM(ini);
         if (ini.UpdateFile())

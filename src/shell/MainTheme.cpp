@@ -21,7 +21,7 @@
 
 void TMainForm::LoadIniFile(const QString& fileName) {
     // The theme is read once, through the one table of keys; the window only applies it.
-    const TMemIniFile ini(fileName);
+    const TMemIniFile ini(fileName, MaxThemeFileSize);
     ExePath = GetPathStr(DataPath());
     IniPath = GetPathStr(QFileInfo(fileName).absolutePath());
     ThemeContext = TThemeReadContext{IniPath, ExePath, {}};

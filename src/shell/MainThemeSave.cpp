@@ -39,7 +39,7 @@ TThemeValues TMainForm::CurrentTheme() const {
     TThemeValues values = Theme;
     // Only the picture keys come from the file (their defaults when it is gone): the window
     // keeps the pictures, not their names.
-    ReadCopiedKeys(TMemIniFile(LoadedFile), values);
+    ReadCopiedKeys(TMemIniFile(LoadedFile, MaxThemeFileSize), values);
 
     values.GameType = Game.GameType;
     values.Person = Game.Person;
@@ -75,7 +75,7 @@ TThemeValues TMainForm::CurrentTheme() const {
 }
 
 bool TMainForm::SaveIniFile(const QString& fileName) {
-    if (!LoadedFile.isEmpty() && TMemIniFile(LoadedFile).ReadFailed()) {
+    if (!LoadedFile.isEmpty() && TMemIniFile(LoadedFile, MaxThemeFileSize).ReadFailed()) {
         // The saved theme would lose everything the window does not hold itself.
         Applier.Notify(QStringLiteral("The theme in use, %1, could not be read, so it was not "
                                       "saved.")
@@ -83,7 +83,7 @@ bool TMainForm::SaveIniFile(const QString& fileName) {
         return false;
     }
     const QString shown = QDir::toNativeSeparators(fileName);
-    TMemIniFile ini(fileName);
+    TMemIniFile ini(fileName, MaxThemeFileSize);
     if (ini.ReadFailed()) {
         // Its other sections would be lost: the file stays as it is.
         Applier.Notify(QStringLiteral("The theme file %1 could not be read, so it was not changed.")

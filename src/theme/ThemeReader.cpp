@@ -1,6 +1,7 @@
 #include "theme/ThemeReader.h"
 
 #include "platform/IniFile.h"
+#include "theme/CaptionText.h"
 
 #include <algorithm>
 
@@ -57,7 +58,9 @@ void ReadKey(const TMemIniFile& ini, const TThemeKey& key, TThemeValues& values)
         key.Reset(values);
     const TValueRef ref = key.Value(values);
     if (auto text = std::get_if<QString*>(&ref)) {
-        const QString value = ini.ReadString(key.Section, key.Key, **text);
+        QString value = ini.ReadString(key.Section, key.Key, **text);
+        if (key.Language)
+            value = LimitCaption(value);
         if (!(value.isEmpty() && key.EmptyMeansDefault))
             **text = value;
         return;

@@ -8,6 +8,11 @@
 
 class TMemIniFile;
 
+// Theme and language files larger than this are not read: they open as unreadable, so the
+// defaults apply and the file is never written over. The themes that come with the program
+// are a few kilobytes, and reading costs time in the size of the file.
+inline constexpr qint64 MaxThemeFileSize = 1024 * 1024;
+
 // All keys, or only the captions and menu texts that language files carry.
 enum class TThemeScope { All, Language };
 

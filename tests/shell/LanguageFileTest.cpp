@@ -5,10 +5,12 @@
 #include "shell/BootFile.h"
 #include "shell/MainUnit.h"
 #include "support/WindowFixture.h"
+#include "theme/ThemeReader.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -148,3 +150,29 @@ TEST_F(LanguageFileTest, NoneNamesItsOwnTextInTheLanguageFolder) {
 }
 
 } // namespace
+
+// Theme and language files are read up to a size far above any real one (a few kilobytes) and
+// far below what would hold up the start: a larger file is not read, its defaults apply, and
+// it is not written over.
+TEST_F(LanguageFileTest, ThemeAndLanguageFilesAreReadUpToTheirSizeLimit) {
+    auto padded = [&](const QString& name, const QByteArray& text, qint64 size) {
+        QByteArray bytes = text + ';' + QByteArray(size - text.size() - 2, 'x') + '\n';
+        EXPECT_EQ(bytes.size(), size);
+        return Write(name, bytes);
+    };
+    const QByteArray theme = "[ButtonStart]\nCaption=Go\n[PopupMenu]\nPause=Hold\n";
+    Start({padded(QStringLiteral("at-limit.ini"), theme, MaxThemeFileSize)});
+    EXPECT_EQ(Text("StartSB"), QStringLiteral("Go"));
+    Start({padded(QStringLiteral("over-limit.ini"), theme, MaxThemeFileSize + 1)});
+    EXPECT_EQ(Text("StartSB"), QStringLiteral("Start"));
+
+    const QByteArray language = "[ButtonStart]\nCaption=Los\n";
+    Form->LoadLangFile(padded(QStringLiteral("lang-at-limit.ini"), language, MaxThemeFileSize));
+    EXPECT_EQ(Text("StartSB"), QStringLiteral("Los"));
+    const QString big = padded(QStringLiteral("lang-over-limit.ini"), "[ButtonStart]\nCaption=Zu\n",
+                               MaxThemeFileSize + 1);
+    Form->LoadLangFile(big);
+    EXPECT_EQ(Text("StartSB"), QStringLiteral("Start")); // a missing caption gives the key's name
+    EXPECT_FALSE(Form->SaveLangFile(big));
+    EXPECT_EQ(QFileInfo(big).size(), MaxThemeFileSize + 1);
+}

@@ -1,0 +1,263 @@
+// Small picture files that cost a decoder far more than their pictures: PNG text chunks that
+// inflate into hundreds of megabytes, and progressive JPEGs that repeat a scan thousands of
+// times. Any picture slot takes files from themes of unknown origin, so such a file must be
+// read or refused within half a second and 64 MB, and nothing of its text may stay in memory.
+#include "platform/Bitmap.h"
+#include "platform/PictureBytes.h"
+#include "platform/PictureFile.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize Min(16, 16);
+const QSize Max(3840, 2160);
+constexpr qint64 MB = 1024 * 1024;
+
+quint32 Crc32(QByteArrayView bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        crc ^= static_cast<quint8>(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void AppendBigEndian32(QByteArray& out, quint32 v) {
+    for (int s = 24; s >= 0; s -= 8)
+        out.append(static_cast<char>((v >> s) & 0xFF));
+}
+
+QByteArray Chunk(const char* type, const QByteArray& data) {
+    QByteArray chunk;
+    AppendBigEndian32(chunk, quint32(data.size()));
+    const QByteArray body = QByteArray(type, 4) + data;
+    chunk += body;
+    AppendBigEndian32(chunk, Crc32(body));
+    return chunk;
+}
+
+// A zlib stream of `size` bytes of 'A': a thousandth of its size or less.
+QByteArray ZlibOfLetters(int size) {
+    return qCompress(QByteArray(size, 'A'), 9).mid(4); // without Qt's length prefix
+}
+
+QByteArray Encode(const QImage& image, const char* format, bool progressive = false,
+                  const QString& comment = {}) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    if (!comment.isEmpty())
+        writer.setText(QStringLiteral("Description"), comment);
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return bytes;
+}
+
+QImage TestPicture(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(qRgb(40, 80, 120));
+    image.setPixel(1, 2, qRgb(250, 5, 9));
+    return image;
+}
+
+// A 32 x 24 PNG of 170 KB with text of each kind before and after its picture data, 160 MB
+// when inflated (in chunks of 4 MB, which the PNG library inflates one by one without
+// complaint).
+QByteArray PngTextBomb() {
+    const QByteArray png = Encode(TestPicture(32, 24), "png");
+    const QByteArray letters = ZlibOfLetters(4 * 1024 * 1024);
+    QByteArray text;
+    for (int i = 0; i < 10; ++i) {
+        text += Chunk("zTXt", QByteArray("Comment\0\0", 9) + letters);
+        text += Chunk("iTXt", QByteArray("Comment\0\1\0\0\0", 12) + letters);
+    }
+    text += Chunk("tEXt", QByteArray("Title\0", 6) + QByteArray(10000, 'B'));
+    const qsizetype afterHeader = 8 + 25;              // the signature and the header chunk
+    const qsizetype end = png.lastIndexOf("IEND") - 4; // the end chunk's length
+    return png.first(afterHeader) + text + png.sliced(afterHeader, end - afterHeader) + text +
+           png.sliced(end);
+}
+
+// An icon file of one picture, the PNG `png`.
+QByteArray IconOf(const QByteArray& png, int w, int h) {
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    ico += char(w);
+    ico += char(h);
+    ico += QByteArray("\0\0\1\0\x20\0", 6); // no palette; one plane, 32 bits
+    auto le32 = [&ico](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            ico += char((v >> (8 * i)) & 0xFF);
+    };
+    le32(quint32(png.size()));
+    le32(22);
+    return ico + png;
+}
+
+// The parts of a JPEG: everything before its last scan, the last scan with its data, the end.
+struct TJpegParts {
+    QByteArray Head, LastScan, Tail;
+};
+TJpegParts SplitAtLastScan(const QByteArray& jpeg) {
+    const qsizetype scan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    return {jpeg.first(scan), jpeg.sliced(scan, end - scan), jpeg.sliced(end)};
+}
+
+// A flat 2048 x 2048 progressive JPEG whose last scan repeats `repeats` times: each repeat is
+// a few bytes and costs the decoder a pass over four million pixels.
+QByteArray RepeatedScanJpeg(int repeats) {
+    QImage flat(2048, 2048, QImage::Format_RGB32);
+    flat.fill(qRgb(90, 140, 30));
+    const TJpegParts parts = SplitAtLastScan(Encode(flat, "jpeg", true));
+    return parts.Head + parts.LastScan.repeated(repeats) + parts.Tail;
+}
+
+qint64 StatusKilobytes(const QByteArray& key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// How far the resident memory rises above its level at the start while `work` runs: the
+// kernel's peak is reset to the current level first (Linux 4.0 and later).
+qint64 PeakGrowth(const std::function<void()>& work) {
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1 || !reset.flush())
+        return -1;
+    const qint64 before = StatusKilobytes("VmRSS:");
+    work();
+    const qint64 peak = StatusKilobytes("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
+}
+
+class PictureBomb : public testing::Test {
+protected:
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    // Loads `file` and checks the bounds: at most half a second and 64 MB.
+    bool LoadWithinBounds(const QString& file, TBitmap& bitmap) {
+        bool loaded = false;
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 growth = PeakGrowth([&] { loaded = LoadPictureFile(file, bitmap, Min, Max); });
+        const qint64 ms = clock.elapsed();
+        EXPECT_LT(ms, 500) << file.toStdString();
+        EXPECT_GE(growth, 0) << "the peak memory could not be measured";
+        EXPECT_LT(growth, 64 * MB) << file.toStdString();
+        return loaded;
+    }
+
+    QTemporaryDir dir;
+};
+
+// 160 MB of text in 170 KB: the picture loads with its pixels, and no text is inflated or kept,
+// in a PNG file or in the picture of an icon.
+TEST_F(PictureBomb, PngTextIsNeitherInflatedNorKept) {
+    const QByteArray bomb = PngTextBomb();
+    ASSERT_LT(bomb.size(), 200 * 1024);
+    ASSERT_EQ(QImage::fromData(Encode(TestPicture(32, 24), "png")).size(), QSize(32, 24));
+    const QString files[] = {Write("bomb.png", bomb), Write("bomb.ico", IconOf(bomb, 32, 24))};
+    for (const QString& file : files) {
+        TBitmap bitmap;
+        ASSERT_TRUE(LoadWithinBounds(file, bitmap)) << file.toStdString();
+        EXPECT_EQ(QSize(bitmap.Width(), bitmap.Height()), QSize(32, 24)) << file.toStdString();
+        EXPECT_EQ(bitmap.Pixel(1, 2), RGB(250, 5, 9)) << file.toStdString();
+        EXPECT_TRUE(bitmap.Image().textKeys().isEmpty()) << file.toStdString();
+    }
+}
+
+// A picture file is read into memory whole, so one far larger than any picture within the
+// limits needs (its pixels and 16 MB for profiles and metadata) is not read at all.
+TEST_F(PictureBomb, FilesFarLargerThanTheirPicturesAreNotRead) {
+    const QByteArray png = Encode(TestPicture(32, 24), "png");
+    const qint64 room = qint64(32) * 32 * 8 + 16 * MB; // for a picture of up to 32 x 32
+    TBitmap bitmap;
+    EXPECT_TRUE(LoadPictureFile(Write("room.png", png + QByteArray(room - png.size(), '\0')),
+                                bitmap, Min, QSize(32, 32)));
+    EXPECT_FALSE(LoadPictureFile(Write("big.png", png + QByteArray(room - png.size() + 1, '\0')),
+                                 bitmap, Min, QSize(32, 32)));
+}
+
+// Thousands of repeated scans make the JPEG unusable, fast; the progressive JPEGs that encoders
+// write, and baseline ones, still load.
+TEST_F(PictureBomb, JpegWithEndlessScansIsRefused) {
+    const QByteArray bomb = RepeatedScanJpeg(5000);
+    ASSERT_LT(bomb.size(), 200 * 1024);
+    ASSERT_GT(JpegScanCount(bomb), 5000);
+    TBitmap bitmap(3, 3);
+    EXPECT_FALSE(LoadWithinBounds(Write("scans.jpg", bomb), bitmap));
+    EXPECT_FALSE(LoadWithinBounds(Write("scans-named.png", bomb), bitmap));
+    EXPECT_EQ(bitmap.Width(), 3); // left alone
+
+    const QString usable[] = {Write("progressive.jpg", Encode(TestPicture(64, 48), "jpeg", true)),
+                              Write("baseline.jpg", Encode(TestPicture(64, 48), "jpeg")),
+                              Write("limit.jpg", RepeatedScanJpeg(MaxJpegScans - 10))};
+    for (const QString& file : usable) {
+        EXPECT_TRUE(LoadPictureFile(file, bitmap, Min, QSize(2048, 2048))) << file.toStdString();
+        EXPECT_GE(bitmap.Width(), 64) << file.toStdString();
+    }
+}
+
+// The count follows the markers as a decoder does: a start-of-scan marker inside a comment or
+// inside the scan data (where a 0xFF byte is followed by 0) is none.
+TEST(JpegScans, CountsTheScansADecoderWouldRead) {
+    const QByteArray baseline = Encode(TestPicture(64, 48), "jpeg");
+    const QByteArray progressive = Encode(TestPicture(64, 48), "jpeg", true);
+    const TJpegParts parts = SplitAtLastScan(baseline);
+    QByteArray comment("\xFF\xFE\x00\x0A", 4); // its length, then eight bytes
+    comment += QByteArray("\xFF\xDA\xFF\xDA\xFF\xDA\xFF\xDA", 8);
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        int Scans;
+    } const cases[] = {
+        {"baseline", baseline, 1},
+        {"comment holding markers", parts.Head + comment + parts.LastScan + parts.Tail, 1},
+        {"stuffed data byte", parts.Head + parts.LastScan + QByteArray("\xFF\x00\xDA", 3), 1},
+        {"scans after the end", baseline + parts.LastScan, 1},
+        {"scan repeated", parts.Head + parts.LastScan.repeated(3) + parts.Tail, 3},
+        {"no JPEG", QByteArray("\xFF\xDA\xFF\xDA", 4), 0},
+        {"cut in a length", QByteArray("\xFF\xD8\xFF\xDA\x00", 5), 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegScanCount(c.Bytes), c.Scans) << c.Name;
+    const int scans = JpegScanCount(progressive);
+    EXPECT_GT(scans, 1);
+    EXPECT_LE(scans, 20);
+}
+
+// Text a picture brings (here a JPEG comment) is not kept with the loaded picture.
+TEST_F(PictureBomb, LoadedPicturesKeepNoText) {
+    const QString comment(60000, QLatin1Char('c'));
+    const QByteArray jpeg = Encode(TestPicture(32, 24), "jpeg", false, comment);
+    ASSERT_FALSE(QImage::fromData(jpeg).textKeys().isEmpty()); // the decoder reads it
+    TBitmap bitmap;
+    ASSERT_TRUE(LoadPictureFile(Write("comment.jpg", jpeg), bitmap, Min, Max));
+    EXPECT_TRUE(bitmap.Image().textKeys().isEmpty());
+    QImage withText = TestPicture(20, 20);
+    withText.setText(QStringLiteral("Comment"), comment);
+    bitmap.Assign(withText);
+    EXPECT_TRUE(bitmap.Image().textKeys().isEmpty());
+    EXPECT_EQ(bitmap.Pixel(1, 2), RGB(250, 5, 9));
+}
+
+} // namespace
