@@ -1,14 +1,12 @@
 #include "platform/IniFile.h"
 
-#include <QDateTime>
-#include <QDir>
+#include "platform/FileReplace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <limits>
-#include <unistd.h>
 
 namespace {
 
@@ -94,19 +92,42 @@ bool IsBlank(QStringView text) {
     return text.trimmed().isEmpty();
 }
 
+// Finds the ends of lines: CR, LF and CR LF each end one, as editors on different systems
+// write them. Each kind is searched for once per occurrence, so a file is read in linear time.
+class TLineBreaks {
+public:
+    explicit TLineBreaks(QStringView text) : FText(text) {}
+    // The end of the line that starts at `pos`; `next` is where the following line starts.
+    qsizetype LineEnd(qsizetype pos, qsizetype& next) {
+        if (FCr < pos)
+            FCr = Find(u'\r', pos);
+        if (FLf < pos)
+            FLf = Find(u'\n', pos);
+        const qsizetype end = std::min(FCr, FLf);
+        next = end + (end == FCr && FLf == end + 1 ? 2 : 1);
+        return end;
+    }
+
+private:
+    qsizetype Find(char16_t c, qsizetype from) const {
+        const qsizetype at = FText.indexOf(QChar(c), from);
+        return at < 0 ? FText.size() : at;
+    }
+    QStringView FText;
+    qsizetype FCr = -1, FLf = -1;
+};
+
 // Writes a run of lines as read, each with its own line break.
 void AppendRun(QString& out, QStringView run) {
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype end = run.indexOf(QLatin1Char('\n'), pos);
-        QStringView line = run.sliced(pos, (end < 0 ? run.size() : end) - pos);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        out += line;
+    TLineBreaks breaks(run);
+    for (qsizetype pos = 0;;) {
+        qsizetype next = 0;
+        const qsizetype end = breaks.LineEnd(pos, next);
+        out += run.sliced(pos, end - pos);
         out += QLatin1Char('\n');
-        if (end < 0)
+        if (end >= run.size())
             return;
-        pos = end + 1;
+        pos = next;
     }
 }
 
@@ -150,28 +171,6 @@ bool ParseNumber(QStringView text, TNumber& n) {
         n.Magnitude = n.Magnitude * base + quint64(d);
     }
     return true;
-}
-
-// A write goes through a temporary file named after the target and a dot and six letters or
-// digits. Killed between writing and renaming, the program leaves it behind; the next write
-// of the same file removes it, once it is old enough that no other write can still be busy.
-void RemoveStaleTemporaries(const QString& fileName) {
-    const QFileInfo target(fileName);
-    const QDir folder = target.absoluteDir();
-    const QString prefix = target.fileName() + QLatin1Char('.');
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& f : entries) {
-        const QString name = f.fileName();
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            continue;
-        const QStringView tail = QStringView(name).sliced(prefix.size());
-        const bool ours = std::all_of(tail.begin(), tail.end(), [](QChar c) {
-            return c.unicode() < 128 && c.isLetterOrNumber();
-        });
-        if (ours && f.isFile() && !f.isSymLink() && f.lastModified().toUTC() < stale)
-            QFile::remove(f.absoluteFilePath());
-    }
 }
 
 } // namespace
@@ -236,13 +235,11 @@ void TMemIniFile::Parse() {
             FLines.append(TLine{text.sliced(runStart, runEnd - runStart), {}, {}});
         run = TRun::None;
     };
+    TLineBreaks breaks(text);
     for (qsizetype pos = 0; pos < text.size();) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
-        if (end < 0)
-            end = text.size();
-        QStringView raw = text.sliced(pos, end - pos);
-        if (raw.endsWith(QLatin1Char('\r')))
-            raw.chop(1);
+        qsizetype next = 0;
+        const qsizetype end = breaks.LineEnd(pos, next);
+        const QStringView raw = text.sliced(pos, end - pos);
         const QStringView t = raw.trimmed();
         const qsizetype eq = t.indexOf(QLatin1Char('='));
         if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
@@ -258,9 +255,9 @@ void TMemIniFile::Parse() {
                 run = kind;
                 runStart = pos;
             }
-            runEnd = end; // the run's last line keeps its "\r"; AppendRun drops it
+            runEnd = end;
         }
-        pos = end + 1;
+        pos = next;
     }
     endRun();
     FKeyIndex.clear();
@@ -524,18 +521,5 @@ bool TMemIniFile::UpdateFile() const {
         }
     }
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    RemoveStaleTemporaries(FFileName);
-    // The new contents go to a temporary file that replaces the old one only when complete.
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The file buffers what is written: a full disk shows only when the buffer goes out, and
-    // on some file systems only when the data reaches the disk. Either failure must stop the
-    // old file from being replaced by a short one.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false; // an uncommitted QSaveFile removes its temporary file
-    }
-    return file.commit();
+    return ReplaceFileContents(FFileName, bytes);
 }

@@ -4,6 +4,7 @@
 // everything this object does not change (other sections, comments, blank lines), survives
 // a write. Reading detects a UTF-8 or UTF-16 byte-order mark and falls back to Windows-1252;
 // writing always produces UTF-8 with a byte-order mark and replaces the file atomically.
+// CR, LF and CR LF all end a line when reading; writing ends lines with LF.
 // A file that exists but could not be read is never written: the object would hold only
 // the changes, and writing it would lose everything else.
 #include <QHash>
@@ -65,9 +66,9 @@ public:
     // The keys of a section in file order (the list is cleared first).
     void ReadSection(const QString& section, QStringList& keys) const;
 
-    // Writes the whole file. False when it could not be written (or was not read); the old
-    // file is then left as it was. Temporary files that an interrupted earlier write of the
-    // same file left behind are removed first.
+    // Writes the whole file through ReplaceFileContents (FileReplace.h): in one step, and on
+    // the disk when it returns. False when it could not be written (or was not read); the old
+    // file is then left as it was.
     bool UpdateFile() const;
 
     // The text parsers behind ReadInteger/ReadInt64, for callers that hold a value already.

@@ -1,10 +1,10 @@
 #include "platform/PictureSave.h"
 
 #include "platform/Bitmap.h"
+#include "platform/FileReplace.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,26 +38,22 @@ bool SavePicture(const TBitmap& bitmap, const QString& path, TPictureFormat form
     };
     if (bitmap.Empty())
         return fail(QStringLiteral("there is no picture"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
     // 24 bits in every format: the bitmap's own rows are blue, green, red.
     const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB888);
+    // Encoded in memory first: the file's own write then names what went wrong (the image
+    // writer reports a failing device only as "Unknown error").
+    QByteArray bytes;
     if (format == TPictureFormat::Gif) {
-        const QByteArray bytes = EncodeGif(image);
-        if (bytes.isEmpty()) {
-            file.cancelWriting();
+        bytes = EncodeGif(image);
+        if (bytes.isEmpty())
             return fail(QStringLiteral("the GIF encoder failed"));
-        }
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return fail(file.errorString());
-        }
-    } else if (!WriteWithQt(image, file, format, message)) {
-        file.cancelWriting();
-        return fail(message);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!WriteWithQt(image, buffer, format, message))
+            return fail(message);
     }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!ReplaceFileContents(path, bytes, &message))
+        return fail(message);
     return true;
 }

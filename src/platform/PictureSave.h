@@ -1,8 +1,9 @@
 #pragma once
 // Writing pictures: PNG at the highest compression, JPEG at quality 100 with progressive scan,
 // GIF with a palette of up to 256 colours made for the picture (dithered), BMP at 24 bits.
-// Every format is written to a temporary file that replaces the target only when complete,
-// so a failed write leaves no partial file and an existing file as it was.
+// Every format is written through ReplaceFileContents (FileReplace.h): a failed write leaves
+// no partial file and an existing file as it was, and a target that is no regular file (a
+// device or a pipe, also behind a symbolic link) is refused.
 #include <QString>
 
 class QImage;

@@ -1,6 +1,7 @@
 #include "shell/BootFile.h"
 
 #include "platform/IniFile.h"
+#include "platform/SharedIniFile.h"
 #include "shell/ShellUtils.h"
 
 #include <QDir>
@@ -29,20 +30,69 @@ void TellReadFailure(const QString& path) {
     ReadFailureNotifier()(path);
 }
 
-// Opens the settings file for writing, lets change fill it and writes it; failures are
-// ignored by design: settings are a convenience, never a reason to stop the game. A file
-// that could not be read is left alone.
-template <typename Change> void UpdateBootFile(Change change) {
+// Reads, changes and writes the settings file under its lock, so that instances running side
+// by side keep each other's keys; failures are ignored by design: settings are a convenience,
+// never a reason to stop the game. A file that could not be read is left alone. `change`
+// returns whether there is anything to write.
+void UpdateBootFile(const std::function<bool(TMemIniFile&)>& change) {
     const QString path = GetBootFile(true);
     if (path.isEmpty())
         return;
-    TMemIniFile ini(path);
-    if (ini.ReadFailed()) {
+    if (UpdateSharedIniFile(path, change) == TSharedIniUpdate::NotRead)
         TellReadFailure(path);
-        return;
+}
+
+// The high score of a game type as stored: the built-in floor when the record is missing or
+// damaged, and never above MaxHighScore.
+int StoredHighScore(const TMemIniFile& ini, int gameType) {
+    const int floor = HighScoreFloorA[gameType];
+    qint64 record = 0;
+    const int score =
+        TMemIniFile::ParseInt64(ini.ReadString(Section, HighScoreKey(gameType), {}), record)
+            ? Int64ToScore(record, floor)
+            : floor;
+    return std::clamp(score, floor, MaxHighScore);
+}
+
+// File names go into the settings file as they are, except those an INI value cannot hold
+// as they are: with a line break (it would end the value), with spaces at either end (values
+// are trimmed) or beginning with a double quote (it would read as quoted). Those are stored
+// in double quotes, with backslash, line feed and carriage return written \\, \n and \r.
+QString StoredName(const QString& name) {
+    const bool plain = !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r')) &&
+                       name.trimmed().size() == name.size() && !name.startsWith(QLatin1Char('"'));
+    if (plain)
+        return name;
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : name) {
+        if (c == u'\\')
+            quoted += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            quoted += QStringLiteral("\\n");
+        else if (c == u'\r')
+            quoted += QStringLiteral("\\r");
+        else
+            quoted += c;
     }
-    change(ini);
-    ini.UpdateFile();
+    return quoted + QLatin1Char('"');
+}
+
+QString NameFromStored(const QString& value) {
+    if (value.size() < 2 || !value.startsWith(QLatin1Char('"')) ||
+        !value.endsWith(QLatin1Char('"')))
+        return value;
+    const QStringView inner = QStringView(value).sliced(1, value.size() - 2);
+    QString name;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const QChar next = i + 1 < inner.size() ? inner[i + 1] : QChar();
+        if (inner[i] == u'\\' && (next == u'\\' || next == u'n' || next == u'r')) {
+            name += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : next;
+            ++i;
+        } else {
+            name += inner[i];
+        }
+    }
+    return name;
 }
 
 } // namespace
@@ -77,17 +127,10 @@ TBootSettings ReadBootFile() {
         TellReadFailure(path);
         return boot;
     }
-    for (int t = 0; t < GameTypeCount; ++t) {
-        const int floor = HighScoreFloorA[t];
-        qint64 record = 0;
-        const int score =
-            TMemIniFile::ParseInt64(ini.ReadString(Section, HighScoreKey(t), {}), record)
-                ? Int64ToScore(record, floor)
-                : floor;
-        boot.HighScoreA[t] = std::clamp(score, floor, MaxHighScore);
-    }
-    boot.Theme = ini.ReadString(Section, QStringLiteral("Theme"), {});
-    boot.Language = ini.ReadString(Section, QStringLiteral("Language"), {});
+    for (int t = 0; t < GameTypeCount; ++t)
+        boot.HighScoreA[t] = StoredHighScore(ini, t);
+    boot.Theme = NameFromStored(ini.ReadString(Section, QStringLiteral("Theme"), {}));
+    boot.Language = NameFromStored(ini.ReadString(Section, QStringLiteral("Language"), {}));
     boot.Tools = ini.ReadBool(Section, QStringLiteral("Tools"), true);
     return boot;
 }
@@ -104,7 +147,12 @@ bool SaveHighScore(int gameType, int highScore, int& oldScore) {
     if (gameType < 0 || gameType > 2)
         return true;
     UpdateBootFile([&](TMemIniFile& ini) {
+        // Another instance may have stored a higher score since this one started: a stored
+        // high score is only ever raised.
+        if (StoredHighScore(ini, gameType) >= highScore)
+            return false;
         ini.WriteString(Section, HighScoreKey(gameType), QString::number(ScoreToInt64(highScore)));
+        return true;
     });
     return true;
 }
@@ -122,13 +170,15 @@ void StoreTheme(const QString& themeFile, bool tools) {
             stored = theme.fileName();
     }
     UpdateBootFile([&](TMemIniFile& ini) {
-        ini.WriteString(Section, QStringLiteral("Theme"), stored);
+        ini.WriteString(Section, QStringLiteral("Theme"), StoredName(stored));
         ini.WriteBool(Section, QStringLiteral("Tools"), tools);
+        return true;
     });
 }
 
 void StoreLanguage(const QString& languageFile) {
     UpdateBootFile([&](TMemIniFile& ini) {
-        ini.WriteString(Section, QStringLiteral("Language"), languageFile);
+        ini.WriteString(Section, QStringLiteral("Language"), StoredName(languageFile));
+        return true;
     });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The per-user settings file, boot.ini in the folder "Stakkato" below the user's
 // configuration folder: the high score of each game type, the last theme and language, and
-// whether the Tools menu is shown. Every operation opens, uses and writes the file at once;
-// write failures are ignored, the game goes on.
+// whether the Tools menu is shown. Every operation opens, uses and writes the file at once,
+// under the file's lock (platform/FileLock.h): instances running side by side keep each
+// other's keys. Write failures are ignored, the game goes on.
 #include "game/GameFacts.h"
 #include "shell/ScoreRecord.h"
 
@@ -36,12 +37,16 @@ using TBootReadFailure = std::function<void(const QString& path)>;
 void SetBootReadFailureNotifier(TBootReadFailure notifier);
 
 // Called when a game ends and when the window closes: when highScore has risen above
-// oldScore, oldScore takes it and "HighScore<gameType + 1>" is written. Returns whether
-// it had risen.
+// oldScore, oldScore takes it and "HighScore<gameType + 1>" is raised to it, unless the file
+// holds a higher score already (another instance stored it meanwhile): a stored high score
+// is never lowered. Returns whether highScore had risen above oldScore.
 bool SaveHighScore(int gameType, int highScore, int& oldScore);
 // Stores the theme as the start-up default (a bare name when it lies in the settings
 // folder, else its full path) with the Tools menu's visibility. The caller has checked the
 // theme with CorrectFile.
 void StoreTheme(const QString& themeFile, bool tools);
 // Stores the language file exactly as given.
+// Both store any file name faithfully: names that an INI value cannot hold as they are (line
+// breaks, spaces at either end, a double quote first) are stored quoted and read back as
+// they were; all others are stored unchanged.
 void StoreLanguage(const QString& languageFile);

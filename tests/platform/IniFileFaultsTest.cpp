@@ -1,7 +1,6 @@
-// Faults from outside: a full disk, files that cannot be read, temporary files left by a kill.
+// Faults from outside: a full disk, files that cannot be read.
 #include "platform/IniFile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,39 +144,6 @@ TEST(IniFileFaults, AFileThatCouldNotBeReadIsNeverWritten) {
     fresh.WriteString("Boot", "Theme", "x");
     EXPECT_TRUE(fresh.UpdateFile());
     EXPECT_FALSE(TMemIniFile(dir.filePath("new.ini")).ReadFailed());
-}
-
-// Only old temporaries of the file being written go: the pattern is the file's name, a dot
-// and six letters or digits.
-TEST(IniFileFaults, StaleTemporariesOfTheFileAreRemovedOnTheNextWrite) {
-    QTemporaryDir dir;
-    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-120);
-    struct Case {
-        const char* name;
-        bool aged;
-        bool removed;
-    } cases[] = {
-        {"boot.ini.a1B2c3", true, true},   {"boot.ini.ZZZZZZ", true, true},
-        {"boot.ini.x9Y8z7", false, false}, // may belong to a write in progress
-        {"boot.ini.bak", true, false},     {"boot.ini.a1B2c", true, false},
-        {"boot.ini.a1B2c3d", true, false}, {"boot.ini.a1-2c3", true, false},
-        {"other.ini.a1B2c3", true, false}, {"Boot.ini.a1B2c3", true, false},
-    };
-    for (const Case& c : cases) {
-        QFile f(dir.filePath(c.name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Boot]\n");
-        f.flush(); // before the time is set, or the write would set it again
-        if (c.aged) {
-            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
-        }
-    }
-    TMemIniFile ini(dir.filePath("boot.ini"));
-    ini.WriteString("Boot", "Theme", "x");
-    ASSERT_TRUE(ini.UpdateFile());
-    for (const Case& c : cases)
-        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name;
-    EXPECT_TRUE(QFile::exists(dir.filePath("boot.ini")));
 }
 
 } // namespace

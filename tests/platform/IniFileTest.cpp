@@ -265,6 +265,48 @@ TEST_F(IniFileTest, HugeOrBinaryFilesReadAsEmptyOrHarmless) {
     EXPECT_FALSE(TMemIniFile(Dir.path()).SectionExists("S")); // a folder is no file
 }
 
+// Editors end lines with LF, CR LF or (old Mac ones) CR alone, and a file edited by several
+// may mix them: all read as the same lines, and a save writes them with LF. A lone CR kept
+// inside a value would become a space when the value is written, so it would change across
+// a save.
+TEST_F(IniFileTest, CrLfAndCrAloneEndLinesAlike) {
+    const QByteArray lines[] = {"; a theme", "[Stakkato]", "ClientWidth=640", "",
+                                "[Field]",   "Color=$FF",  "Left=3"};
+    const QByteArray saved = "\xEF\xBB\xBF; a theme\n[Stakkato]\nClientWidth=640\n\n[Field]\n"
+                             "Color=$FF\nLeft=3\nTop=9\n";
+    const QList<QByteArray> ends[] = {{"\n"}, {"\r\n"}, {"\r"}, {"\r", "\n", "\r\n"}};
+    for (const QList<QByteArray>& end : ends) {
+        QByteArray text;
+        for (qsizetype i = 0; i < qsizetype(std::size(lines)); ++i)
+            text += lines[i] + end[i % end.size()];
+        SCOPED_TRACE(text.toStdString());
+        TMemIniFile ini(Write("theme.ini", text));
+        EXPECT_EQ(ini.ReadInteger("Stakkato", "ClientWidth", 0), 640);
+        EXPECT_EQ(ini.ReadInteger("Field", "Color", 0), 255);
+        QStringList keys;
+        ini.ReadSection("Field", keys);
+        EXPECT_EQ(keys, QStringList({"Color", "Left"}));
+        ini.WriteInteger("Field", "Top", 9);
+        ASSERT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(Read(Path("theme.ini")), saved);
+    }
+
+    // A CR inside what looked like one value ends it there: the value reads the same before
+    // and after a save.
+    TMemIniFile ini(Write("values.ini", "[S]\nK=a\rb=2\nL=c \r\r\nM=d\r"));
+    const auto check = [](const TMemIniFile& f) {
+        EXPECT_EQ(f.ReadString("S", "K", {}), "a");
+        EXPECT_EQ(f.ReadString("S", "b", {}), "2");
+        EXPECT_EQ(f.ReadString("S", "L", {}), "c");
+        EXPECT_EQ(f.ReadString("S", "M", {}), "d");
+    };
+    check(ini);
+    ini.WriteString("S", "N", "e");
+    ASSERT_TRUE(ini.UpdateFile());
+    check(TMemIniFile(Path("values.ini")));
+    EXPECT_EQ(Read(Path("values.ini")), "\xEF\xBB\xBF[S]\nK=a\nb=2\nL=c \n\nM=d\nN=e\n");
+}
+
 TEST_F(IniFileTest, WriteReplacesTheFileAsAWhole) {
     const QString path = Write("atomic.ini", "[S]\nK=old\n");
     QFile oldHandle(path);

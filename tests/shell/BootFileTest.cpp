@@ -1,11 +1,13 @@
 #include "shell/BootFile.h"
 #include "platform/IniFile.h"
 #include "shell/Crc32.h"
+#include "shell/StartFiles.h"
 #include "support/ConfigHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <limits>
 
 namespace {
@@ -240,6 +242,98 @@ TEST_F(BootFileTest, AnUnreadableFileIsNeitherOverwrittenNorSilentlyIgnored) {
     EXPECT_EQ(f.read(stored.size()), stored);
     EXPECT_EQ(told, QStringList({BootPath()}));
     SetBootReadFailureNotifier({});
+}
+
+// Another running instance, started as a program of its own: it waits for `go` to exist,
+// makes its writes and tells how many of its values it found overwritten after writing them.
+class TOtherInstance {
+public:
+    TOtherInstance(const QString& go, const QStringList& writes) {
+        FProcess.start(STAKKATO_SETTINGS_WRITER, QStringList{go} + writes);
+    }
+    bool Started() { return FProcess.waitForStarted(); }
+    // The number of lost values, or -1 when the instance failed.
+    int Lost() {
+        if (!FProcess.waitForFinished(120000) || FProcess.exitCode() != 0)
+            return -1;
+        const QString out = QString::fromUtf8(FProcess.readAllStandardOutput()).trimmed();
+        return out.startsWith("lost ") ? out.mid(5).toInt() : -1;
+    }
+
+private:
+    QProcess FProcess;
+};
+
+// Instance A starts with the stored high score, B raises it to 2100 and ends, then A ends a
+// game of 1299: the file keeps 2100. A stored high score is only ever raised.
+TEST_F(BootFileTest, AHighScoreStoredByAnotherInstanceIsNeverLowered) {
+    int oldScore = ReadBootFile().HighScoreA[0]; // A's start
+    ASSERT_EQ(oldScore, 500);
+    const QString go = HomePath() + "/go";
+    QFile(go).open(QIODevice::WriteOnly);
+    TOtherInstance b(go, {"score", "0", "2100", "1"});
+    ASSERT_TRUE(b.Started());
+    ASSERT_EQ(b.Lost(), 0);
+    ASSERT_EQ(ReadBootFile().HighScoreA[0], 2100);
+
+    EXPECT_TRUE(SaveHighScore(0, 1299, oldScore)); // A's score had risen above its own start
+    EXPECT_EQ(oldScore, 1299);
+    EXPECT_EQ(ReadBootFile().HighScoreA[0], 2100);
+    // A higher score than the stored one is still written.
+    EXPECT_TRUE(SaveHighScore(0, 2101, oldScore));
+    EXPECT_EQ(ReadBootFile().HighScoreA[0], 2101);
+}
+
+// Two instances saving at once, one high scores and the other languages, 300 times each:
+// each finds its value in the file right after writing it, and the file ends with the last
+// of both. Without the lock an instance writes back the other's older value.
+TEST_F(BootFileTest, InstancesSavingAtOnceLoseNothing) {
+    const QString go = HomePath() + "/go";
+    TOtherInstance scores(go, {"score", "0", "1000", "300"});
+    TOtherInstance languages(go, {"language", "Languages/L", "300"});
+    ASSERT_TRUE(scores.Started());
+    ASSERT_TRUE(languages.Started());
+    QFile(go).open(QIODevice::WriteOnly);
+    EXPECT_EQ(scores.Lost(), 0);
+    EXPECT_EQ(languages.Lost(), 0);
+    const TBootSettings boot = ReadBootFile();
+    EXPECT_EQ(boot.HighScoreA[0], 1299);
+    EXPECT_EQ(boot.Language, "Languages/L299");
+}
+
+// A theme whose file name holds a line break must be found again at the next start, not
+// replaced by the default; names an INI value holds as they are stay byte for byte the same.
+TEST_F(BootFileTest, ThemeAndLanguageNamesComeBackAsTheyWere) {
+    QDir().mkpath(HomePath() + "/themes");
+    QDir().mkpath(SettingsFolder());
+    const QString names[] = {
+        "two\nlines.ini",    "cr\rlf\r\n.ini",      " leading space.ini", "\"quoted\".ini",
+        "back\\slash\n.ini", "\\n not a break.ini", "tab\tinside.ini",    "plain.ini",
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        for (const QString& folder : {HomePath() + "/themes/", SettingsFolder() + "/"}) {
+            const QString theme = folder + name;
+            QFile file(theme);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.close();
+            StoreTheme(theme, true);
+            const TBootSettings boot = ReadBootFile();
+            const TStartFiles start =
+                ChooseStartFiles({}, boot, SettingsFolder(), HomePath() + "/data");
+            EXPECT_EQ(QFileInfo(start.Theme).canonicalFilePath(),
+                      QFileInfo(theme).canonicalFilePath());
+        }
+        StoreLanguage("Languages/" + name);
+        EXPECT_EQ(ReadBootFile().Language, "Languages/" + name);
+    }
+    // Ordinary names, with a backslash, quotes or "\n" in them, are stored unchanged.
+    for (const QString& plain : {QString("Languages/a\\b \"c\".ini"), QString("x\\n.ini")}) {
+        StoreLanguage(plain);
+        EXPECT_EQ(Stored("Language"), plain);
+    }
+    StoreTheme(HomePath() + "/themes/plain.ini", false);
+    EXPECT_EQ(Stored("Theme"), HomePath() + "/themes/plain.ini");
 }
 
 } // namespace
