@@ -55,11 +55,11 @@ void TGame::NewGame() {
     FigureFalled = false;
     BeginGame = true;
     FEndCause = TGameEnd::Stopped;
-    Report(TGameEventKind::NewGame);
     OutStatistics();
     PaintField();
     PaintNext();
     StartGame();
+    Report(TGameEventKind::NewGame); // once it runs: a listener sees the running game
 }
 
 void TGame::SetInterval() {

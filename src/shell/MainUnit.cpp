@@ -4,6 +4,7 @@
 #include "platform/Delay.h"
 #include "platform/Widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QSpinBox>
@@ -22,10 +23,14 @@ TMainForm::TMainForm(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     WireComponents();
+    WireNotices();
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
 }
 
 TMainForm::~TMainForm() {
+    // Nothing that goes with the window's children may reach the game once it is gone.
+    qApp->removeEventFilter(this);
+    disconnect(W.StakkaPM, nullptr, this, nullptr);
     FormDestroy();
 }
 
@@ -111,7 +116,7 @@ bool TMainForm::IsMinimized() const {
 void TMainForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
-        Game.WMNCActivate(isActiveWindow());
+        SetHold(HoldInactive, !isActiveWindow());
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

@@ -30,7 +30,13 @@ TEST_F(Events, EachWayAGameEndsReportsItsCause) {
     EXPECT_FALSE(Game.BeginGame);
     EXPECT_EQ(OnlyEnd(), TGameEnd::NoRoom);
     EXPECT_EQ(Game.EndCause(), TGameEnd::NoRoom);
-    EXPECT_EQ(Host.Calls.back().Name, "SaveBootFile");
+    // The event came right after the settings file was written.
+    const std::vector<K> kinds = Host.EventKinds();
+    const auto over = std::find(kinds.begin(), kinds.end(), K::GameOver);
+    ASSERT_NE(over, kinds.end());
+    const std::size_t at = Host.CallsAtEvent[over - kinds.begin()];
+    ASSERT_GT(at, 0u);
+    EXPECT_EQ(Host.Calls[at - 1].Name, "SaveBootFile");
 
     // Crushed: the figure is shifted onto the person.
     Start(true);
@@ -102,9 +108,11 @@ TEST_F(Events, RowsBombsAndLevelsAreReportedWithTheirCounts) {
     ASSERT_EQ(Host.EventCount(K::LevelUp), 1);
     EXPECT_EQ(Game.Level, 2);
     EXPECT_EQ(Host.EventCount(K::BombGained), 0); // bombs are off
-    for (const TGameEvent& e : Host.Events)
-        if (e.Kind == K::LevelUp)
+    for (const TGameEvent& e : Host.Events) {
+        if (e.Kind == K::LevelUp) {
             EXPECT_EQ(e.Count, 2);
+        }
+    }
 }
 
 // Moves are reported only when the figure really moved: a shift against a wall or a turn

@@ -38,11 +38,17 @@ public:
     void SaveBootFile() override { Record("SaveBootFile"); }
     void AnimationDelay(int ms) override { Record("AnimationDelay", ms); }
     bool IsMinimized() const override { return Minimized; }
-    void GameEvent(const TGameEvent& event) override { Events.push_back(event); }
+    void GameEvent(const TGameEvent& event) override {
+        Events.push_back(event);
+        CallsAtEvent.push_back(Calls.size());
+    }
+    // How many calls had been made when each event came.
+    std::vector<std::size_t> CallsAtEvent;
 
     void Clear() {
         Calls.clear();
         Events.clear();
+        CallsAtEvent.clear();
     }
     std::vector<TGameEventKind> EventKinds() const {
         std::vector<TGameEventKind> kinds;
