@@ -113,7 +113,10 @@ void TMainForm::UpdateNotice() {
     const bool paused =
         Game.BeginGame && Game.NoShow && !Game.FallingT.Enabled() && !Game.Deactivated;
     FNotices.SetPaused(paused);
-    if (TSpeedButton* pause = W.Buttons[PauseB]; pause && pause->isDown() != paused) {
+    // Only a change of the pause moves the button: it may be held down by the mouse right now,
+    // and releasing it must still click it.
+    if (TSpeedButton* pause = W.Buttons[PauseB]; pause && paused != FPauseShown) {
+        FPauseShown = paused;
         pause->setDown(paused);
         if (QWidget* skin = Applier.Skins()[PauseB])
             skin->update(); // a picture button draws the state of the button it stands for

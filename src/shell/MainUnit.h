@@ -206,8 +206,9 @@ private:
     QPointer<TScoreWindow> FScoreWindow;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
     int Holds = 0;
-    int GameSerial = 0;     // counts new games: late answers of an older game change nothing
-    int LastEntryType = -1; // the entry this run put into the score table last
+    bool FPauseShown = false; // the Pause button is held down for a paused game
+    int GameSerial = 0;       // counts new games: late answers of an older game change nothing
+    int LastEntryType = -1;   // the entry this run put into the score table last
     int LastEntryRank = -1;
     bool Destroyed = false;
 };

@@ -226,6 +226,21 @@ TEST_F(NoticesWindow, PauseShowsItsNoticeAndAnOpenMenuHoldsTheGame) {
     EXPECT_EQ(Lines(), (QStringList{"Paused", "Any key resumes"}));
 }
 
+// The Pause button shows the pause, but a press of the mouse held on it while the game runs on
+// is the player's: a falling tick in between must not lift it, or its release would not click.
+TEST_F(NoticesWindow, APressHeldOnThePauseButtonSurvivesTheTicks) {
+    Start({});
+    auto* pause = Find<TSpeedButton>("PauseSB");
+    QTest::mousePress(pause, Qt::LeftButton);
+    Game().FallingTTimer(); // redraws the field
+    QTest::mouseRelease(pause, Qt::LeftButton);
+    EXPECT_FALSE(Game().FallingT.Enabled()) << "the click paused the game";
+    EXPECT_TRUE(pause->isDown());
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+    EXPECT_FALSE(pause->isDown());
+}
+
 // The hint of the first start names the keys until the first key.
 TEST_F(NoticesWindow, TheFirstStartHintGoesWithTheFirstKey) {
     Start({});
