@@ -1,9 +1,11 @@
+#include "shell/BootFile.h"
 #include "shell/CloseOnSignal.h"
 #include "shell/MainUnit.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
@@ -49,8 +51,13 @@ int main(int argc, char** argv) {
 
     QApplication::setWindowIcon(QIcon(DataPath() + QStringLiteral("stakkato.png")));
 
+    // Asked before start-up, which may write the settings file (a theme on the command line).
+    const QString bootFile = GetBootFile(false);
+    const bool firstStart = !bootFile.isEmpty() && !QFileInfo::exists(bootFile);
     TMainForm form;
     form.FormCreate(QApplication::arguments());
+    if (firstStart)
+        form.ShowFirstStartHint();
     MoveWindowEx(&form, true); // the window opens in the middle of the screen
     form.show();
     CloseOnSignal(form);

@@ -160,6 +160,72 @@ const QHash<QString, QString>& Notes() {
         {"PopupMenu/LandingShadow",
          "Menu text of Landing shadow (shows where the falling figure would come to rest)."},
         {"PopupMenu/Keys", "Menu text of Keys (the dialog that sets the game keys)."},
+        // [Messages]
+        {"Messages/Visible",
+         "0 hides the notices over the field (game over, pause, first-start hint)."},
+        {"Messages/FontName", "Font of the notices; empty keeps Tahoma."},
+        {"Messages/Size", "Font size of the notices (the title is drawn half as large again)."},
+        {"Messages/Color", "Colour of the notices' text."},
+        {"Messages/Bold", "Bold notices."},
+        {"Messages/Italic", "Italic notices."},
+        {"Messages/PanelColor", "Colour of the panel behind the notices."},
+        {"Messages/PanelOpacity",
+         "Opacity of the panel in percent: 0 leaves the field visible, 100 covers it."},
+        // [Notices]
+        {"Notices/GameOver", "Title of the notice at the end of a game."},
+        {"Notices/Score", "The final score on the game-over notice; %1 stands for the score."},
+        {"Notices/NoRoom", "Cause of a game that ended because the next figure had no room."},
+        {"Notices/Crushed", "Cause of a game that ended because a figure fell on the person."},
+        {"Notices/NoAir",
+         "Cause of a game that ended because the person had no way up for too long."},
+        {"Notices/NewBest",
+         "The game-over notice of a game that took the first place of the score table."},
+        {"Notices/Rank", "The game-over notice of a game that took another place; %1 stands for "
+                         "the place as Ordinals names it."},
+        {"Notices/Ordinals",
+         "The ten places of the score table as the Rank text shows them, separated by commas."},
+        {"Notices/NewGame", "The last line of the game-over notice."},
+        {"Notices/Paused", "Title of the notice of a paused game."},
+        {"Notices/Resume", "Second line of the pause notice."},
+        {"Notices/HintKeys", "The first-start hint: the keys."},
+        {"Notices/HintDrop", "The first-start hint: the warning about the person."},
+        {"Notices/HintStart", "The first-start hint: its last line."},
+        {"Notices/Scores", "Title of the score table and its menu item (Ctrl+H)."},
+        {"Notices/Name", "Column of the player names in the score table."},
+        {"Notices/Points", "Column of the scores in the score table."},
+        {"Notices/Lines", "Column of the cleared rows in the score table."},
+        {"Notices/Level", "Column of the last level in the score table."},
+        {"Notices/Date", "Column of the dates in the score table."},
+        {"Notices/GameType#", "Page of game type k in the score table."},
+        {"Notices/NamePrompt",
+         "The question for the player's name when a game enters the score table."},
+        {"Notices/Sound", "Menu text of the sound switch (M)."},
+        // [Sounds]
+        {"Sounds/Shift", "Sound file (.wav) played when the figure moves a column; looked up "
+                         "beside the theme; empty plays the built-in one."},
+        {"Sounds/Turn", "Sound file (.wav) played when the figure turns; looked up beside the "
+                        "theme; empty plays the built-in one."},
+        {"Sounds/Land", "Sound file (.wav) played when a figure lands; looked up beside the theme; "
+                        "empty plays the built-in one."},
+        {"Sounds/Drop", "Sound file (.wav) played when the player drops a figure; looked up beside "
+                        "the theme; empty plays the built-in one."},
+        {"Sounds/Rows#", "Sound file (.wav) played when k rows are cleared at once (4: four or "
+                         "more); looked up beside the theme; empty plays the built-in one."},
+        {"Sounds/BombGained", "Sound file (.wav) played when cleared rows earn bombs; looked up "
+                              "beside the theme; empty plays the built-in one."},
+        {"Sounds/BombExploded", "Sound file (.wav) played when a bomb destroys landed elements; "
+                                "looked up beside the theme; empty plays the built-in one."},
+        {"Sounds/LevelUp", "Sound file (.wav) played when the level rises; looked up beside the "
+                           "theme; empty plays the built-in one."},
+        {"Sounds/LifeLost", "Sound file (.wav) played when the person loses a life; looked up "
+                            "beside the theme; empty plays the built-in one."},
+        {"Sounds/Crushed", "Sound file (.wav) played when a figure falls on the person; looked up "
+                           "beside the theme; empty plays the built-in one."},
+        {"Sounds/GameOver", "Sound file (.wav) played when the game ends; looked up beside the "
+                            "theme; empty plays the built-in one."},
+        {"Sounds/NewBest",
+         "Sound file (.wav) played when a game takes the first place of the score table; looked up "
+         "beside the theme; empty plays the built-in one."},
     };
     return notes;
 }

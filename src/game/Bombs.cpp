@@ -15,6 +15,7 @@ void TGame::PauseBomb() {
     PersonT.SetEnabled(false);
 
     bool changed = false;
+    bool destroyed = false;
     for (int i = 0; i < LastElement; ++i) {
         if (YFigure[i] > FieldRows - 1) {
             YFigure[i] = -1;
@@ -24,6 +25,7 @@ void TGame::PauseBomb() {
             YFigure[i] = -1;
             Score -= 2;
             changed = true;
+            destroyed = true;
         }
     }
     if (changed) {
@@ -39,6 +41,8 @@ void TGame::PauseBomb() {
             YFigure[i] = -1;
         GetLastElement(YFigure, LastElement);
     }
+    if (destroyed)
+        Report(TGameEventKind::BombExploded);
     if (LastElement > 0)
         FigureFalled = false; // the rest of the bomb falls on
 

@@ -87,7 +87,11 @@ public:
     void SetInterval();
     void StartGame();
     void PauseGame();
-    void EndGame();
+    // Ends the game; the host hears the cause. Without a cause the game is stopped from
+    // outside and no rule of play ended it.
+    void EndGame(TGameEnd cause = TGameEnd::Stopped);
+    // Why the last game ended (Stopped while none has ended).
+    TGameEnd EndCause() const { return FEndCause; }
     void GetNewFigure();
     void PaintField();
     void PaintNext();
@@ -151,4 +155,7 @@ private:
     TRandomSource Rand;
     int FShiftDirection = 1;
     bool FShutDown = false;
+    TGameEnd FEndCause = TGameEnd::Stopped;
+
+    void Report(TGameEventKind kind, int count = 0, TGameEnd cause = TGameEnd::Stopped);
 };

@@ -17,6 +17,10 @@ void TGame::SetGameType(int gameType, bool person, bool figures, bool bombs) {
     LastFigure = Figures ? FigureCount : PlainFigureCount;
 }
 
+void TGame::Report(TGameEventKind kind, int count, TGameEnd cause) {
+    Host.GameEvent(TGameEvent{kind, count, cause});
+}
+
 void TGame::NewGame() {
     Score = 0;
     // Levels run 1..13; anything else would give a falling interval the timer cannot run.
@@ -50,10 +54,12 @@ void TGame::NewGame() {
 
     FigureFalled = false;
     BeginGame = true;
+    FEndCause = TGameEnd::Stopped;
     OutStatistics();
     PaintField();
     PaintNext();
     StartGame();
+    Report(TGameEventKind::NewGame); // once it runs: a listener sees the running game
 }
 
 void TGame::SetInterval() {
@@ -75,15 +81,18 @@ void TGame::PauseGame() {
     ShiftT.SetEnabled(false);
 }
 
-void TGame::EndGame() {
+void TGame::EndGame(TGameEnd cause) {
     PersonT.SetEnabled(false);
     FallingT.SetEnabled(false);
     ShiftT.SetEnabled(false);
     OldET = false;
     BeginGame = false;
     Life = 0;
+    FEndCause = cause;
     OutStatistics();
     Host.SaveBootFile();
+    // After the settings file: whoever listens sees the high score already stored.
+    Report(TGameEventKind::GameOver, 0, cause);
 }
 
 void TGame::GetNewFigure() {
@@ -93,10 +102,12 @@ void TGame::GetNewFigure() {
     NextNumberFigure = Rand.Next(LastFigure);
     NextColorFigure = Rand.Next(LastColor);
     if (BeginGame) {
-        if (NoAir)
+        if (NoAir) {
             --Life;
+            Report(TGameEventKind::LifeLost, Life);
+        }
         if (Life < 1)
-            EndGame();
+            EndGame(TGameEnd::NoAir);
     }
     PaintNext();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the game engine needs from the window around it. The main window implements it; the
 // engine tests use a fake.
+#include "game/GameEvents.h"
 
 class TGameHost {
 public:
@@ -17,4 +18,7 @@ public:
     virtual void AnimationDelay(int ms) = 0;
     // Ticks do nothing while the window is minimized.
     virtual bool IsMinimized() const = 0;
+    // Something happened in play (a figure landed, rows were cleared, the game ended, ...).
+    // Hosts that only run the rules need not listen.
+    virtual void GameEvent(const TGameEvent& event) { (void)event; }
 };

@@ -55,7 +55,7 @@ bool TGame::MoveFigure() {
                 ++YFigure[i];
             moved = true;
         } else if (ElementAboveCeiling()) {
-            EndGame(); // the figure came to rest while still touching the entry rows
+            EndGame(TGameEnd::NoRoom); // it came to rest while still touching the entry rows
         }
     } else if (ElementNoBelowFloor()) {
         for (int i = 0; i < LastElement; ++i)
@@ -94,9 +94,11 @@ void TGame::ShiftFigure(int d) {
         for (int i = 0; i < LastElement; ++i)
             if (FieldA[XFigure[i] + d][YFigure[i]] != EmptyCell)
                 free = false;
-        if (free)
+        if (free) {
             for (int i = 0; i < LastElement; ++i)
                 XFigure[i] += d;
+            Report(TGameEventKind::Shift);
+        }
     } else {
         bool hit = false;
         for (int i = 0; i < LastElement; ++i) {
@@ -104,6 +106,7 @@ void TGame::ShiftFigure(int d) {
             if (FieldA[XFigure[i]][YFigure[i]] != EmptyCell)
                 hit = true;
         }
+        Report(TGameEventKind::Shift);
         if (hit)
             PauseBomb();
     }
@@ -168,6 +171,7 @@ void TGame::RotationFigure() {
         XFigure[i] = newX[i];
         YFigure[i] = newY[i];
     }
+    Report(TGameEventKind::Turn);
     PaintField();
     TestXY();
 }
@@ -175,6 +179,7 @@ void TGame::RotationFigure() {
 void TGame::FallingNow() {
     if (FigureFalled)
         return;
+    Report(TGameEventKind::Drop);
     while (MoveFigure()) {
     }
     NoMove();
@@ -190,6 +195,8 @@ void TGame::NoMove() {
             if (InField(XFigure[i], YFigure[i]))
                 FieldA[XFigure[i]][YFigure[i]] = ColorFigure;
         }
+        if (BeginGame)
+            Report(TGameEventKind::Land);
     }
     OutStatistics();
     GetNewFigure();
@@ -203,7 +210,7 @@ bool TGame::TestXY() {
         return false;
     for (int i = 0; i < LastElement; ++i)
         if (XFigure[i] == PersonX && YFigure[i] == PersonY) {
-            EndGame(); // crushed
+            EndGame(TGameEnd::Crushed);
             return false;
         }
     TestAir();

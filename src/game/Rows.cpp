@@ -23,6 +23,19 @@ void TGame::TestLine() {
     FallingT.SetEnabled(false);
     PersonT.SetEnabled(false);
 
+    // Clearing a row moves the rows above down whole, so the rows full now are the rows that
+    // will be cleared: the host hears the count as the animation starts.
+    int fullRows = 0;
+    for (int r = EntryRows; r < FieldRows; ++r) {
+        bool full = true;
+        for (int c = 0; c < FieldColumns; ++c)
+            if (FieldA[c][r] == EmptyCell)
+                full = false;
+        fullRows += full;
+    }
+    if (fullRows > 0)
+        Report(TGameEventKind::RowsCleared, fullRows);
+
     int multiplier = 1;
     bool cleared = false;
     for (int r = EntryRows; r < FieldRows; ++r) {
@@ -67,10 +80,13 @@ void TGame::TestLine() {
             TempLevel = 0;
             ++Level;
             Score = LevelBonus(Score);
+            Report(TGameEventKind::LevelUp, Level);
         }
         cleared = true;
     }
 
+    if (cleared && Bombs)
+        Report(TGameEventKind::BombGained, fullRows);
     if (BeginGame) {
         FallingT.SetEnabled(true);
         if (Person) {

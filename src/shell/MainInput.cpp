@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    FNotices.HideHint(); // the first key ends the first-start hint
     Input.KeyDown(key, modifiers);
+    UpdateNotice();
 }
 
 void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
@@ -29,10 +31,12 @@ void TMainForm::StartSBClick() {
 
 void TMainForm::PauseSBClick() {
     Input.PauseClick();
+    UpdateNotice();
 }
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos) {
     Input.MouseDown(button, buttons, pos);
+    UpdateNotice();
 }
 
 void TMainForm::FormMouseMove(Qt::MouseButtons buttons, QPoint pos) {

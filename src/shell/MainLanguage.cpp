@@ -13,6 +13,7 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         const TMemIniFile ini(fileName, MaxThemeFileSize);
         ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
         Applier.ApplyTexts(Theme);
+        ApplyNoticeTheme();
     }
     // Remembered even when the file does not exist ("None" names no file on purpose); the
     // same name again leaves the settings file alone.
@@ -35,6 +36,9 @@ bool TMainForm::SaveLangFile(const QString& fileName) {
         TMemIniFile ini(fileName, MaxThemeFileSize);
         Applier.SaveCaptions(ini);
         Applier.SavePM(ini);
+        for (int i = 0; i < NoticeTextCount; ++i)
+            ini.WriteString(QStringLiteral("Notices"), QString::fromLatin1(NoticeKeys[i]),
+                            Theme.Notices[i]);
         if (ini.UpdateFile())
             return true;
     }

@@ -68,6 +68,7 @@ void TMainForm::LoadIniFile(const QString& fileName) {
         LoadedFile = fileName;
         StoreTheme(fileName, W.ToolsMI->menuAction()->isVisible());
     }
+    ApplyNoticeTheme();
     Game.NewGame();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Widgets.h"
 #include "shell/GamepadInput.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QSpinBox>
@@ -24,10 +25,14 @@ TMainForm::TMainForm(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     WireComponents();
     SetGameKeys(TKeyMap());
+    WireNotices();
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
 }
 
 TMainForm::~TMainForm() {
+    // Nothing that goes with the window's children may reach the game once it is gone.
+    qApp->removeEventFilter(this);
+    disconnect(W.StakkaPM, nullptr, this, nullptr);
     FormDestroy();
 }
 
@@ -115,7 +120,7 @@ bool TMainForm::IsMinimized() const {
 void TMainForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
-        Game.WMNCActivate(isActiveWindow());
+        SetHold(HoldInactive, !isActiveWindow());
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

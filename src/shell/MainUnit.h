@@ -8,17 +8,23 @@
 #include "render/Appearance.h"
 #include "shell/DesktopHost.h"
 #include "shell/FileMenus.h"
+#include "shell/GameNotices.h"
+#include "shell/GameSounds.h"
 #include "shell/Hotkeys.h"
 #include "shell/InputMapper.h"
 #include "shell/LayoutDrag.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
+#include "shell/ScoreTable.h"
+#include "shell/ScoreWindow.h"
 #include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QListWidget;
@@ -110,6 +116,26 @@ public:
     TLayoutDrag& LayoutDrag() { return Drag; }
     QListWidget* FontList() const { return ListBox; }
 
+    // --- Notices, score table and sound -------------------------------------------------
+    // The hint of the very first start, over the field until the first key.
+    void ShowFirstStartHint();
+    // The score table window (Ctrl+H and the popup menu), on the page of the game type in
+    // play with the last entry of this run highlighted.
+    void ScoresMIClick();
+    // Sound on or off (M and the popup menu); remembered in the settings file.
+    void SoundMIClick();
+    bool SoundOn() const { return FSoundOn; }
+    TScoreWindow* ScoreWindow() const { return FScoreWindow; }
+    const TGameNotices& Notices() const { return FNotices; }
+    // Asks the player's name for the score table and hands the answer (or the suggestion, when
+    // the player declines) to `done`. The window asks with a dialog; tests answer at once.
+    using TNameAsker =
+        std::function<void(const QString& suggested, std::function<void(const QString&)> done)>;
+    void SetNameAsker(TNameAsker asker) { AskName = std::move(asker); }
+    void SetSoundPlayer(std::unique_ptr<TSoundPlayer> player);
+    QAction* ScoresAction() const { return ScoresMI; }
+    QAction* SoundAction() const { return SoundMI; }
+
     // The desktop services the window uses (replaced by tests).
     void SetDesktopHost(std::unique_ptr<TDesktopHost> host) { Desktop = std::move(host); }
 
@@ -130,6 +156,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -140,6 +167,18 @@ private:
     // TGameHost
     void AnimationDelay(int ms) override;
     bool IsMinimized() const override;
+    void GameEvent(const TGameEvent& event) override;
+
+    // What holds the game (as the rules' deactivation does) until all of them are gone.
+    enum THold { HoldInactive = 1, HoldMenu = 2, HoldDialog = 4 };
+    void SetHold(THold hold, bool on);
+    void WireNotices();
+    void ApplyNoticeTheme();
+    // The notice and the Pause button as the game stands now.
+    void UpdateNotice();
+    void EndOfGame(int serial, TGameEnd cause);
+    void StoreScore(int serial, TScoreEntry entry, const QString& name);
+    void PlaySound(TSoundKind kind);
 
     void WireComponents();
     void WireTools();
@@ -171,5 +210,17 @@ private:
     std::unique_ptr<TGamepadInput> Pads; // plays through Input: declared after it
     QListWidget* ListBox = nullptr;      // created on first use
     bool DropOK = false;                 // the dragged files include a usable one
+    TGameNotices FNotices;
+    std::unique_ptr<TSoundPlayer> Sound;
+    bool FSoundOn = true;
+    QString PlayerName; // the name last entered, or the user's name
+    TNameAsker AskName;
+    QPointer<TScoreWindow> FScoreWindow;
+    QAction *ScoresMI = nullptr, *SoundMI = nullptr;
+    int Holds = 0;
+    bool FPauseShown = false; // the Pause button is held down for a paused game
+    int GameSerial = 0;       // counts new games: late answers of an older game change nothing
+    int LastEntryType = -1;   // the entry this run put into the score table last
+    int LastEntryRank = -1;
     bool Destroyed = false;
 };

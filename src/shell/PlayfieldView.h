@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "render/CellPictures.h"
+#include "render/NoticeOverlay.h"
 
 #include <QRect>
 #include <memory>
@@ -59,6 +60,11 @@ public:
     const TBitmap& FieldImage() const { return FieldBM2; }
     const TBitmap& NextImage() const { return NextBM2; }
 
+    // The notice drawn over the field after it is composed (none when it has no lines); a
+    // change redraws the field.
+    void SetNotice(const TNotice& notice, const TNoticeLook& look);
+    const TNotice& Notice() const { return FNotice; }
+
     // Frees the pictures and bitmaps (at shutdown).
     void Clear();
 
@@ -76,4 +82,6 @@ private:
     bool FieldBM2Ready = false;
     bool NextBM2Ready = false;
     bool FLandingShadow = false;
+    TNotice FNotice;
+    TNoticeLook FNoticeLook;
 };

@@ -33,7 +33,9 @@ void TSkinnedButton::Forward(const QEvent& event) {
 
 void TSkinnedButton::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& image = Pictures[FState].Image();
+    // A button held down by the program (the Pause button of a paused game) shows pressed.
+    const TState state = FButton && FButton->isDown() ? Pressed : FState;
+    const QImage& image = Pictures[state].Image();
     painter.drawImage(event->rect(), image, event->rect());
 }
 

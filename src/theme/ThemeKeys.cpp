@@ -276,6 +276,7 @@ const std::vector<TThemeKey>& ThemeKeys() {
         AddBoxKeys(k);
         AddControlKeys(k);
         AddPopupKeys(k);
+        AddMessageKeys(k);
         TKeyAdder main(k, QString::fromLatin1(AppName));
         TThemeKey& style = main.String("StyleName", [](V& v) { return &v.Window.StyleName; });
         style.EmptyMeansDefault = true;

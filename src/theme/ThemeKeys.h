@@ -75,6 +75,7 @@ void AddPictureKeys(std::vector<TThemeKey>& keys);
 void AddBoxKeys(std::vector<TThemeKey>& keys);
 void AddControlKeys(std::vector<TThemeKey>& keys);
 void AddPopupKeys(std::vector<TThemeKey>& keys);
+void AddMessageKeys(std::vector<TThemeKey>& keys);
 
 // Adds keys of one section to a table.
 class TKeyAdder {

@@ -47,4 +47,6 @@ TThemeValues::TThemeValues() {
     }
     for (int i = 0; i < PopupCount; ++i)
         Popup[i] = QString::fromLatin1(PopupDefaults[i]);
+    for (int i = 0; i < NoticeTextCount; ++i)
+        Notices[i] = QString::fromUtf8(NoticeDefaults[i]);
 }

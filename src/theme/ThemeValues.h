@@ -7,7 +7,9 @@
 #include "render/Appearance.h"
 #include "render/BackgroundLook.h"
 #include "render/CellPictures.h"
+#include "render/NoticeOverlay.h"
 #include "theme/DefaultLayout.h"
+#include "theme/ThemeMessages.h"
 #include "theme/ThemeWindow.h"
 
 #include <QString>
@@ -106,4 +108,10 @@ struct TThemeValues {
     std::array<TTextEx, CaptionCount> Texts;
     std::array<TLabelEx, ValueCount> Values;
     std::array<QString, PopupCount> Popup;
+
+    // The notices over the field: their look and their texts (texts also in language files).
+    TNoticeLook Messages;
+    std::array<QString, NoticeTextCount> Notices;
+    // Sound files the theme names instead of the built-in ones (empty: the built-in one).
+    std::array<QString, SoundCount> Sounds;
 };

@@ -86,6 +86,20 @@ shot over2
 check "the game ends when the stack reaches the top" same over1 over2
 [ -n "$shots" ] && cp "$work/over2.png" "$shots/stakkato-game-over.png"
 
+# The game entered the (empty) score table: it asks the name once; Enter keeps the one
+# offered.
+answer_name() {
+    local dialog
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Best scores$' | head -n 1)
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key --delay 60 Return
+    sleep 0.5
+    ! xdotool search --onlyvisible --name '^Best scores$' >/dev/null
+}
+check "the game asks for a name for the score table, Enter answers" answer_name
+check "the score table holds the game" grep -q '^Entry1=' "$XDG_CONFIG_HOME/Stakkato/scores.ini"
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+
 # The on-screen start button (164 x 32 at 718, 381) starts a new game.
 click_at 800 397
 sleep 1.2

@@ -66,7 +66,7 @@ TEST(ShippedLanguages, EveryFileHasEveryCaptionAndMenuText) {
             EXPECT_FALSE(ini.ReadString(key.Section, key.Key, QString()).trimmed().isEmpty())
                 << key.Section.toStdString() << " " << key.Key.toStdString();
         }
-        EXPECT_EQ(keys, 10 + 7 + 15); // buttons, captions, menu items
+        EXPECT_EQ(keys, 10 + 7 + 15 + NoticeTextCount); // buttons, captions, menu items, notices
         // Nothing else: a language file that sets places or fonts would be ignored anyway.
         for (const TThemeKey& key : ThemeKeys()) {
             if (key.IsStep() || key.Language)
@@ -112,6 +112,25 @@ TEST(ShippedLanguages, CaptionsFitTheirButtonsAndLabels) {
                 room = look.TableLeft + look.TableWidth - t.Left;
             EXPECT_LE(width, room)
                 << v.Texts[i].Name.toStdString() << ": " << t.Caption.toStdString();
+        }
+    }
+}
+
+// The notices put the score and the place into their texts: a translation that lost the
+// place holder or a place would show a wrong or empty notice.
+TEST(ShippedLanguages, NoticeTextsKeepTheirPlaceHoldersAndTenPlaces) {
+    for (const QString& file : LanguageFiles()) {
+        SCOPED_TRACE(file.toStdString());
+        const TThemeValues v = WithLanguage(file);
+        EXPECT_TRUE(v.Notices[ntScore].contains(QLatin1String("%1")));
+        EXPECT_TRUE(v.Notices[ntRank].contains(QLatin1String("%1")));
+        const QStringList places = v.Notices[ntOrdinals].split(QLatin1Char(','));
+        EXPECT_EQ(places.size(), 10);
+        for (const QString& p : places)
+            EXPECT_FALSE(p.trimmed().isEmpty());
+        // Translated, not copied: the English file alone may show the English title.
+        if (QFileInfo(file).completeBaseName() != QLatin1String("English")) {
+            EXPECT_NE(v.Notices[ntGameOver], QLatin1String(NoticeDefaults[ntGameOver]));
         }
     }
 }

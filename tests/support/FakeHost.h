@@ -29,6 +29,8 @@ public:
     std::vector<TCallSnapshot> Calls;
     bool Minimized = false;
     const TGame* Observed = nullptr;
+    // What the engine reported, in order (kept apart from the calls above).
+    std::vector<TGameEvent> Events;
 
     void PaintField() override { Record("PaintField"); }
     void PaintNext() override { Record("PaintNext"); }
@@ -36,8 +38,28 @@ public:
     void SaveBootFile() override { Record("SaveBootFile"); }
     void AnimationDelay(int ms) override { Record("AnimationDelay", ms); }
     bool IsMinimized() const override { return Minimized; }
+    void GameEvent(const TGameEvent& event) override {
+        Events.push_back(event);
+        CallsAtEvent.push_back(Calls.size());
+    }
+    // How many calls had been made when each event came.
+    std::vector<std::size_t> CallsAtEvent;
 
-    void Clear() { Calls.clear(); }
+    void Clear() {
+        Calls.clear();
+        Events.clear();
+        CallsAtEvent.clear();
+    }
+    std::vector<TGameEventKind> EventKinds() const {
+        std::vector<TGameEventKind> kinds;
+        for (const TGameEvent& e : Events)
+            kinds.push_back(e.Kind);
+        return kinds;
+    }
+    int EventCount(TGameEventKind kind) const {
+        return static_cast<int>(std::count_if(Events.begin(), Events.end(),
+                                              [&](const TGameEvent& e) { return e.Kind == kind; }));
+    }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count_if(
             Calls.begin(), Calls.end(), [&](const TCallSnapshot& c) { return c.Name == name; }));

@@ -78,6 +78,37 @@ TEST(ThemeRoundTrip, EveryKeyWrittenIsReadBackEqual) {
     EXPECT_GT(keys, 1000);
 }
 
+// The notices' texts travel in language files (and themes); their look and the sound files
+// belong to themes alone. A language file sets the texts it has and keeps the others.
+TEST(ThemeRoundTrip, NoticeTextsGoWithLanguagesAndTheirLookWithThemes) {
+    TThemeValues v;
+    v.Notices[ntGameOver] = QStringLiteral("Spiel vorbei");
+    v.Notices[ntRank] = QStringLiteral("Platz %1");
+    v.Messages.PanelOpacity = 35;
+    v.Sounds[skLand] = QStringLiteral("thud.wav");
+    TMemIniFile language{QString()};
+    WriteTheme(language, v, TThemeScope::Language);
+    EXPECT_EQ(language.ReadString("Notices", "GameOver", {}), "Spiel vorbei");
+    EXPECT_FALSE(language.SectionExists("Messages"));
+    EXPECT_FALSE(language.SectionExists("Sounds"));
+
+    TThemeValues read;
+    read.Notices[ntPaused] = QStringLiteral("kept");
+    language.DeleteKey("Notices", "Paused");
+    ReadTheme(language, read, FixedContext(), TThemeScope::Language);
+    EXPECT_EQ(read.Notices[ntGameOver], "Spiel vorbei");
+    EXPECT_EQ(read.Notices[ntRank], "Platz %1");
+    EXPECT_EQ(read.Notices[ntPaused], "kept");
+
+    TMemIniFile theme{QString()};
+    WriteTheme(theme, v);
+    const TThemeValues back = ReadIni(theme);
+    EXPECT_EQ(back.Messages.PanelOpacity, 35);
+    EXPECT_TRUE(back.Messages.Visible);
+    EXPECT_EQ(back.Sounds[skLand], "thud.wav");
+    EXPECT_EQ(back.Notices[ntGameOver], "Spiel vorbei");
+}
+
 TEST(ThemeRoundTrip, LanguageFilesCarryCaptionsAndMenuTextsOnly) {
     TThemeValues v;
     v.Buttons[CloseB].Look.Caption = "Zu";
@@ -120,7 +151,10 @@ TEST(ThemeKeyTable, EverySectionHasItsKeysOnce) {
     for (const char* l : {"Score", "Lines", "Level", "Life", "HighScore"})
         EXPECT_EQ(counts[QStringLiteral("Value") + l], 23) << l;
     EXPECT_EQ(counts["PopupMenu"], 15); // with Landing shadow and Keys
-    EXPECT_EQ(counts.size(), 5 + 10 + 7 + 5 + 1);
+    EXPECT_EQ(counts["Messages"], 8);
+    EXPECT_EQ(counts["Notices"], NoticeTextCount);
+    EXPECT_EQ(counts["Sounds"], SoundCount);
+    EXPECT_EQ(counts.size(), 5 + 10 + 7 + 5 + 1 + 3);
 }
 
 TEST(ThemeKeyTable, TheListingGivesKindsDefaultsAndRanges) {

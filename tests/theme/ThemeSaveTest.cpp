@@ -84,7 +84,8 @@ TEST(ThemeSave, NewFileHasSectionsAndKeysInSavedOrder) {
                                "ButtonMinimize", "ButtonClose",  "ButtonMenu",     "TextScore",
                                "TextLines",      "TextLevel",    "TextLife",       "TextHighScore",
                                "TextNext",       "TextStakkato", "ValueScore",     "ValueLines",
-                               "ValueLevel",     "ValueLife",    "ValueHighScore", "PopupMenu"};
+                               "ValueLevel",     "ValueLife",    "ValueHighScore", "PopupMenu",
+                               "Messages",       "Notices",      "Sounds"};
     EXPECT_EQ(sections, expected);
 
     EXPECT_EQ(Keys(path, "Stakkato"),

@@ -1,0 +1,43 @@
+#pragma once
+// Which notice the field shows and what it says: the game-over notice (score, cause, place in
+// the score table), the pause notice of a game the player paused, and the hint of the very
+// first start. It listens to the engine's reports and is told the pause state; the playfield
+// draws what Notice() returns.
+#include "game/GameEvents.h"
+#include "render/NoticeOverlay.h"
+#include "theme/ThemeMessages.h"
+
+#include <QString>
+#include <array>
+
+class TGameNotices {
+public:
+    using TTexts = std::array<QString, NoticeTextCount>;
+
+    void SetTexts(const TTexts& texts) { Texts = texts; }
+    // The hint of the very first start shows until the first key.
+    void ShowFirstStartHint() { Hint = true; }
+    bool HintShown() const { return Hint; }
+    void HideHint() { Hint = false; }
+
+    // A game ended with `score`; `rank` is its place in the score table (0 the best), or -1.
+    void GameEnded(TGameEnd cause, int score, int rank);
+    // The place became known (or changed: another instance entered a better game meanwhile).
+    void SetRank(int rank) { Rank = rank; }
+    void NewGame() { Ended = false; }
+    // The player paused the game (not: the window lost the focus, a menu is open).
+    void SetPaused(bool paused) { Paused = paused; }
+
+    TNotice Notice() const;
+    // "3rd best" for rank 2, "New best!" for rank 0, nothing for -1.
+    QString RankText(int rank) const;
+
+private:
+    TTexts Texts;
+    bool Hint = false;
+    bool Ended = false;
+    bool Paused = false;
+    TGameEnd Cause = TGameEnd::Stopped;
+    int Score = 0;
+    int Rank = -1;
+};

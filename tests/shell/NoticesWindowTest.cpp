@@ -1,0 +1,286 @@
+// The window's notices, score entry, holds and sounds, driven through the real engine: what
+// the player sees and hears at the end of a game, during a pause and while a menu is open.
+#include "game/Figures.h"
+#include "platform/Widgets.h"
+#include "shell/BootPlayer.h"
+#include "shell/ScoreTable.h"
+#include "shell/ScoreWindow.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// Records what would be heard.
+class TRecordingPlayer : public TSoundPlayer {
+public:
+    explicit TRecordingPlayer(std::vector<TSoundKind>& played) : Played(played) {}
+    void Load(const std::array<QString, SoundCount>& files) override { Files = files; }
+    void Play(TSoundKind kind) override { Played.push_back(kind); }
+    void SetVolume(int) override {}
+    bool Available() const override { return true; }
+    std::array<QString, SoundCount> Files;
+
+private:
+    std::vector<TSoundKind>& Played;
+};
+
+class NoticesWindow : public MainWindowFixture {
+protected:
+    std::vector<TSoundKind> Played;
+    QStringList Suggested; // the names the window offered, one per question
+    QString Answer;        // empty: the player keeps the offered name (Enter)
+
+    void Prepare(TMainForm& form) override {
+        form.SetSoundPlayer(std::make_unique<TRecordingPlayer>(Played));
+        form.SetNameAsker([this](const QString& suggested, auto done) {
+            Suggested << suggested;
+            done(Answer.isEmpty() ? suggested : Answer);
+        });
+    }
+    TGame& Game() { return Form->Game; }
+    // Pixels of the middle third of a picture that are nearly white.
+    static int LightPixels(const QImage& image) {
+        int n = 0;
+        for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        return n;
+    }
+    QStringList Lines() { return Form->Playfield().Notice().Lines; }
+    void Settle() { QCoreApplication::processEvents(); }
+
+    void SetFigure(std::initializer_list<std::pair<int, int>> cells) {
+        int i = 0;
+        for (auto [x, y] : cells) {
+            Game().XFigure[i] = x;
+            Game().YFigure[i] = y;
+            ++i;
+        }
+        for (int k = i; k < MaxElements; ++k)
+            Game().YFigure[k] = -1;
+        Game().LastElement = i;
+        Game().FigureFalled = false;
+    }
+    // Ends the running game the way `cause` does, with `score` points.
+    void EndBy(TGameEnd cause, int score) {
+        Game().Score = score;
+        switch (cause) {
+        case TGameEnd::NoRoom:
+            for (int r = EntryRows; r < FieldRows; ++r)
+                Game().FieldA[4][r] = 0;
+            SetFigure({{4, 3}, {4, 4}});
+            Game().FallingTTimer();
+            break;
+        case TGameEnd::Crushed:
+            Game().PersonX = 5;
+            Game().PersonY = 20;
+            SetFigure({{4, 20}});
+            Game().ShiftFigure(+1);
+            break;
+        case TGameEnd::NoAir:
+            Game().PersonX = 0;
+            Game().PersonY = 24;
+            Game().FieldA[0][23] = 0;
+            Game().FieldA[1][24] = 0;
+            Game().TestAir();
+            while (Game().BeginGame)
+                Game().GetNewFigure();
+            break;
+        case TGameEnd::Stopped:
+            Game().EndGame();
+            break;
+        }
+        Settle();
+    }
+};
+
+// Each way a game ends gives the notice with the final score, the cause and the place; the
+// notice is drawn into the field picture and goes with the next new game.
+TEST_F(NoticesWindow, EachWayAGameEndsShowsItsNoticeOverTheField) {
+    Start({});
+    const struct {
+        TGameEnd Cause;
+        const char* Phrase;
+        int Score;
+        const char* Place;
+    } cases[] = {{TGameEnd::NoRoom, "No room for the next figure", 300, "New best!"},
+                 {TGameEnd::Crushed, "The person was crushed", 500, "New best!"},
+                 {TGameEnd::NoAir, "The person ran out of air", 400, "2nd best"}};
+    for (const auto& c : cases) {
+        Game().NewGame();
+        Settle();
+        EXPECT_TRUE(Lines().isEmpty()) << c.Phrase;
+        const QImage before = Form->Playfield().FieldImage().Image().copy();
+        EndBy(c.Cause, c.Score);
+        ASSERT_FALSE(Game().BeginGame) << c.Phrase;
+        EXPECT_EQ(Lines(), (QStringList{"Game over", QStringLiteral("Score: %1").arg(Game().Score),
+                                        c.Phrase, c.Place, "Enter: new game"}))
+            << c.Phrase;
+        // The notice is painted into the field picture: its white letters over the middle.
+        EXPECT_GT(LightPixels(Form->Playfield().FieldImage().Image()), LightPixels(before) + 100)
+            << c.Phrase;
+    }
+    EXPECT_EQ(Game().Life, 0);
+    Game().NewGame();
+    Settle();
+    EXPECT_TRUE(Lines().isEmpty());
+}
+
+// A game that enters the table asks for the name once, offering the last name used; Enter
+// keeps it. The table stores the entry, and a game that does not enter asks nothing.
+TEST_F(NoticesWindow, TheNameIsAskedOnceAndEnterKeepsTheLastName) {
+    Start({});
+    Answer = QStringLiteral("Alice");
+    EndBy(TGameEnd::NoRoom, 700);
+    const int first = Game().Score; // with the points of the last landing
+    ASSERT_EQ(Suggested.size(), 1);
+    EXPECT_EQ(Suggested[0], DefaultPlayerName());
+
+    Answer.clear(); // Enter on the offered name
+    Game().NewGame();
+    EndBy(TGameEnd::NoRoom, 900);
+    ASSERT_EQ(Suggested.size(), 2);
+    EXPECT_EQ(Suggested[1], "Alice");
+    EXPECT_EQ(ReadPlayerSettings().Name, "Alice");
+
+    const QList<TScoreEntry> page = ReadScoreTable(ScoreFile()).Pages[Game().GameType];
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[0].Name, "Alice");
+    EXPECT_EQ(page[0].Score, Game().Score);
+    EXPECT_EQ(page[1].Score, first);
+
+    // Nothing scored: no entry, no question, no place on the notice.
+    Game().NewGame();
+    EndBy(TGameEnd::Stopped, 0);
+    EXPECT_EQ(Suggested.size(), 2);
+    EXPECT_EQ(Lines(), (QStringList{"Game over", "Score: 0", "Enter: new game"}));
+}
+
+// Ctrl+H's window shows one page per game type with the entry just made highlighted, and the
+// game is held while it is open.
+TEST_F(NoticesWindow, TheScoreTableShowsTheNewEntryAndHoldsTheGame) {
+    Start({});
+    EndBy(TGameEnd::NoRoom, 700);
+    Game().NewGame();
+    EndBy(TGameEnd::NoRoom, 900);
+    const int best = Game().Score;
+    Game().NewGame();
+    ASSERT_TRUE(Game().FallingT.Enabled());
+
+    Form->ScoresMIClick();
+    TScoreWindow* window = Form->ScoreWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Pages()->count(), GameTypeCount);
+    EXPECT_EQ(window->Pages()->currentIndex(), Game().GameType);
+    QTableWidget* page = window->Page(Game().GameType);
+    ASSERT_EQ(page->rowCount(), 2);
+    EXPECT_EQ(page->item(0, 2)->text(), QString::number(best));
+    EXPECT_EQ(page->selectionModel()->selectedRows().value(0).row(), 0);
+    EXPECT_TRUE(page->item(0, 1)->font().bold());
+    EXPECT_FALSE(page->item(1, 1)->font().bold());
+    EXPECT_FALSE(Game().FallingT.Enabled()); // held while the window is open
+
+    window->close();
+    Settle();
+    // The desktop gives the activation back to the game's window.
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isActiveWindow(); }, 5000));
+    EXPECT_TRUE(Game().FallingT.Enabled());
+    EXPECT_TRUE(Find<QAction>("ScoresMI")->shortcut().matches(QKeySequence("Ctrl+H")) ==
+                QKeySequence::ExactMatch);
+}
+
+// Pausing shows the notice and presses the Pause button; the hold of an open popup menu does
+// not, and its closing lets the game go on as it was (running or paused).
+TEST_F(NoticesWindow, PauseShowsItsNoticeAndAnOpenMenuHoldsTheGame) {
+    Start({});
+    auto* pause = Find<TSpeedButton>("PauseSB");
+    Form->PauseSBClick();
+    EXPECT_EQ(Lines(), (QStringList{"Paused", "Any key resumes"}));
+    EXPECT_TRUE(pause->isDown());
+    Form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_FALSE(pause->isDown());
+
+    QMenu* menu = Find<QMenu>("StakkaPM");
+    emit menu->aboutToShow();
+    EXPECT_FALSE(Game().FallingT.Enabled());
+    EXPECT_TRUE(Lines().isEmpty()) << "a held game is not a paused one";
+    emit menu->aboutToHide();
+    EXPECT_TRUE(Game().FallingT.Enabled());
+
+    Form->PauseSBClick();
+    emit menu->aboutToShow();
+    emit menu->aboutToHide();
+    EXPECT_FALSE(Game().FallingT.Enabled()) << "a paused game stays paused";
+    EXPECT_EQ(Lines(), (QStringList{"Paused", "Any key resumes"}));
+}
+
+// The Pause button shows the pause, but a press of the mouse held on it while the game runs on
+// is the player's: a falling tick in between must not lift it, or its release would not click.
+TEST_F(NoticesWindow, APressHeldOnThePauseButtonSurvivesTheTicks) {
+    Start({});
+    auto* pause = Find<TSpeedButton>("PauseSB");
+    QTest::mousePress(pause, Qt::LeftButton);
+    Game().FallingTTimer(); // redraws the field
+    QTest::mouseRelease(pause, Qt::LeftButton);
+    EXPECT_FALSE(Game().FallingT.Enabled()) << "the click paused the game";
+    EXPECT_TRUE(pause->isDown());
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+    EXPECT_FALSE(pause->isDown());
+}
+
+// The hint of the first start names the keys until the first key.
+TEST_F(NoticesWindow, TheFirstStartHintGoesWithTheFirstKey) {
+    Start({});
+    Form->ShowFirstStartHint();
+    ASSERT_EQ(Lines().size(), 3);
+    EXPECT_EQ(Lines()[1], "Don't drop figures on the person!");
+    Form->FormKeyDown(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_TRUE(Lines().isEmpty());
+}
+
+// A scripted game makes its sounds in order; with the sound off (M) it makes none, and the
+// choice is kept in the settings file.
+TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
+    Start({});
+    Game().Person = false;
+    Game().NewGame();
+    Played.clear();
+    SetFigure({{0, 10}});
+    Game().ShiftFigure(+1);
+    Game().RotationFigure(); // one element: no turn, no sound
+    for (int c = 2; c < FieldColumns; ++c)
+        Game().FieldA[c][24] = 0;
+    SetFigure({{0, 23}, {1, 23}});
+    Game().FallingNow(); // lands on the floor, clears the bottom row
+    EXPECT_EQ(Played, (std::vector<TSoundKind>{skShift, skDrop, skLand, skRows1, skBombGained}));
+
+    Played.clear();
+    EndBy(TGameEnd::Stopped, 5);
+    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver, skNewBest}));
+
+    Form->SoundMIClick();
+    EXPECT_FALSE(Form->SoundOn());
+    EXPECT_FALSE(ReadPlayerSettings().Sound);
+    Played.clear();
+    Game().NewGame();
+    SetFigure({{0, 10}});
+    Game().ShiftFigure(+1);
+    EXPECT_TRUE(Played.empty());
+    EXPECT_TRUE(Find<QAction>("SoundMI")->shortcut().matches(QKeySequence("M")) ==
+                QKeySequence::ExactMatch);
+}
+
+} // namespace
