@@ -5,12 +5,19 @@
 
 const std::vector<TMenuShortcut>& MenuShortcuts() {
     static const std::vector<TMenuShortcut> shortcuts{
-        {Qt::CTRL | Qt::Key_P, "PauseMI"},          {Qt::CTRL | Qt::Key_O, "OpenMI"},
-        {Qt::CTRL | Qt::Key_S, "SaveMI"},           {Qt::SHIFT | Qt::Key_O, "Open2MI"},
-        {Qt::SHIFT | Qt::Key_S, "Save2MI"},         {Qt::CTRL | Qt::Key_R, "RestartMI"},
-        {Qt::CTRL | Qt::Key_E, "PathMI"},           {Qt::CTRL | Qt::Key_G, "MIFigureGradient"},
-        {Qt::CTRL | Qt::Key_F1, "BGGeneratorMI"},   {Qt::CTRL | Qt::Key_K, "KeysMI"},
+        {Qt::CTRL | Qt::Key_P, "PauseMI"},
+        {Qt::CTRL | Qt::Key_O, "OpenMI"},
+        {Qt::CTRL | Qt::Key_S, "SaveMI"},
+        {Qt::SHIFT | Qt::Key_O, "Open2MI"},
+        {Qt::SHIFT | Qt::Key_S, "Save2MI"},
+        {Qt::CTRL | Qt::Key_R, "RestartMI"},
+        {Qt::CTRL | Qt::Key_E, "PathMI"},
+        {Qt::CTRL | Qt::Key_G, "MIFigureGradient"},
+        {Qt::CTRL | Qt::Key_F1, "BGGeneratorMI"},
+        {Qt::CTRL | Qt::Key_K, "KeysMI"},
         {Qt::SHIFT | Qt::Key_G, "LandingShadowMI"},
+        {Qt::CTRL | Qt::Key_H, "ScoresMI"},
+        {Qt::Key_M, "SoundMI"},
     };
     return shortcuts;
 }

@@ -114,7 +114,9 @@ QString MenuItemName(const char* objectName) {
                                                           {"MIFigureGradient", "Figure gradient"},
                                                           {"BGGeneratorMI", "Background generator"},
                                                           {"KeysMI", "Keys"},
-                                                          {"LandingShadowMI", "Landing shadow"}};
+                                                          {"LandingShadowMI", "Landing shadow"},
+                                                          {"ScoresMI", "Best scores"},
+                                                          {"SoundMI", "Sound"}};
     const auto it = names.find(objectName);
     return it == names.end() ? QString::fromLatin1(objectName) : QString::fromUtf8(it->second);
 }

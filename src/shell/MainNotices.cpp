@@ -1,8 +1,8 @@
 // The notices over the field, the score table, the sounds, and the hold of the game while a
 // menu or a dialog of ours is open: all of them listen to what the engine reports.
 #include "platform/Widgets.h"
-#include "shell/BootPlayer.h"
 #include "shell/MainUnit.h"
+#include "shell/PlayerSettings.h"
 #include "shell/ScoreWindow.h"
 #include "shell/SkinnedButton.h"
 #include "shell/StartFiles.h"

@@ -4,8 +4,11 @@
 #include "shell/BootFile.h"
 #include "shell/FixedKeys.h"
 
+#include <algorithm>
+
 namespace {
 
+const QString BootSection = QStringLiteral("Boot");
 const QString KeysSection = QStringLiteral("Keys");
 const QString OptionsSection = QStringLiteral("Options");
 const QString LandingShadowKey = QStringLiteral("LandingShadow");
@@ -23,6 +26,10 @@ TPlayerSettings ReadPlayerSettings() {
                 return ini.ReadString(KeysSection, key, {});
             },
             [](QKeyCombination key) { return FixedKeyOwner(key).has_value(); });
+        settings.Name = ini.ReadString(BootSection, QStringLiteral("PlayerName"), {});
+        settings.Sound = ini.ReadBool(BootSection, QStringLiteral("Sound"), true);
+        settings.Volume = std::clamp(
+            ini.ReadInteger(BootSection, QStringLiteral("Volume"), DefaultVolume), 0, 100);
     });
     return settings;
 }
@@ -37,4 +44,15 @@ void StoreKeys(const TKeyMap& keys) {
         for (int i = 0; i < GameActionCount; ++i)
             ini.WriteString(KeysSection, ActionKeyName(ActionAt(i)), keys.ValueText(ActionAt(i)));
     });
+}
+
+void StorePlayerName(const QString& name) {
+    UpdateBootSections([&](TMemIniFile& ini) {
+        ini.WriteString(BootSection, QStringLiteral("PlayerName"), name);
+    });
+}
+
+void StoreSound(bool on) {
+    UpdateBootSections(
+        [&](TMemIniFile& ini) { ini.WriteBool(BootSection, QStringLiteral("Sound"), on); });
 }

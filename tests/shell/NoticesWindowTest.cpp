@@ -2,7 +2,7 @@
 // the player sees and hears at the end of a game, during a pause and while a menu is open.
 #include "game/Figures.h"
 #include "platform/Widgets.h"
-#include "shell/BootPlayer.h"
+#include "shell/PlayerSettings.h"
 #include "shell/ScoreTable.h"
 #include "shell/ScoreWindow.h"
 #include "support/WindowFixture.h"
