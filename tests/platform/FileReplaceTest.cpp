@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/PictureSave.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -158,27 +159,6 @@ TEST(FileReplace, ALinkedFileIsReplacedAndTheLinkKept) {
     EXPECT_EQ(st.st_mode & 07777, 0640u); // its mode stays
     EXPECT_EQ(Entries(dir.filePath("kept")), QStringList({"boot.ini"}));
 }
-
-// Files of this process cannot grow beyond the limit while it lives: writes past it fail with
-// EFBIG, as they would with ENOSPC on a full disk.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FSavedSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FSavedSignal);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FSavedSignal)(int) = nullptr;
-};
 
 // "Unknown error" leaves the user guessing; the system's own reason says what to do.
 TEST(FileReplace, AFailedPictureSaveNamesTheReason) {

@@ -1,5 +1,6 @@
 // Faults from outside: a full disk, files that cannot be read.
 #include "platform/IniFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,27 +33,6 @@ QStringList Entries(const QTemporaryDir& dir) {
     names.sort();
     return names;
 }
-
-// Files of this process cannot grow beyond the limit while it lives: writes past it fail as
-// on a full disk (EFBIG instead of ENOSPC), at the moment the data leaves the buffers.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FSavedSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FSavedSignal);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FSavedSignal)(int) = nullptr;
-};
 
 QByteArray ManyScores() {
     QByteArray text = "\xEF\xBB\xBF[Boot]\n";

@@ -226,6 +226,20 @@ TEST_F(NoticesWindow, PauseShowsItsNoticeAndAnOpenMenuHoldsTheGame) {
     EXPECT_EQ(Lines(), (QStringList{"Paused", "Any key resumes"}));
 }
 
+// The pause key, pressed and let go through the window's own key events, leaves the Pause
+// button down like the button's own click: the release of the key must not lift it.
+TEST_F(NoticesWindow, ThePauseKeyPressesThePauseButton) {
+    Start({});
+    auto* pause = Find<TSpeedButton>("PauseSB");
+    QTest::keyClick(Form.get(), Qt::Key_P);
+    EXPECT_FALSE(Game().FallingT.Enabled());
+    EXPECT_EQ(Lines(), (QStringList{"Paused", "Any key resumes"}));
+    EXPECT_TRUE(pause->isDown());
+    QTest::keyClick(Form.get(), Qt::Key_Left);
+    EXPECT_TRUE(Game().FallingT.Enabled());
+    EXPECT_FALSE(pause->isDown());
+}
+
 // The Pause button shows the pause, but a press of the mouse held on it while the game runs on
 // is the player's: a falling tick in between must not lift it, or its release would not click.
 TEST_F(NoticesWindow, APressHeldOnThePauseButtonSurvivesTheTicks) {
