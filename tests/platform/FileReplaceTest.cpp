@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/PictureSave.h"
+#include "support/FileHelpers.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDateTime>
@@ -25,25 +26,6 @@
 namespace {
 
 using FileReplaceDetail::TCalls;
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-QString WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
-
-QStringList Entries(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                               QDir::Hidden | QDir::System);
-    names.sort();
-    return names;
-}
 
 bool IsFifo(const QString& path) {
     struct stat st {};
@@ -111,7 +93,7 @@ TEST(FileReplace, DataReachesTheDiskBeforeTheRenameAndTheFolderAfterIt) {
     Steps().clear();
     ASSERT_TRUE(SavePicture(SmallPicture(), dir.filePath("bg.png"), TPictureFormat::Png));
     EXPECT_EQ(Steps().join(", ").toStdString(), expected) << "picture";
-    EXPECT_EQ(Entries(dir.path()), QStringList({"bg.png", "boot.ini"}));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"bg.png", "boot.ini"}));
 }
 
 // A device or a pipe under the name, or behind a link, is the system's: replacing it by a
@@ -125,7 +107,7 @@ TEST(FileReplace, TargetsThatAreNoRegularFilesAreRefused) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     const QString linkToFolder = dir.filePath("folder-link.png");
     ASSERT_TRUE(QFile::link(dir.filePath("folder.png"), linkToFolder));
-    const QStringList before = Entries(dir.path());
+    const QStringList before = FolderEntries(dir.path());
 
     for (const QString& target : {fifo, linkToFifo, dir.filePath("folder.png"), linkToFolder}) {
         SCOPED_TRACE(target.toStdString());
@@ -139,7 +121,7 @@ TEST(FileReplace, TargetsThatAreNoRegularFilesAreRefused) {
     }
     EXPECT_TRUE(IsFifo(fifo));
     EXPECT_EQ(QFileInfo(linkToFifo).symLinkTarget(), fifo);
-    EXPECT_EQ(Entries(dir.path()), before); // nothing replaced, nothing left behind
+    EXPECT_EQ(FolderEntries(dir.path()), before); // nothing replaced, nothing left behind
 }
 
 // A file kept elsewhere and linked into place (a settings file in a dotfiles folder) gets
@@ -157,7 +139,7 @@ TEST(FileReplace, ALinkedFileIsReplacedAndTheLinkKept) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u); // its mode stays
-    EXPECT_EQ(Entries(dir.filePath("kept")), QStringList({"boot.ini"}));
+    EXPECT_EQ(FolderEntries(dir.filePath("kept")), QStringList({"boot.ini"}));
 }
 
 // "Unknown error" leaves the user guessing; the system's own reason says what to do.
@@ -189,7 +171,7 @@ TEST(FileReplace, AFailedPictureSaveNamesTheReason) {
         }
     }
     EXPECT_EQ(ReadAll(old), "old picture");
-    EXPECT_EQ(Entries(dir.path()), QStringList({"bg.bmp"}));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"bg.bmp"}));
 }
 
 // Killed between writing and renaming, a save leaves its temporary behind; a later save of the
@@ -270,7 +252,7 @@ TEST(FileReplace, LongNamesAreSaved) {
     EXPECT_TRUE(temporary.endsWith(".stakkato-save-a1B2c3"));
     ASSERT_TRUE(ReplaceFileContents(dir.filePath(name), "text"));
     EXPECT_EQ(ReadAll(dir.filePath(name)), "text");
-    EXPECT_EQ(Entries(dir.path()), QStringList({name}));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({name}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Faults from outside: a full disk, files that cannot be read.
 #include "platform/IniFile.h"
+#include "support/FileHelpers.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -14,24 +15,8 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-QString WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
-
 QStringList Entries(const QTemporaryDir& dir) {
-    QStringList names =
-        QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    names.sort();
-    return names;
+    return FolderEntries(dir.path());
 }
 
 QByteArray ManyScores() {

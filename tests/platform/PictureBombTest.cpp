@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/PictureBytes.h"
 #include "platform/PictureFile.h"
+#include "shell/Crc32.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -21,14 +22,9 @@ const QSize Min(16, 16);
 const QSize Max(3840, 2160);
 constexpr qint64 MB = 1024 * 1024;
 
-quint32 Crc32(QByteArrayView bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (char ch : bytes) {
-        crc ^= static_cast<quint8>(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
+// PNG chunks end in the same CRC-32 as the program's records.
+quint32 PngCrc(QByteArrayView bytes) {
+    return Crc32(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 void AppendBigEndian32(QByteArray& out, quint32 v) {
@@ -41,7 +37,7 @@ QByteArray Chunk(const char* type, const QByteArray& data) {
     AppendBigEndian32(chunk, quint32(data.size()));
     const QByteArray body = QByteArray(type, 4) + data;
     chunk += body;
-    AppendBigEndian32(chunk, Crc32(body));
+    AppendBigEndian32(chunk, PngCrc(body));
     return chunk;
 }
 

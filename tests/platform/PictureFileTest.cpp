@@ -1,6 +1,7 @@
 #include "platform/PictureFile.h"
 #include "platform/Bitmap.h"
 #include "platform/JpegEnd.h"
+#include "shell/Crc32.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -39,14 +40,9 @@ protected:
     QTemporaryDir dir;
 };
 
-quint32 Crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (char ch : bytes) {
-        crc ^= static_cast<quint8>(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
+// PNG chunks end in the same CRC-32 as the program's records.
+quint32 PngCrc(QByteArrayView bytes) {
+    return Crc32(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 // The first bytes of a PNG whose header announces width x height; no picture data follows.
@@ -61,13 +57,13 @@ QByteArray PngHeaderOnly(quint32 width, quint32 height) {
     be32(width);
     be32(height);
     b.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB
-    be32(Crc32(b.mid(12)));
+    be32(PngCrc(b.mid(12)));
     // The start of the picture data, so that the header reads as complete.
     const int data = b.size();
     be32(4);
     b.append("IDAT");
     b.append("\x78\x9c\x00\x00", 4);
-    be32(Crc32(b.mid(data + 4)));
+    be32(PngCrc(b.mid(data + 4)));
     return b;
 }
 
