@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
@@ -239,7 +240,12 @@ TEST_F(GeneratorIniWindow, TheSettingsSaveDialogDoesNotAskBeforeReplacing) {
         if (!dialog)
             return;
         if (dialogs++ == 0) {
-            dialog->selectFile(name);
+            // Typed into the name field as a user does: selectFile() leaves a focused field
+            // alone, so on a busy machine the dialog would accept its folder instead.
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setFocus();
+            field->setText(name);
             static_cast<QDialog*>(dialog)->accept(); // public in QDialog
         } else {
             dialog->reject();
