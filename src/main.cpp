@@ -1,5 +1,6 @@
 #include "shell/CloseOnSignal.h"
 #include "shell/MainUnit.h"
+#include "shell/ScaledWindow.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 
@@ -51,8 +52,10 @@ int main(int argc, char** argv) {
 
     TMainForm form;
     form.FormCreate(QApplication::arguments());
-    MoveWindowEx(&form, true); // the window opens in the middle of the screen
-    form.show();
-    CloseOnSignal(form);
+    // The window on screen shows the theme's window at the scale that fits the screen.
+    TScaledWindow window(form, form.WindowColor());
+    MoveWindowEx(&window, true); // the window opens in the middle of the screen
+    window.ShowAsStored();
+    CloseOnSignal(window);
     return app.exec();
 }

@@ -132,3 +132,27 @@ void StoreLanguage(const QString& languageFile) {
         ini.WriteString(Section, QStringLiteral("Language"), languageFile);
     });
 }
+
+namespace {
+const QString WindowSection = QStringLiteral("Window");
+} // namespace
+
+TWindowState ReadWindowState() {
+    TWindowState state;
+    const QString path = GetBootFile(false);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return state;
+    const TMemIniFile ini(path);
+    if (ini.ReadFailed())
+        return state;
+    state.Maximized = ini.ReadBool(WindowSection, QStringLiteral("Maximized"), false);
+    state.FullScreen = ini.ReadBool(WindowSection, QStringLiteral("FullScreen"), false);
+    return state;
+}
+
+void StoreWindowState(const TWindowState& state) {
+    UpdateBootFile([&](TMemIniFile& ini) {
+        ini.WriteBool(WindowSection, QStringLiteral("Maximized"), state.Maximized);
+        ini.WriteBool(WindowSection, QStringLiteral("FullScreen"), state.FullScreen);
+    });
+}

@@ -45,3 +45,12 @@ bool SaveHighScore(int gameType, int highScore, int& oldScore);
 void StoreTheme(const QString& themeFile, bool tools);
 // Stores the language file exactly as given.
 void StoreLanguage(const QString& languageFile);
+
+// Whether the window was last maximised or full screen ([Window] section); both false when
+// the file or the keys are missing.
+struct TWindowState {
+    bool Maximized = false;
+    bool FullScreen = false;
+};
+TWindowState ReadWindowState();
+void StoreWindowState(const TWindowState& state);

@@ -51,6 +51,9 @@ void TMainForm::RunHotkey(THotkey command) {
             close();
         }
         break;
+    case THotkey::FullScreen:
+        FullScreenClick();
+        break;
     case THotkey::StyleNext:
         SetStyle(+1);
         break;

@@ -88,7 +88,7 @@ void TMainForm::WireComponents() {
                 [this, level] { LevelMIClick(level); });
     connect(W.MIFigureGradient, &QAction::triggered, this, [this] { MIFigureGradientClick(); });
     connect(W.BGGeneratorMI, &QAction::triggered, this, [this] { BGGeneratorMIClick(); });
-    connect(W.MinimizeMI, &QAction::triggered, this, [this] { showMinimized(); });
+    connect(W.MinimizeMI, &QAction::triggered, this, [this] { MinimizeSBClick(); });
     connect(W.CloseMI, &QAction::triggered, this, [this] { close(); });
     connect(W.FigureGradientSE, &QSpinBox::valueChanged, this,
             [this](int) { FigureGradientSEChange(); });
@@ -105,7 +105,7 @@ void TMainForm::AnimationDelay(int ms) {
 }
 
 bool TMainForm::IsMinimized() const {
-    return isMinimized();
+    return const_cast<TMainForm*>(this)->Shown().isMinimized();
 }
 
 void TMainForm::changeEvent(QEvent* event) {

@@ -13,6 +13,7 @@
 #include "shell/LayoutDrag.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
+#include "shell/ShownWindow.h"
 #include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
 #include "theme/ThemeKeys.h"
@@ -99,6 +100,13 @@ public:
     QWidget* Control() const { return Drag.Control(); }
     TLayoutDrag& LayoutDrag() { return Drag; }
     QListWidget* FontList() const { return ListBox; }
+
+    // The window on screen that shows this one (itself, or the scaling window it is shown in).
+    QWidget& Shown() { return ShownWindow(*this); }
+    // The theme's window colour, shown around the window when it is scaled to fill a screen.
+    QColor WindowColor() const;
+    // Full screen on or off (F11).
+    void FullScreenClick();
 
     // The desktop services the window uses (replaced by tests).
     void SetDesktopHost(std::unique_ptr<TDesktopHost> host) { Desktop = std::move(host); }

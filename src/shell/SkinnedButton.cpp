@@ -1,5 +1,6 @@
 #include "shell/SkinnedButton.h"
 
+#include "platform/PictureScaling.h"
 #include "platform/Widgets.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ void TSkinnedButton::Forward(const QEvent& event) {
 
 void TSkinnedButton::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    SetPictureScaling(painter);
     const QImage& image = Pictures[FState].Image();
     painter.drawImage(event->rect(), image, event->rect());
 }
