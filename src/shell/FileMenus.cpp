@@ -4,6 +4,7 @@
 #include "theme/MenuFiles.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -58,6 +59,19 @@ bool TFileMenus::PathToMenu(const QString& path) {
     return !LoadThemes;
 }
 
+bool TFileMenus::UserThemesToMenu(const QString& folder) {
+    if (!LoadUserThemes)
+        return true;
+    QStringList names;
+    if (folder.isEmpty() || !GetIniFiles(folder, names, SubfolderMax))
+        return false;
+    W.ThemeMI->addSeparator();
+    for (const QString& name : names)
+        W.ThemeMI->addAction(FileItem(name, folder + name, true));
+    LoadUserThemes = false;
+    return true;
+}
+
 bool TFileMenus::LangToMenu(const QString& path) {
     LangPath = GetPathStr(path) + QStringLiteral("Languages/");
     QStringList names;
@@ -92,7 +106,8 @@ void TFileMenus::LanguageMIClick(const QString& exePath, const QString& loadedFi
 }
 
 void TFileMenus::FilesClick(const QString& hint) {
-    const QString file = MenuPath + hint + QStringLiteral(".ini");
+    const QString file =
+        (QDir::isAbsolutePath(hint) ? hint : MenuPath + hint) + QStringLiteral(".ini");
     if (CorrectFile(file) && OnTheme)
         OnTheme(file);
 }

@@ -27,7 +27,11 @@ public:
     // use.
     void ThemeMIClick(const QString& exePath, const QString& loadedFile);
     void LanguageMIClick(const QString& exePath, const QString& loadedFile);
-    // A theme item's hint (relative path without extension); a file that has gone does nothing.
+    // Adds the player's own themes (up to 320 files of `folder`) after the others, once they
+    // are found. True when the submenu holds them, now or from before.
+    bool UserThemesToMenu(const QString& folder);
+    // A theme item's hint (a path without extension, relative to the root or, for the player's
+    // own themes, absolute); a file that has gone does nothing.
     void FilesClick(const QString& hint);
     // A language item's hint, or that of "None".
     void LangClick(const QString& hint);
@@ -41,6 +45,6 @@ private:
     QAction* FileItem(const QString& caption, const QString& hint, bool theme);
 
     TMainWidgets& W;
-    bool LoadThemes = true, LoadLangs = true;
+    bool LoadThemes = true, LoadLangs = true, LoadUserThemes = true;
     QString MenuPath, LangPath;
 };

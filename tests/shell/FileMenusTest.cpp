@@ -87,6 +87,22 @@ TEST_F(FileMenusTest, FilledOnceAndVanishedFilesDoNothing) {
     EXPECT_TRUE(Themes.isEmpty());
 }
 
+// The player's own themes follow the shipped ones and open by their full path, wherever the
+// shipped root lies.
+TEST_F(FileMenusTest, ThePlayersOwnThemesFollowTheShippedOnes) {
+    Touch(QStringLiteral("Blue.ini"));
+    TTempFolder own;
+    own.Write(QStringLiteral("Mine.ini"), "[Stakkato]\n");
+    Menus.ThemeMIClick(Root.Path(), QString());
+    EXPECT_TRUE(Menus.UserThemesToMenu(own.Path() + u'/'));
+    EXPECT_TRUE(Menus.UserThemesToMenu(own.Path() + u'/')); // listed once
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Blue,Mine"));
+    W.ThemeMI->actions().last()->trigger();
+    EXPECT_EQ(Themes, QStringList{own.FilePath(QStringLiteral("Mine.ini"))});
+    // No folder or an empty one adds nothing.
+    EXPECT_FALSE(TFileMenus(W).UserThemesToMenu(QString()));
+}
+
 TEST_F(FileMenusTest, NothingFoundSearchesAgainNextTime) {
     EXPECT_FALSE(Menus.PathToMenu(Root.Path()));
     EXPECT_FALSE(Menus.ThemesLoaded());
