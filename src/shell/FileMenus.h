@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // Finds "/Stakkato/" (case matters) in a theme's path; `index` becomes the position, counted
 // from 1, of its last character, so the path's first `index` characters are the root folder.
@@ -36,6 +37,10 @@ public:
     // A language item's hint, or that of "None".
     void LangClick(const QString& hint);
 
+    // Ticks the theme and the language in use (by the files they lead to); "None" when no
+    // language file is in use.
+    void TickCurrent(const QString& themeFile, const QString& languageFile);
+
     bool ThemesLoaded() const { return !LoadThemes; }
     bool LanguagesLoaded() const { return !LoadLangs; }
     const QString& ThemeRoot() const { return MenuPath; }
@@ -43,8 +48,10 @@ public:
 
 private:
     QAction* FileItem(const QString& caption, const QString& hint, bool theme);
+    QString ThemeFileOf(const QString& hint) const;
 
     TMainWidgets& W;
     bool LoadThemes = true, LoadLangs = true, LoadUserThemes = true;
     QString MenuPath, LangPath;
+    std::vector<QAction*> ThemeItems, LangItems;
 };

@@ -13,9 +13,12 @@ void TMainForm::WireFileMenus() {
     connect(W.ThemeMI, &QMenu::aboutToShow, this, [this] {
         Menus.ThemeMIClick(ExePath, LoadedFile);
         Menus.UserThemesToMenu(UserThemeFolder(false));
+        Menus.TickCurrent(LoadedFile, LangFile);
     });
-    connect(W.LanguageMI, &QMenu::aboutToShow, this,
-            [this] { Menus.LanguageMIClick(ExePath, LoadedFile); });
+    connect(W.LanguageMI, &QMenu::aboutToShow, this, [this] {
+        Menus.LanguageMIClick(ExePath, LoadedFile);
+        Menus.TickCurrent(LoadedFile, LangFile);
+    });
     connect(W.NoneMI, &QAction::triggered, this,
             [this] { Menus.LangClick(W.NoneMI->statusTip()); });
 
