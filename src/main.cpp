@@ -1,6 +1,7 @@
 #include "shell/BootFile.h"
 #include "shell/CloseOnSignal.h"
 #include "shell/MainUnit.h"
+#include "shell/ScaledWindow.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 
@@ -58,8 +59,10 @@ int main(int argc, char** argv) {
     form.FormCreate(QApplication::arguments());
     if (firstStart)
         form.ShowFirstStartHint();
-    MoveWindowEx(&form, true); // the window opens in the middle of the screen
-    form.show();
-    CloseOnSignal(form);
+    // The window on screen shows the theme's window at the scale that fits the screen.
+    TScaledWindow window(form, form.WindowColor());
+    MoveWindowEx(&window, true); // the window opens in the middle of the screen
+    window.ShowAsStored();
+    CloseOnSignal(window);
     return app.exec();
 }

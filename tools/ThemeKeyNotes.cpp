@@ -59,7 +59,8 @@ const QHash<QString, QString>& Notes() {
         {"Pictures/PicturesPath",
          "Folder of the picture files, looked up beside the theme, then in the program's folder."},
         {"Pictures/BackgroundPath",
-         "Folder of .jpg pictures; one of them, chosen at random, is the window background."},
+         "Folder of JPEG (.jpg, .jpeg) and PNG pictures; one of them, chosen at random, is the "
+         "window background."},
         {"Pictures/Background", "Picture file of the window background, scaled to cover it."},
         {"Pictures/Tile", "Repeat the background picture in its own size instead of scaling it."},
         {"Pictures/Generator", "Not 0: the window background is a generated random colour field."},

@@ -1,6 +1,7 @@
 #include "bggenerator/BGGeneratorUnit.h"
 
 #include "bggenerator/ColorPanel.h"
+#include "bggenerator/ControlHelp.h"
 #include "bggenerator/Pipeline.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
@@ -49,6 +50,7 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
     BuildToolBar4();
     BuildPictureArea();
     BuildPopupMenu(start);
+    AddControlHelp(*this);
     FEdits = {
         {WidthE, &BGSettings::WidthE},
         {HeightE, &BGSettings::HeightE},

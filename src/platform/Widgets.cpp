@@ -1,5 +1,7 @@
 #include "platform/Widgets.h"
 
+#include "platform/PictureScaling.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,9 +52,8 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // On scaled screens every picture pixel becomes a block of whole device pixels (at 1.5:
-    // one or two, nearest pixel), never a blend: cells and borders stay sharp.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Sharp on scaled screens (at 1.5 nearest pixel), smooth in a window scaled to fit.
+    SetPictureScaling(painter);
     const QRect r = event->rect();
     painter.drawImage(r, Picture.Image(), r);
 }

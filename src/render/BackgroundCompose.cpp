@@ -56,8 +56,11 @@ std::unique_ptr<TBitmap> MakeBackgroundPicture(const TBackgroundLook& bg, const 
     std::unique_ptr<TBitmap> bitmap;
     if (!bg.BackgroundPath.isEmpty()) {
         const QString folder = folders.FullFolder(bg.BackgroundPath);
+        // JPEG pictures, and PNG ones as the background generator saves them.
         QStringList files;
-        if (GetFiles(folder, files, QStringLiteral("jpg"), MaxBackgroundFiles))
+        for (const char* extension : {"jpg", "jpeg", "png"})
+            GetFiles(folder, files, QString::fromLatin1(extension), MaxBackgroundFiles);
+        if (!files.isEmpty())
             LoadBGFile(WithSlash(folder) + files.at(Random(int(files.size()))), bg.Tile, look,
                        bitmap);
     }

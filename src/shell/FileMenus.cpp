@@ -4,6 +4,7 @@
 #include "theme/MenuFiles.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -26,6 +27,8 @@ TFileMenus::TFileMenus(TMainWidgets& widgets) : W(widgets) {}
 QAction* TFileMenus::FileItem(const QString& caption, const QString& hint, bool theme) {
     auto* item = new QAction(caption, theme ? W.ThemeMI : W.LanguageMI);
     item->setStatusTip(hint);
+    item->setCheckable(true);
+    (theme ? ThemeItems : LangItems).push_back(item);
     QObject::connect(item, &QAction::triggered, item, [this, item, theme] {
         if (theme)
             FilesClick(item->statusTip());
@@ -56,6 +59,19 @@ bool TFileMenus::PathToMenu(const QString& path) {
     }
     MenuPath = root;
     return !LoadThemes;
+}
+
+bool TFileMenus::UserThemesToMenu(const QString& folder) {
+    if (!LoadUserThemes)
+        return true;
+    QStringList names;
+    if (folder.isEmpty() || !GetIniFiles(folder, names, SubfolderMax))
+        return false;
+    W.ThemeMI->addSeparator();
+    for (const QString& name : names)
+        W.ThemeMI->addAction(FileItem(name, folder + name, true));
+    LoadUserThemes = false;
+    return true;
 }
 
 bool TFileMenus::LangToMenu(const QString& path) {
@@ -91,8 +107,26 @@ void TFileMenus::LanguageMIClick(const QString& exePath, const QString& loadedFi
         LangToMenu(loadedFile.left(index));
 }
 
+QString TFileMenus::ThemeFileOf(const QString& hint) const {
+    return (QDir::isAbsolutePath(hint) ? hint : MenuPath + hint) + QStringLiteral(".ini");
+}
+
+void TFileMenus::TickCurrent(const QString& themeFile, const QString& languageFile) {
+    // Compared as the files they lead to: "a/../b.ini" and a link are the same theme.
+    auto same = [](const QString& a, const QString& b) {
+        const QString ca = QFileInfo(a).canonicalFilePath();
+        return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    };
+    for (QAction* item : ThemeItems)
+        item->setChecked(same(ThemeFileOf(item->statusTip()), themeFile));
+    for (QAction* item : LangItems)
+        item->setChecked(same(LangPath + item->statusTip() + QStringLiteral(".ini"), languageFile));
+    W.NoneMI->setCheckable(true);
+    W.NoneMI->setChecked(languageFile.isEmpty() || !QFileInfo(languageFile).isFile());
+}
+
 void TFileMenus::FilesClick(const QString& hint) {
-    const QString file = MenuPath + hint + QStringLiteral(".ini");
+    const QString file = ThemeFileOf(hint);
     if (CorrectFile(file) && OnTheme)
         OnTheme(file);
 }

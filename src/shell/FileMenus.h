@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // Finds "/Stakkato/" (case matters) in a theme's path; `index` becomes the position, counted
 // from 1, of its last character, so the path's first `index` characters are the root folder.
@@ -27,10 +28,18 @@ public:
     // use.
     void ThemeMIClick(const QString& exePath, const QString& loadedFile);
     void LanguageMIClick(const QString& exePath, const QString& loadedFile);
-    // A theme item's hint (relative path without extension); a file that has gone does nothing.
+    // Adds the player's own themes (up to 320 files of `folder`) after the others, once they
+    // are found. True when the submenu holds them, now or from before.
+    bool UserThemesToMenu(const QString& folder);
+    // A theme item's hint (a path without extension, relative to the root or, for the player's
+    // own themes, absolute); a file that has gone does nothing.
     void FilesClick(const QString& hint);
     // A language item's hint, or that of "None".
     void LangClick(const QString& hint);
+
+    // Ticks the theme and the language in use (by the files they lead to); "None" when no
+    // language file is in use.
+    void TickCurrent(const QString& themeFile, const QString& languageFile);
 
     bool ThemesLoaded() const { return !LoadThemes; }
     bool LanguagesLoaded() const { return !LoadLangs; }
@@ -39,8 +48,10 @@ public:
 
 private:
     QAction* FileItem(const QString& caption, const QString& hint, bool theme);
+    QString ThemeFileOf(const QString& hint) const;
 
     TMainWidgets& W;
-    bool LoadThemes = true, LoadLangs = true;
+    bool LoadThemes = true, LoadLangs = true, LoadUserThemes = true;
     QString MenuPath, LangPath;
+    std::vector<QAction*> ThemeItems, LangItems;
 };

@@ -14,6 +14,7 @@ const std::vector<THotkeyEntry> PlainKeys{
     {Qt::Key_F4, Any, H::EditTheme},        {Qt::Key_F5, Any, H::HomePage},
     {Qt::Key_F6, Any, H::GamePage},         {Qt::Key_F7, Any, H::ContactPage},
     {Qt::Key_F8, Any, H::MailLink},         {Qt::Key_F9, Any, H::EditLanguage},
+    {Qt::Key_F11, Any, H::FullScreen},
 };
 
 const std::vector<THotkeyEntry> ShiftKeys{

@@ -44,6 +44,7 @@ enum class THotkey {
     ToggleTools,
     FontBigger,
     FontSmaller,
+    FullScreen,
 };
 
 enum class THotkeyTable { Plain, Shift, Ctrl };

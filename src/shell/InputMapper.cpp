@@ -1,6 +1,7 @@
 #include "shell/InputMapper.h"
 
 #include "platform/WindowPlacement.h"
+#include "shell/ShownWindow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -158,24 +159,30 @@ void TInputMapper::MouseMove(Qt::MouseButtons buttons, QPoint pos) {
     if (FFieldClick || !(buttons & Qt::LeftButton))
         return;
     ClickArmed = false; // a drag is no click
+    QWidget& shown = ShownWindow(Window);
+    if (shown.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return; // a window that fills the screen stays where it is
     if (!PlacesWindows(PlatformName)) {
         // The compositor moves the window itself, once asked for this press.
         if (!SystemMoveStarted && SystemMove)
-            SystemMoveStarted = SystemMove(Window);
+            SystemMoveStarted = SystemMove(shown);
         return;
     }
-    QPoint to(Window.x() + pos.x() - XMF, Window.y() + pos.y() - YMF);
+    // The pointer moved in the window's own pixels; the window moves in the screen's.
+    const double scale = ShownScale(Window);
+    QPoint to(shown.x() + qRound((pos.x() - XMF) * scale),
+              shown.y() + qRound((pos.y() - YMF) * scale));
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens())
         desktop |= screen->geometry();
-    const QSize size = Window.frameGeometry().size();
+    const QSize size = shown.frameGeometry().size();
     to.setX(std::max(to.x(), desktop.left()));
     to.setY(std::max(to.y(), desktop.top()));
     if (to.x() + size.width() > desktop.left() + desktop.width())
         to.setX(desktop.left() + desktop.width() - size.width());
     if (to.y() + size.height() > desktop.top() + desktop.height())
         to.setY(desktop.top() + desktop.height() - size.height());
-    Window.move(to);
+    shown.move(to);
 }
 
 void TInputMapper::MouseUp(Qt::MouseButton button, QPoint pos) {

@@ -99,6 +99,8 @@ QString HotkeyName(THotkey hotkey) {
         return QStringLiteral("Layout editing: bigger font");
     case THotkey::FontSmaller:
         return QStringLiteral("Layout editing: smaller font");
+    case THotkey::FullScreen:
+        return QStringLiteral("Full screen");
     }
     return {};
 }

@@ -48,6 +48,9 @@ void TMainForm::RunHotkey(THotkey command) {
             close();
         }
         break;
+    case THotkey::FullScreen:
+        FullScreenClick();
+        break;
     case THotkey::StyleNext:
         SetStyle(+1);
         break;

@@ -2,16 +2,23 @@
 // file, and the Open and Save items with their file dialogs.
 #include "shell/MainUnit.h"
 
+#include "shell/UserThemes.h"
+
 #include <QAction>
 #include <QMenu>
 
 void TMainForm::WireFileMenus() {
     Menus.OnTheme = [this](const QString& file) { ReadIniFile(file); };
     Menus.OnLanguage = [this](const QString& file) { LoadLangFile(file); };
-    connect(W.ThemeMI, &QMenu::aboutToShow, this,
-            [this] { Menus.ThemeMIClick(ExePath, LoadedFile); });
-    connect(W.LanguageMI, &QMenu::aboutToShow, this,
-            [this] { Menus.LanguageMIClick(ExePath, LoadedFile); });
+    connect(W.ThemeMI, &QMenu::aboutToShow, this, [this] {
+        Menus.ThemeMIClick(ExePath, LoadedFile);
+        Menus.UserThemesToMenu(UserThemeFolder(false));
+        Menus.TickCurrent(LoadedFile, LangFile);
+    });
+    connect(W.LanguageMI, &QMenu::aboutToShow, this, [this] {
+        Menus.LanguageMIClick(ExePath, LoadedFile);
+        Menus.TickCurrent(LoadedFile, LangFile);
+    });
     connect(W.NoneMI, &QAction::triggered, this,
             [this] { Menus.LangClick(W.NoneMI->statusTip()); });
 
@@ -37,7 +44,9 @@ void TMainForm::OpenTheme() {
 }
 
 void TMainForm::SaveThemeAs() {
-    const QString file = Desktop->AskSaveFile(this, ExePath);
+    // The player's own folder: the installed one is not theirs to write.
+    const QString own = UserThemeFolder(true);
+    const QString file = Desktop->AskSaveFile(this, own.isEmpty() ? ExePath : own);
     if (!file.isEmpty())
         SaveIniFile(file);
 }

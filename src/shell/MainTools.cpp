@@ -2,6 +2,7 @@
 // restarting, showing the program's file; the window's own minimize, close and menu buttons.
 #include "shell/MainUnit.h"
 
+#include "platform/SystemColors.h"
 #include "platform/Widgets.h"
 #include "shell/BootFile.h"
 #include "shell/ShellUtils.h"
@@ -63,7 +64,16 @@ void TMainForm::PathMIClick() {
 }
 
 void TMainForm::MinimizeSBClick() {
-    showMinimized();
+    Shown().showMinimized();
+}
+
+QColor TMainForm::WindowColor() const {
+    return ToQColor(WindowLook.Color);
+}
+
+void TMainForm::FullScreenClick() {
+    QWidget& shown = Shown();
+    shown.setWindowState(shown.windowState() ^ Qt::WindowFullScreen);
 }
 
 void TMainForm::CloseSBClick() {

@@ -97,7 +97,7 @@ void TMainForm::WireComponents() {
     connect(W.KeysMI, &QAction::triggered, this, [this] { KeysMIClick(); });
     connect(W.MIFigureGradient, &QAction::triggered, this, [this] { MIFigureGradientClick(); });
     connect(W.BGGeneratorMI, &QAction::triggered, this, [this] { BGGeneratorMIClick(); });
-    connect(W.MinimizeMI, &QAction::triggered, this, [this] { showMinimized(); });
+    connect(W.MinimizeMI, &QAction::triggered, this, [this] { MinimizeSBClick(); });
     connect(W.CloseMI, &QAction::triggered, this, [this] { close(); });
     connect(W.FigureGradientSE, &QSpinBox::valueChanged, this,
             [this](int) { FigureGradientSEChange(); });
@@ -114,7 +114,7 @@ void TMainForm::AnimationDelay(int ms) {
 }
 
 bool TMainForm::IsMinimized() const {
-    return isMinimized();
+    return const_cast<TMainForm*>(this)->Shown().isMinimized();
 }
 
 void TMainForm::changeEvent(QEvent* event) {

@@ -17,6 +17,7 @@
 #include "shell/PlayfieldView.h"
 #include "shell/ScoreTable.h"
 #include "shell/ScoreWindow.h"
+#include "shell/ShownWindow.h"
 #include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
 #include "theme/ThemeKeys.h"
@@ -135,6 +136,12 @@ public:
     void SetSoundPlayer(std::unique_ptr<TSoundPlayer> player);
     QAction* ScoresAction() const { return ScoresMI; }
     QAction* SoundAction() const { return SoundMI; }
+    // The window on screen that shows this one (itself, or the scaling window it is shown in).
+    QWidget& Shown() { return ShownWindow(*this); }
+    // The theme's window colour, shown around the window when it is scaled to fill a screen.
+    QColor WindowColor() const;
+    // Full screen on or off (F11).
+    void FullScreenClick();
 
     // The desktop services the window uses (replaced by tests).
     void SetDesktopHost(std::unique_ptr<TDesktopHost> host) { Desktop = std::move(host); }

@@ -12,6 +12,7 @@ const QString BootSection = QStringLiteral("Boot");
 const QString KeysSection = QStringLiteral("Keys");
 const QString OptionsSection = QStringLiteral("Options");
 const QString LandingShadowKey = QStringLiteral("LandingShadow");
+const QString WindowSection = QStringLiteral("Window");
 
 } // namespace
 
@@ -30,6 +31,9 @@ TPlayerSettings ReadPlayerSettings() {
         settings.Sound = ini.ReadBool(BootSection, QStringLiteral("Sound"), true);
         settings.Volume = std::clamp(
             ini.ReadInteger(BootSection, QStringLiteral("Volume"), DefaultVolume), 0, 100);
+        settings.Window.Maximized = ini.ReadBool(WindowSection, QStringLiteral("Maximized"), false);
+        settings.Window.FullScreen =
+            ini.ReadBool(WindowSection, QStringLiteral("FullScreen"), false);
     });
     return settings;
 }
@@ -55,4 +59,11 @@ void StorePlayerName(const QString& name) {
 void StoreSound(bool on) {
     UpdateBootSections(
         [&](TMemIniFile& ini) { ini.WriteBool(BootSection, QStringLiteral("Sound"), on); });
+}
+
+void StoreWindowState(const TWindowState& state) {
+    UpdateBootSections([&](TMemIniFile& ini) {
+        ini.WriteBool(WindowSection, QStringLiteral("Maximized"), state.Maximized);
+        ini.WriteBool(WindowSection, QStringLiteral("FullScreen"), state.FullScreen);
+    });
 }

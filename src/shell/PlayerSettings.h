@@ -9,12 +9,19 @@
 
 inline constexpr int DefaultVolume = 80;
 
+// Whether the window was last maximised or full screen ([Window] section).
+struct TWindowState {
+    bool Maximized = false;
+    bool FullScreen = false;
+};
+
 struct TPlayerSettings {
     bool LandingShadow = false;
     TKeyMap Keys;
     QString Name;               // empty: none entered yet
     bool Sound = true;          // "Sound": off when the player muted it (M)
     int Volume = DefaultVolume; // "Volume": 0..100
+    TWindowState Window;
 };
 
 // Reads them; a missing or unreadable file gives the defaults.
@@ -25,3 +32,4 @@ void StoreLandingShadow(bool on);
 void StoreKeys(const TKeyMap& keys);
 void StorePlayerName(const QString& name);
 void StoreSound(bool on);
+void StoreWindowState(const TWindowState& state);

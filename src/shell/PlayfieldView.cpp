@@ -1,6 +1,7 @@
 #include "shell/PlayfieldView.h"
 
 #include "platform/Canvas.h"
+#include "platform/PictureScaling.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
@@ -126,8 +127,8 @@ void TPlayfieldView::SetBackground(const TBitmap& picture) {
 
 void TPlayfieldView::Paint(QPainter& painter, const QRect& dirty) const {
     if (BackgroundBM || ScreenBM.Empty())
-        return; // the background picture paints itself
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // sharp on scaled screens
+        return;                 // the background picture paints itself
+    SetPictureScaling(painter); // sharp on scaled screens, smooth in a window scaled to fit
     painter.drawImage(dirty, ScreenBM.Image(), dirty);
     if (!FieldBM2.Empty())
         painter.drawImage(Look.FieldLeft, Look.FieldTop, FieldBM2.Image());

@@ -1,5 +1,6 @@
 #include "shell/SkinnedButton.h"
 
+#include "platform/PictureScaling.h"
 #include "platform/Widgets.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ void TSkinnedButton::Forward(const QEvent& event) {
 
 void TSkinnedButton::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    SetPictureScaling(painter);
     // A button held down by the program (the Pause button of a paused game) shows pressed.
     const TState state = FButton && FButton->isDown() ? Pressed : FState;
     const QImage& image = Pictures[state].Image();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
@@ -53,6 +54,32 @@ TEST_F(GeneratorWindow, OpensOnceWithTheMainWindowsSizesAndColours) {
     EXPECT_EQ(form->Image1->size(), QSize(320, 200));
 }
 
+// A newcomer learns each control from its tool tip: every control of every tool bar says in
+// words what it does below its short hint, and an edit with a range names it in words.
+TEST_F(GeneratorWindow, EveryControlExplainsItselfInItsToolTip) {
+    int edits = 0;
+    for (QToolBar* bar : {form->ToolBar1, form->ToolBar2, form->ToolBar3, form->ToolBar4})
+        for (const QString& name : Names(bar)) {
+            auto* control = bar->findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << qPrintable(name);
+            const QStringList lines = control->toolTip().split(u'\n');
+            ASSERT_EQ(lines.size(), 2) << qPrintable(name);
+            EXPECT_FALSE(lines[0].isEmpty()) << qPrintable(name);
+            EXPECT_GE(lines[1].size(), 20) << qPrintable(name);
+            // "Width (16-3840)": the help says "from 16 to 3840".
+            const QRegularExpression range(QStringLiteral("\\((\\S+?)-(\\S+?)%?\\)"));
+            const QRegularExpressionMatch m = range.match(lines[0]);
+            if (m.hasMatch() && qobject_cast<QLineEdit*>(control)) {
+                ++edits;
+                EXPECT_TRUE(lines[1].contains(QStringLiteral("from ") + m.captured(1)))
+                    << qPrintable(name + u' ' + lines[1]);
+                EXPECT_TRUE(lines[1].contains(QStringLiteral(" to ") + m.captured(2)))
+                    << qPrintable(name + u' ' + lines[1]);
+            }
+        }
+    EXPECT_GT(edits, 20);
+}
+
 TEST_F(GeneratorWindow, ToolBarsHoldTheirControlsInOrder) {
     EXPECT_EQ(Names(form->ToolBar1).join(' '),
               QStringLiteral("Save1TB CopyTB Refresh1TB WidthE HeightE MultTB Border1TB ColorBP "
@@ -68,7 +95,9 @@ TEST_F(GeneratorWindow, ToolBarsHoldTheirControlsInOrder) {
                              "StripBrightnessE StripWidthE StripXE StripYE StripAngleE Color1P3 "
                              "Color2P3 GradientTB"));
     EXPECT_EQ(Names(form->ToolBar4).size(), 24);
-    EXPECT_EQ(form->SmoothnessE->toolTip(), QStringLiteral("Smoothness (0-50)"));
+    // The short hint first; the words below it come from the help table.
+    EXPECT_EQ(form->SmoothnessE->toolTip().section(u'\n', 0, 0),
+              QStringLiteral("Smoothness (0-50)"));
     EXPECT_EQ(form->WidthE->maxLength(), 5);
     EXPECT_EQ(form->BorderE->maxLength(), 3);
     EXPECT_EQ(form->TransparencyE->maxLength(), 4);

@@ -152,11 +152,39 @@ TEST_F(TBackgroundFixture, UnusablePicturesAreSkippedForTheNextSource) {
     }
 }
 
+// The background generator saves PNG by default: a picture folder takes PNG pictures as well as
+// JPEG ones (.jpg and .jpeg), each with its chance.
+TEST_F(TBackgroundFixture, PictureFoldersTakePngAsWellAsJpeg) {
+    QDir().mkpath(Path("png"));
+    Save("png/only.PNG", 64, 48, Green);
+    Bg.BackgroundPath = Path("png");
+    auto png = MakeBackgroundPicture(Bg, Look, Folders());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Pixel(400, 300), RGB(0, 255, 0));
+
+    QDir().mkpath(Path("mixed"));
+    Save("mixed/a.jpg", 64, 48, Blue);
+    Save("mixed/b.jpeg", 64, 48, Red);
+    Save("mixed/c.png", 64, 48, Green);
+    Bg.BackgroundPath = Path("mixed");
+    bool seen[3] = {};
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        RandSeed(seed);
+        auto bg = MakeBackgroundPicture(Bg, Look, Folders());
+        ASSERT_TRUE(bg);
+        const TColor c = bg->Pixel(400, 300);
+        seen[0] |= GetBValue(c) > 200;
+        seen[1] |= GetRValue(c) > 200;
+        seen[2] |= GetGValue(c) > 200;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]) << seen[0] << seen[1] << seen[2];
+}
+
 TEST_F(TBackgroundFixture, SourcesAreTakenInTheirOrder) {
     QDir().mkpath(Path("folder"));
     for (const char* name : {"folder/1.jpg", "folder/2.jpg", "folder/3.JPG"})
         Save(name, 64, 48, Blue);
-    Save("folder/4.png", 64, 48, Red); // not a JPEG: never chosen
+    Save("folder/4.bmp", 64, 48, Red); // neither JPEG nor PNG: never chosen
     Save("named.png", 64, 48, Red);
     Bg.Background = "named.png";
     Bg.Picture.Generator = 1;

@@ -87,6 +87,50 @@ TEST_F(FileMenusTest, FilledOnceAndVanishedFilesDoNothing) {
     EXPECT_TRUE(Themes.isEmpty());
 }
 
+// The player's own themes follow the shipped ones and open by their full path, wherever the
+// shipped root lies.
+TEST_F(FileMenusTest, ThePlayersOwnThemesFollowTheShippedOnes) {
+    Touch(QStringLiteral("Blue.ini"));
+    TTempFolder own;
+    own.Write(QStringLiteral("Mine.ini"), "[Stakkato]\n");
+    Menus.ThemeMIClick(Root.Path(), QString());
+    EXPECT_TRUE(Menus.UserThemesToMenu(own.Path() + u'/'));
+    EXPECT_TRUE(Menus.UserThemesToMenu(own.Path() + u'/')); // listed once
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Blue,Mine"));
+    W.ThemeMI->actions().last()->trigger();
+    EXPECT_EQ(Themes, QStringList{own.FilePath(QStringLiteral("Mine.ini"))});
+    // No folder or an empty one adds nothing.
+    EXPECT_FALSE(TFileMenus(W).UserThemesToMenu(QString()));
+}
+
+// The player sees which theme and language are in use: exactly those items are ticked, found
+// by the file they lead to, and "None" when no language file is in use.
+TEST_F(FileMenusTest, TheThemeAndLanguageInUseAreTicked) {
+    Touch(QStringLiteral("Blue.ini"));
+    Touch(QStringLiteral("Themes/Red.ini"));
+    const QString german = Touch(QStringLiteral("Languages/Deutsch.ini"));
+    Touch(QStringLiteral("Languages/English.ini"));
+    ASSERT_TRUE(Menus.PathToMenu(Root.Path()));
+    ASSERT_TRUE(Menus.LangToMenu(Root.Path()));
+    auto ticked = [](QMenu* menu) {
+        QStringList names;
+        for (QAction* a : menu->findChildren<QAction*>())
+            if (a->isChecked())
+                names << a->text();
+        names.sort();
+        return names;
+    };
+    // Reached through another spelling of its path.
+    Menus.TickCurrent(Root.Path() + QStringLiteral("/Themes/../Themes/Red.ini"), german);
+    EXPECT_EQ(ticked(W.ThemeMI), QStringList{QStringLiteral("Red")});
+    EXPECT_EQ(ticked(W.LanguageMI), QStringList{QStringLiteral("Deutsch")});
+    Menus.TickCurrent(Root.FilePath(QStringLiteral("Blue.ini")), QString());
+    EXPECT_EQ(ticked(W.ThemeMI), QStringList{QStringLiteral("Blue")});
+    EXPECT_EQ(ticked(W.LanguageMI), QStringList{QStringLiteral("None")});
+    Menus.TickCurrent(Root.FilePath(QStringLiteral("gone.ini")), german);
+    EXPECT_TRUE(ticked(W.ThemeMI).isEmpty());
+}
+
 TEST_F(FileMenusTest, NothingFoundSearchesAgainNextTime) {
     EXPECT_FALSE(Menus.PathToMenu(Root.Path()));
     EXPECT_FALSE(Menus.ThemesLoaded());

@@ -322,7 +322,8 @@ TEST(HotkeyTables, ShiftStateChoosesTheTable) {
     EXPECT_EQ(HotkeyTableOf(Qt::ShiftModifier), THotkeyTable::Shift);
     EXPECT_EQ(HotkeyTableOf(Qt::ShiftModifier | Qt::AltModifier), THotkeyTable::Shift);
     EXPECT_EQ(HotkeyTableOf(Qt::ControlModifier | Qt::ShiftModifier), THotkeyTable::Ctrl);
-    EXPECT_EQ(HotkeyTable(THotkeyTable::Plain).size(), 15u); // Enter is the New game action's
+    EXPECT_EQ(HotkeyTable(THotkeyTable::Plain).size(),
+              16u); // Enter is the New game action's; F11 full screen
     EXPECT_EQ(HotkeyTable(THotkeyTable::Shift).size(), 12u);
     EXPECT_EQ(HotkeyTable(THotkeyTable::Ctrl).size(), 13u);
     EXPECT_EQ(HotkeyOf(Qt::Key_Plus, Qt::NoModifier), std::nullopt); // only the keypad's +

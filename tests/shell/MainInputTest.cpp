@@ -161,6 +161,8 @@ TEST_F(TMainInputTest, MiddleButtonOnTheFieldFallsFast) {
     // Beside the field the middle button does nothing.
     QTest::mousePress(Form.get(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(Game().FallingT.Interval(), 780);
+    // Released again: a button left down would be held for the tests that follow.
+    QTest::mouseRelease(Form.get(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
 }
 
 TEST_F(TMainInputTest, InitialLevelMenuTakesEffectAtTheNextGame) {

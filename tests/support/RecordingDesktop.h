@@ -10,6 +10,7 @@ struct TDesktopLog {
                         // "start <program> <args...> in <folder>"
     QString OpenAnswer; // the file the open dialog "chooses" (empty: cancelled)
     QString SaveAnswer; // likewise for the save dialog
+    QString SaveFolder; // the folder the last save dialog started in
     std::optional<QFont> FontAnswer;
     int Dialogs = 0; // file and font dialogs asked for
     bool StartSucceeds = false;
@@ -35,8 +36,9 @@ public:
         ++Log.Dialogs;
         return Log.OpenAnswer;
     }
-    QString AskSaveFile(QWidget*, const QString&) override {
+    QString AskSaveFile(QWidget*, const QString& folder) override {
         ++Log.Dialogs;
+        Log.SaveFolder = folder;
         return Log.SaveAnswer;
     }
     std::optional<QFont> AskFont(QWidget*, const QFont&) override {

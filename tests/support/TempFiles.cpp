@@ -13,8 +13,10 @@ QString TTempFolder::Write(const QString& name, const QByteArray& bytes) const {
 }
 
 TRedirectedSettings::TRedirectedSettings()
-    : Saved(qgetenv("XDG_CONFIG_HOME")), WasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    : Saved(qgetenv("XDG_CONFIG_HOME")), WasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      SavedData(qgetenv("XDG_DATA_HOME")), DataWasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
     qputenv("XDG_CONFIG_HOME", Home.Path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", UserDataPath().toLocal8Bit());
 }
 
 TRedirectedSettings::~TRedirectedSettings() {
@@ -22,4 +24,8 @@ TRedirectedSettings::~TRedirectedSettings() {
         qputenv("XDG_CONFIG_HOME", Saved);
     else
         qunsetenv("XDG_CONFIG_HOME");
+    if (DataWasSet)
+        qputenv("XDG_DATA_HOME", SavedData);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }

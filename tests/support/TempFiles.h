@@ -18,8 +18,9 @@ private:
     QTemporaryDir Dir;
 };
 
-// Points the user's configuration folder (and with it the settings file) at a temporary folder
-// while it lives; the previous value comes back afterwards.
+// Points the user's configuration folder (and with it the settings file) and data folder (the
+// player's own themes) at a temporary folder while it lives; the previous values come back
+// afterwards.
 class TRedirectedSettings {
 public:
     TRedirectedSettings();
@@ -29,9 +30,12 @@ public:
 
     QString HomePath() const { return Home.Path(); }
     QString SettingsFolder() const { return Home.Path() + QStringLiteral("/Stakkato"); }
+    QString UserDataPath() const { return Home.Path() + QStringLiteral("/data"); }
 
 private:
     TTempFolder Home;
     QByteArray Saved;
     bool WasSet;
+    QByteArray SavedData;
+    bool DataWasSet;
 };

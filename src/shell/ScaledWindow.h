@@ -1,0 +1,49 @@
+#pragma once
+// The window on screen that shows the main window at any scale. The main window keeps the
+// theme's size and layout in its own pixels; this window shows it through a graphics view,
+// scaled as a whole (WindowFit), and Qt maps every mouse and key event back to the main
+// window's pixels exactly. It takes the theme's window behaviour (border, see-through shape)
+// from the main window, follows the screen's free area, may be maximised and made full
+// screen, and remembers those states in the settings file.
+#include "shell/WindowFit.h"
+
+#include <QColor>
+#include <QGraphicsView>
+#include <optional>
+
+class QGraphicsProxyWidget;
+
+class TScaledWindow : public QGraphicsView {
+    Q_OBJECT
+public:
+    // Shows `content` (a window of its own, made and themed, not yet shown); the content stays
+    // owned by the caller and must outlive this window.
+    explicit TScaledWindow(QWidget& content, QColor surround);
+    ~TScaledWindow() override;
+
+    // The free area of the screen the window is sized for; tests set one, else the screen's.
+    void SetScreenArea(std::optional<QSize> area);
+    // Shows the window normal, maximised or full screen as stored in the settings file.
+    void ShowAsStored();
+    const TWindowFit& Fit() const { return CurrentFit; }
+    QWidget& Content() const { return ContentW; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize ScreenArea() const;
+    void FitToSize();
+    void FollowShape();
+
+    QWidget& ContentW;
+    QGraphicsProxyWidget* Proxy = nullptr;
+    std::optional<QSize> TestArea;
+    TWindowFit CurrentFit;
+    bool SeeThrough = false;
+    bool Closing = false;
+};

@@ -1,0 +1,26 @@
+#include "shell/ShownWindow.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+namespace {
+
+QGraphicsView* ViewOf(const QWidget& content) {
+    const QGraphicsProxyWidget* proxy = content.graphicsProxyWidget();
+    if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty())
+        return nullptr;
+    return proxy->scene()->views().first();
+}
+
+} // namespace
+
+QWidget& ShownWindow(QWidget& content) {
+    QGraphicsView* view = ViewOf(content);
+    return view ? *view->window() : content;
+}
+
+double ShownScale(const QWidget& content) {
+    const QGraphicsView* view = ViewOf(content);
+    return view ? view->transform().m11() : 1.0;
+}

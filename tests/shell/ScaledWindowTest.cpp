@@ -1,0 +1,150 @@
+// The main window shown scaled: a theme larger than the screen fits it, maximised and full
+// screen fill it, clicks land on the same buttons and theme pixels at every scale, the
+// theme's own size is what saving writes, and the window's state is remembered.
+#include "shell/ScaledWindow.h"
+#include "platform/IniFile.h"
+#include "platform/Widgets.h"
+#include "shell/PlayerSettings.h"
+#include "support/WindowFixture.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Records where the main window itself receives mouse presses, in its own pixels.
+class TPressLog : public QObject {
+public:
+    QList<QPoint> Presses;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            Presses << static_cast<QMouseEvent*>(event)->position().toPoint();
+        return false;
+    }
+};
+
+class ScaledWindowTest : public MainWindowFixture {
+protected:
+    std::unique_ptr<TScaledWindow> Shown;
+
+    void TearDown() override {
+        Shown.reset();
+        MainWindowFixture::TearDown();
+    }
+    // The program's start: the main window made and themed, then shown scaled for a screen
+    // whose free area is `area`.
+    void StartScaled(const QStringList& args, QSize area) {
+        Form = std::make_unique<TMainForm>();
+        Form->FormCreate(QStringList{QStringLiteral("stakkato")} + args);
+        Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+        Shown->SetScreenArea(area);
+        Shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown.get()));
+    }
+    QPoint ShownPoint(QPointF themePoint) const {
+        return ThemeToShown(Shown->Fit()).map(themePoint).toPoint();
+    }
+    // A left click at a theme point, sent where it is shown.
+    void ClickAtTheme(QPointF themePoint) {
+        const QPoint at = ShownPoint(themePoint);
+        QTest::mouseMove(Shown->viewport(), at);
+        QTest::mouseClick(Shown->viewport(), Qt::LeftButton, {}, at);
+    }
+    QString GiantLikeTheme() { // 64-pixel cells: 1876 x 1415
+        return Write(QStringLiteral("giant.ini"), "[Stakkato]\nFigureSize=64\nGameType=2\n");
+    }
+};
+
+} // namespace
+
+// Clicks on the shown buttons must reach the same buttons at every scale: a lost or shifted
+// click makes a scaled window unplayable.
+TEST_F(ScaledWindowTest, ClicksLandOnTheSameButtonsAtEveryScreenSize) {
+    for (const QSize area : {QSize(1366, 768), QSize(1024, 600), QSize(800, 480)}) {
+        SCOPED_TRACE(testing::Message() << area.width() << "x" << area.height());
+        StartScaled({GiantLikeTheme()}, area);
+        EXPECT_EQ(Form->size(), QSize(1876, 1415)); // the theme's window keeps its size
+        EXPECT_LE(Shown->width(), area.width());
+        EXPECT_LE(Shown->height(), area.height());
+        EXPECT_LT(Shown->Fit().Scale, 1);
+        for (const char* name : {"StartSB", "UpSB", "SpaceSB", "RightSB"}) {
+            auto* button = Find<TSpeedButton>(name);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            ClickAtTheme(QRectF(button->geometry()).center());
+            EXPECT_EQ(clicked.count(), 1) << name;
+        }
+        Shown.reset();
+        Form.reset();
+    }
+}
+
+// A click on the field arrives in the theme's pixels, where the field and its cells are.
+TEST_F(ScaledWindowTest, FieldClicksArriveInTheThemesPixels) {
+    StartScaled({GiantLikeTheme()}, QSize(1366, 768));
+    TPressLog log;
+    Form->installEventFilter(&log);
+    const TAppearance& look = Form->Appearance();
+    const QPoint cell(look.FieldLeft + 3 * 64 + 32, look.FieldTop + 17 * 64 + 32);
+    ClickAtTheme(cell);
+    ASSERT_EQ(log.Presses.size(), 1);
+    // One shown pixel is 1 / scale theme pixels: the press is within that of the cell's middle.
+    const double slack = 1 / Shown->Fit().Scale + 1;
+    EXPECT_NEAR(log.Presses[0].x(), cell.x(), slack);
+    EXPECT_NEAR(log.Presses[0].y(), cell.y(), slack);
+    Form->removeEventFilter(&log);
+}
+
+// Saving a theme from a scaled window writes the theme's size, never the shown one.
+TEST_F(ScaledWindowTest, SavingWritesTheThemesSizeNotTheShownOne) {
+    StartScaled({GiantLikeTheme()}, QSize(1024, 600));
+    ASSERT_LT(Shown->width(), 1876);
+    const QString saved = Files.FilePath(QStringLiteral("saved.ini"));
+    ASSERT_TRUE(Form->SaveIniFile(saved));
+    const TMemIniFile ini(saved);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Stakkato"), QStringLiteral("ClientWidth"), 0), 1876);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Stakkato"), QStringLiteral("ClientHeight"), 0), 1415);
+}
+
+// Full screen (F11) fills the screen with the window centred; it and maximised are
+// remembered for the next start.
+TEST_F(ScaledWindowTest, FullScreenAndMaximisedAreRememberedAndRestored) {
+    StartScaled({}, QSize(1366, 768));
+    Form->FormKey(Qt::Key_F11, {});
+    QTRY_VERIFY(Shown->isFullScreen());
+    EXPECT_TRUE(ReadPlayerSettings().Window.FullScreen);
+    const TWindowFit fit = Shown->Fit();
+    // Centred: equal room on both sides (within a pixel).
+    EXPECT_LE(std::abs(fit.Frame.left() - (Shown->viewport()->width() - fit.Frame.right() - 1)), 1);
+    EXPECT_LE(std::abs(fit.Frame.top() - (Shown->viewport()->height() - fit.Frame.bottom() - 1)),
+              1);
+    Form->FormKey(Qt::Key_F11, {});
+    QTRY_VERIFY(!Shown->isFullScreen());
+    EXPECT_FALSE(ReadPlayerSettings().Window.FullScreen);
+    Shown->showMaximized();
+    QTRY_VERIFY(Shown->isMaximized());
+    EXPECT_TRUE(ReadPlayerSettings().Window.Maximized);
+    Shown.reset();
+    Form.reset();
+
+    // The next start shows the window as it was left.
+    Form = std::make_unique<TMainForm>();
+    Form->FormCreate({QStringLiteral("stakkato")});
+    Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+    Shown->ShowAsStored();
+    QTRY_VERIFY(Shown->isMaximized());
+}
+
+// Closing the main window (its close button, Escape) closes the window that shows it, and
+// closing that closes the main window, which saves its settings.
+TEST_F(ScaledWindowTest, ClosingEitherWindowClosesBoth) {
+    StartScaled({}, QSize(1366, 768));
+    Form->FormKey(Qt::Key_Escape, {});
+    QTRY_VERIFY(!Shown->isVisible());
+    Shown.reset();
+    Form.reset();
+    StartScaled({}, QSize(1366, 768));
+    Shown->close();
+    EXPECT_FALSE(Form->isVisible());
+}
