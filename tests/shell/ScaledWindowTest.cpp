@@ -148,3 +148,42 @@ TEST_F(ScaledWindowTest, ClosingEitherWindowClosesBoth) {
     Shown->close();
     EXPECT_FALSE(Form->isVisible());
 }
+
+// Dragging works in the pixels each drag is about at every scale: the window (a plain drag on
+// its background) moves by the screen distance the pointer went, and layout editing (a Ctrl
+// drag of a label) moves the label by the same distance in the theme's pixels, which is what
+// saving writes. A drag that used the wrong pixels would make the pointer and the dragged
+// thing part company on a scaled window.
+TEST_F(ScaledWindowTest, DragsFollowThePointerAtAScale) {
+    StartScaled({GiantLikeTheme()}, QSize(640, 480));
+    const double scale = Shown->Fit().Scale;
+    ASSERT_LT(scale, 0.5);
+    const QPoint moved(40, 30); // screen pixels
+
+    // The window: pressed on the background between the field and the window's edge.
+    Shown->move(20, 20);
+    QTRY_COMPARE(Shown->pos(), QPoint(20, 20));
+    const QPoint background = ShownPoint(QPointF(4, 4));
+    QTest::mousePress(Shown->viewport(), Qt::LeftButton, {}, background);
+    QTest::mouseMove(Shown->viewport(), background + moved);
+    QTest::mouseRelease(Shown->viewport(), Qt::LeftButton, {}, background + moved);
+    EXPECT_NEAR(Shown->x(), 20 + moved.x(), 1);
+    EXPECT_NEAR(Shown->y(), 20 + moved.y(), 1);
+
+    // A label, with Ctrl held: its place is kept in theme pixels.
+    auto* label = Find<QWidget>("ScoreTL");
+    const QPoint before = label->pos();
+    const QPoint grab = ShownPoint(QRectF(label->geometry()).center());
+    QTest::mousePress(Shown->viewport(), Qt::LeftButton, Qt::ControlModifier, grab);
+    QTest::mouseMove(Shown->viewport(), grab + moved);
+    QTest::mouseRelease(Shown->viewport(), Qt::LeftButton, Qt::ControlModifier, grab + moved);
+    const double slack = 1 / scale + 1; // one shown pixel in theme pixels, and rounding
+    EXPECT_NEAR(label->x() - before.x(), moved.x() / scale, slack);
+    EXPECT_NEAR(label->y() - before.y(), moved.y() / scale, slack);
+    EXPECT_NEAR(Shown->x(), 20 + moved.x(), 1); // the window stayed where it was
+
+    const QString saved = Files.FilePath(QStringLiteral("saved.ini"));
+    ASSERT_TRUE(Form->SaveIniFile(saved));
+    const TMemIniFile ini(saved);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("TextScore"), QStringLiteral("Left"), -1), label->x());
+}
