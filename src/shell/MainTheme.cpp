@@ -9,6 +9,7 @@
 #include "shell/BootFile.h"
 #include "shell/ControlLooks.h"
 #include "shell/ShellUtils.h"
+#include "shell/ShownWindow.h"
 #include "shell/StartFiles.h"
 #include "theme/PicturePaths.h"
 #include "theme/ThemeGame.h"
@@ -79,6 +80,7 @@ void TMainForm::PrepareScreen() {
     // when it has one.
     const TBitmap* picture = View.BackgroundPicture();
     Applier.ApplySeeThrough(WindowLook, Look, picture ? *picture : View.Screen());
+    RefreshShownWindow(*this, WindowColor());
     update();
 }
 

@@ -123,6 +123,13 @@ void TScaledWindow::FollowShape() {
     setMask(ThemeToShown(CurrentFit).map(shape));
 }
 
+void TScaledWindow::FollowContent(QColor surround) {
+    if (!SeeThrough)
+        setBackgroundBrush(surround);
+    FollowShape();
+    viewport()->update();
+}
+
 void TScaledWindow::changeEvent(QEvent* event) {
     QGraphicsView::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {

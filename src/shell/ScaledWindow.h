@@ -27,6 +27,8 @@ public:
     void ShowAsStored();
     const TWindowFit& Fit() const { return CurrentFit; }
     QWidget& Content() const { return ContentW; }
+    // Takes the content's see-through shape and the colour shown around it again.
+    void FollowContent(QColor surround);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

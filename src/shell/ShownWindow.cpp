@@ -1,5 +1,7 @@
 #include "shell/ShownWindow.h"
 
+#include "shell/ScaledWindow.h"
+
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -23,4 +25,9 @@ QWidget& ShownWindow(QWidget& content) {
 double ShownScale(const QWidget& content) {
     const QGraphicsView* view = ViewOf(content);
     return view ? view->transform().m11() : 1.0;
+}
+
+void RefreshShownWindow(QWidget& content, const QColor& surround) {
+    if (auto* scaled = qobject_cast<TScaledWindow*>(ViewOf(content)))
+        scaled->FollowContent(surround);
 }

@@ -7,6 +7,7 @@
 #include "shell/PlayerSettings.h"
 #include "support/WindowFixture.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -186,4 +187,21 @@ TEST_F(ScaledWindowTest, DragsFollowThePointerAtAScale) {
     ASSERT_TRUE(Form->SaveIniFile(saved));
     const TMemIniFile ini(saved);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("TextScore"), QStringLiteral("Left"), -1), label->x());
+}
+
+// A new visual style can give a system colour of the window a new value: the colour around a
+// window scaled to fill the screen follows it, as the window itself does.
+TEST_F(ScaledWindowTest, AStyleChangeRecoloursTheSurround) {
+    const QString theme =
+        Write(QStringLiteral("system.ini"), "[Stakkato]\nStyleName=Carbon\nColor=-16777201\n");
+    StartScaled({theme}, QSize(1366, 768));
+    Shown->showMaximized();
+    QTRY_VERIFY(Shown->isMaximized());
+    const QColor before = Shown->backgroundBrush().color();
+    EXPECT_EQ(before, Form->WindowColor());
+    for (QAction* item : Form->ThemeApplier().StyleItems()) // the Style menu, as a player does
+        if (item->text() == QStringLiteral("Windows"))
+            item->trigger();
+    ASSERT_NE(Form->WindowColor(), before); // the two styles' button faces differ
+    EXPECT_EQ(Shown->backgroundBrush().color(), Form->WindowColor());
 }
