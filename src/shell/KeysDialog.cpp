@@ -55,7 +55,10 @@ TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent) : QDialog(parent)
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setSelectionMode(QAbstractItemView::SingleSelection);
     FTable->setSelectionBehavior(QAbstractItemView::SelectItems);
-    FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The action names take what they need; the key columns share the rest, so a new key
+    // has room to show.
+    FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     FTable->installEventFilter(this);
     connect(FTable, &QTableWidget::cellClicked, this, &TKeysDialog::StartWaiting);
 

@@ -2,8 +2,10 @@
 
 #include "shell/PlayerSettings.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QScreen>
@@ -123,6 +125,19 @@ void TScaledWindow::FollowShape() {
     setMask(ThemeToShown(CurrentFit).map(shape));
 }
 
+void TScaledWindow::CentreOverThis(QWidget& dialog) const {
+    QRect place(QPoint(0, 0), dialog.frameGeometry().size());
+    place.moveCenter(frameGeometry().center());
+    if (const QScreen* s = screen()) { // kept on the screen's free area where it fits
+        const QRect free = s->availableGeometry();
+        place.moveLeft(
+            std::max(free.left(), std::min(place.left(), free.right() + 1 - place.width())));
+        place.moveTop(
+            std::max(free.top(), std::min(place.top(), free.bottom() + 1 - place.height())));
+    }
+    dialog.move(place.topLeft());
+}
+
 void TScaledWindow::FollowContent(QColor surround) {
     if (!SeeThrough)
         setBackgroundBrush(surround);
@@ -155,7 +170,18 @@ void TScaledWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool TScaledWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Dialogs of the content open over the window on screen: Qt would centre them over the
+    // content's own geometry, which is not where it is shown.
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
+            CentreOverThis(*dialog);
+            dialog->removeEventFilter(this); // the player may move it from there
+        }
     if (watched == &ContentW) {
+        // Known as a dialog once polished (when added it is still being made).
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+                dialog->installEventFilter(this);
         // The content closed itself (its close button, Escape): the window goes with it.
         if (event->type() == QEvent::Hide && !Closing && isVisible())
             QTimer::singleShot(0, this, [this] {

@@ -41,6 +41,7 @@ private:
     QSize ScreenArea() const;
     void FitToSize();
     void FollowShape();
+    void CentreOverThis(QWidget& dialog) const;
 
     QWidget& ContentW;
     QGraphicsProxyWidget* Proxy = nullptr;

@@ -8,6 +8,7 @@
 #include "support/WindowFixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -204,4 +205,18 @@ TEST_F(ScaledWindowTest, AStyleChangeRecoloursTheSurround) {
             item->trigger();
     ASSERT_NE(Form->WindowColor(), before); // the two styles' button faces differ
     EXPECT_EQ(Shown->backgroundBrush().color(), Form->WindowColor());
+}
+
+// A dialog of the main window (a message, the keys, a file dialog) opens over the window on
+// screen, not over the place the main window would have as a window of its own.
+TEST_F(ScaledWindowTest, DialogsOpenOverTheShownWindow) {
+    StartScaled({GiantLikeTheme()}, QSize(480, 360));
+    Shown->move(150, 100);
+    QTRY_COMPARE(Shown->pos(), QPoint(150, 100));
+    QDialog dialog(Form.get());
+    dialog.resize(200, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint offset = dialog.frameGeometry().center() - Shown->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }
