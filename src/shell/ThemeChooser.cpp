@@ -20,6 +20,14 @@
 namespace {
 constexpr int FileRole = Qt::UserRole;
 constexpr QColor PlaceholderColor(0x80, 0x80, 0x80);
+
+// The same picture selected: the view would tint it, and a thumbnail shows the theme's colours.
+QIcon ThumbnailIcon(const QImage& image) {
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
+}
 } // namespace
 
 TThemeEntry ReadThemeEntry(const QString& themeFile) {
@@ -65,7 +73,6 @@ TThemeChooser::TThemeChooser(QWidget* parent) : QDialog(parent), Renderer(Render
     FList->setResizeMode(QListView::Adjust);
     FList->setIconSize(QSize(ThumbnailWidth, ThumbnailHeight));
     FList->setGridSize(QSize(ThumbnailWidth + 24, ThumbnailHeight + 56));
-    FList->setUniformItemSizes(true);
     FList->setWordWrap(true);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -97,16 +104,15 @@ void TThemeChooser::ShowThemes(const QStringList& files, const QString& current)
     FThumbnails.clear();
     FNext = 0;
     const QString currentPath = QFileInfo(current).canonicalFilePath();
-    const QPixmap placeholder = QPixmap::fromImage(PlaceholderThumbnail());
+    const QIcon placeholder = ThumbnailIcon(PlaceholderThumbnail());
     for (const QString& file : files) {
         TThemeEntry entry = ReadThemeEntry(file);
         const QString details = entry.Readable
                                     ? ChooserTexts::Details(entry.CellSize, entry.GameType)
                                     : ChooserTexts::Unreadable();
         // List items show plain text: a file name is never read as markup.
-        auto* item = new QListWidgetItem(QIcon(placeholder), entry.Name + u'\n' + details, FList);
+        auto* item = new QListWidgetItem(placeholder, entry.Name + u'\n' + details, FList);
         item->setData(FileRole, file);
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (!currentPath.isEmpty() && QFileInfo(file).canonicalFilePath() == currentPath)
             FList->setCurrentItem(item);
         FEntries.push_back(std::move(entry));
@@ -137,7 +143,7 @@ void TThemeChooser::MakeNextThumbnail() {
         thumbnail = PlaceholderThumbnail();
     FThumbnails[index] = thumbnail;
     if (QListWidgetItem* item = FList->item(int(index)))
-        item->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+        item->setIcon(ThumbnailIcon(thumbnail));
     if (FNext >= FEntries.size())
         FQueue.stop();
 }

@@ -17,8 +17,10 @@ namespace {
 
 // Raised when the drawing of thumbnails changes, so that old ones are made again.
 constexpr int DrawingVersion = 1;
-// Cache files larger than this are not decoded (a thumbnail is a few dozen kilobytes).
+// Cache files larger than this, or of pictures larger than this, are not decoded (a thumbnail
+// is a few dozen kilobytes, a few hundred pixels wide).
 constexpr qint64 MaxCacheFileSize = 4 * 1024 * 1024;
+constexpr int MaxCachedSide = 1024;
 
 const QString ThemeKey = QStringLiteral("Theme");
 const QString ModifiedKey = QStringLiteral("Modified");
@@ -69,7 +71,8 @@ QImage CachedThumbnail(const QString& themeFile) {
     // The stamp is in the file's text chunks, read before the pixels are decoded.
     const TStamp stored{reader.text(ThemeKey), reader.text(ModifiedKey), reader.text(SizeKey),
                         reader.text(VersionKey)};
-    if (stored != *now)
+    const QSize size = reader.size();
+    if (stored != *now || size.width() > MaxCachedSide || size.height() > MaxCachedSide)
         return {};
     return reader.read(); // null when the pixels do not decode
 }

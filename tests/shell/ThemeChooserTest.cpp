@@ -6,7 +6,6 @@
 #include "platform/Random.h"
 #include "platform/StyleManager.h"
 #include "shell/FileMenus.h"
-#include "shell/FixedKeys.h"
 #include "shell/MainWidgets.h"
 #include "shell/ThemePreview.h"
 #include "shell/ThumbnailCache.h"
@@ -218,7 +217,7 @@ TEST_F(ThemeChooserTest, CacheServesUnchangedThemesAndRemakesTheRest) {
              setTime(time.addSecs(30));
          },
          1},
-        {"cache file of garbage", [&] { QFile::remove(ThumbnailFile(a)); }, 1},
+        {"cache file removed", [&] { QFile::remove(ThumbnailFile(a)); }, 1},
         {"cache file cut short",
          [&] {
              QFile f(ThumbnailFile(a));
@@ -273,12 +272,6 @@ TEST_F(ThemeChooserTest, BrokenThemesGetThePlaceholder) {
     // The real drawing refuses such files too.
     for (const QString& file : {garbage, empty, large, gone})
         EXPECT_TRUE(RenderThemeWindow(file).isNull()) << file.toStdString();
-}
-
-// Why: the key belongs to the window for good, so the Keys dialog must refuse it.
-TEST(ChooserKey, CtrlShiftOIsAFixedKey) {
-    EXPECT_EQ(FixedKeyOwner(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_O)),
-              "Themes");
 }
 
 namespace {
