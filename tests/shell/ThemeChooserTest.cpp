@@ -30,9 +30,10 @@
 namespace {
 
 // A theme with a flat field of `field` colour (0xBBGGRR) and no grid.
-QByteArray FlatTheme(const char* field, const char* extra = "") {
-    return QByteArray("[Stakkato]\nFigureSize=16\nColor=$808080\nStyleName=Carbon\n") + extra +
-           "\n[Field]\nColor=" + field + "\nGrid=0\nShadow=0\n";
+QByteArray FlatTheme(const char* field) {
+    return QByteArray("[Stakkato]\nFigureSize=16\nColor=$808080\nStyleName=Carbon\n"
+                      "[Field]\nColor=") +
+           field + "\nGrid=0\nShadow=0\n";
 }
 
 bool WaitForThumbnails(const TThemeChooser& chooser) {
@@ -159,8 +160,8 @@ TEST_F(ThemeChooserTest, ThumbnailsShowEachThemesOwnField) {
 }
 
 // Why: drawing a thumbnail must not touch the running window: the application keeps its
-// visual style and palette, and the shared random source goes on as if nothing was drawn;
-// the preview itself takes its colours from the theme's style.
+// visual style and palette, the shared random source goes on as if nothing was drawn, and no
+// setting is written; the preview itself takes its colours from the theme's style.
 TEST_F(ThemeChooserTest, RenderingLeavesTheApplicationAsItWas) {
     ASSERT_TRUE(TStyleManager::TrySetStyle("Carbon"));
     const QPalette before = QApplication::palette();
@@ -176,6 +177,8 @@ TEST_F(ThemeChooserTest, RenderingLeavesTheApplicationAsItWas) {
     EXPECT_EQ(QApplication::palette(), before);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(Random(1000000), expected.Next(1000000));
+    // Nor is the theme remembered as the player's: the settings file stays untouched.
+    EXPECT_FALSE(QFileInfo::exists(Settings.SettingsFolder() + "/boot.ini"));
 
     const QString plain = Write("Plain.ini", "[Stakkato]\nFigureSize=16\nStyleName=Paper\n");
     const QImage plainWindow = RenderThemeWindow(plain);
