@@ -62,6 +62,13 @@ QPalette PaletteOf(const TStyleColors& s) {
     return p;
 }
 
+const TStyleColors* FindStyle(const QString& name) {
+    for (const auto& s : Styles)
+        if (QString::fromLatin1(s.Name).compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
 } // namespace
 
 QStringList TStyleManager::StyleNames() {
@@ -72,15 +79,19 @@ QStringList TStyleManager::StyleNames() {
 }
 
 bool TStyleManager::TrySetStyle(const QString& name) {
-    for (const auto& s : Styles) {
-        const QString styleName = QString::fromLatin1(s.Name);
-        if (styleName.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(PaletteOf(s));
-        return true;
-    }
-    return false;
+    const TStyleColors* s = FindStyle(name);
+    if (!s)
+        return false;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(PaletteOf(*s));
+    return true;
+}
+
+std::optional<QPalette> TStyleManager::StylePalette(const QString& name) {
+    const TStyleColors* s = FindStyle(name);
+    if (!s)
+        return std::nullopt;
+    return PaletteOf(*s);
 }
 
 QString TStyleManager::ActiveStyle() {

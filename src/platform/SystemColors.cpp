@@ -4,6 +4,8 @@
 #include <QPalette>
 
 namespace {
+const QPalette* ScopedPalette = nullptr; // set by TSystemPaletteScope
+
 QPalette::ColorRole RoleOf(int index) {
     switch (index) {
     case 1:  // desktop
@@ -45,11 +47,21 @@ QPalette::ColorRole RoleOf(int index) {
 TColor ColorToRGB(TColor color) {
     if ((static_cast<std::uint32_t>(color) >> 24) != 0xFF)
         return color & 0xFFFFFF;
-    const QColor c = QApplication::palette().color(RoleOf(color & 0xFF));
+    const QPalette& palette = ScopedPalette ? *ScopedPalette : QApplication::palette();
+    const QColor c = palette.color(RoleOf(color & 0xFF));
     return RGB(c.red(), c.green(), c.blue());
 }
 
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+TSystemPaletteScope::TSystemPaletteScope(const QPalette& palette)
+    : Palette(palette), Outer(ScopedPalette) {
+    ScopedPalette = &Palette;
+}
+
+TSystemPaletteScope::~TSystemPaletteScope() {
+    ScopedPalette = Outer;
 }

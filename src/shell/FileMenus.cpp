@@ -126,9 +126,19 @@ void TFileMenus::TickCurrent(const QString& themeFile, const QString& languageFi
 }
 
 void TFileMenus::FilesClick(const QString& hint) {
-    const QString file = ThemeFileOf(hint);
+    OpenTheme(ThemeFileOf(hint));
+}
+
+void TFileMenus::OpenTheme(const QString& file) {
     if (CorrectFile(file) && OnTheme)
         OnTheme(file);
+}
+
+QStringList TFileMenus::ThemeFiles() const {
+    QStringList files;
+    for (const QAction* item : ThemeItems)
+        files << ThemeFileOf(item->statusTip());
+    return files;
 }
 
 void TFileMenus::LangClick(const QString& hint) {

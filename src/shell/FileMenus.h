@@ -34,6 +34,11 @@ public:
     // A theme item's hint (a path without extension, relative to the root or, for the player's
     // own themes, absolute); a file that has gone does nothing.
     void FilesClick(const QString& hint);
+    // Opens a theme file as choosing its item does (the Themes window too); a file that has
+    // gone does nothing.
+    void OpenTheme(const QString& file);
+    // The files of the theme items, in the menu's order.
+    QStringList ThemeFiles() const;
     // A language item's hint, or that of "None".
     void LangClick(const QString& hint);
 

@@ -9,6 +9,7 @@ const std::vector<TMenuShortcut>& MenuShortcuts() {
         {Qt::CTRL | Qt::Key_O, "OpenMI"},
         {Qt::CTRL | Qt::Key_S, "SaveMI"},
         {Qt::SHIFT | Qt::Key_O, "Open2MI"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_O, "ChooserMI"},
         {Qt::SHIFT | Qt::Key_S, "Save2MI"},
         {Qt::CTRL | Qt::Key_R, "RestartMI"},
         {Qt::CTRL | Qt::Key_E, "PathMI"},

@@ -111,6 +111,7 @@ QString MenuItemName(const char* objectName) {
                                                           {"SaveMI", "Save theme"},
                                                           {"Open2MI", "Open language"},
                                                           {"Save2MI", "Save language"},
+                                                          {"ChooserMI", "Themes"},
                                                           {"RestartMI", "Restart"},
                                                           {"PathMI", "Show the program file"},
                                                           {"MIFigureGradient", "Figure gradient"},

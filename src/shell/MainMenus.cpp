@@ -35,6 +35,7 @@ void TMainForm::WireFileMenus() {
             SaveLangFile(file);
     });
     connect(W.SaveMI, &QAction::triggered, this, [this] { SaveThemeAs(); });
+    connect(W.ChooserMI, &QAction::triggered, this, [this] { ChooserMIClick(); });
 }
 
 void TMainForm::OpenTheme() {

@@ -20,6 +20,7 @@
 #include "shell/ShownWindow.h"
 #include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
+#include "shell/ThemeChooser.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 
@@ -55,6 +56,9 @@ public:
     bool SaveLangFile(const QString& fileName);
     // Starts a new instance with another theme (and the language in use) and closes this one.
     bool ReadIniFile(const QString& fileName);
+    // The Themes window (popup menu, Ctrl+Shift+O): the Theme menu's themes with thumbnails.
+    void ChooserMIClick();
+    TThemeChooser* ThemeChooser() const { return FChooser; }
     // Writes the current look of the window into a theme file (its other sections stay). A
     // file that cannot be read or written is left whole and the user is told; returns
     // whether it was written. The running window and the theme in use do not change.
@@ -223,6 +227,7 @@ private:
     QString PlayerName; // the name last entered, or the user's name
     TNameAsker AskName;
     QPointer<TScoreWindow> FScoreWindow;
+    QPointer<TThemeChooser> FChooser;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
     int Holds = 0;
     bool FPauseShown = false; // the Pause button is held down for a paused game

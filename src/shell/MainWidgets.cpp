@@ -1,6 +1,7 @@
 #include "shell/MainWidgets.h"
 
 #include "platform/Widgets.h"
+#include "shell/ChooserTexts.h"
 #include "shell/FixedKeys.h"
 #include "shell/ToolPrograms.h"
 #include "theme/SkinNames.h"
@@ -55,6 +56,8 @@ void CreateFileMenus(TMainWidgets& w) {
         folder->menuAction()->setVisible(false);
         w.ThemeFolders[i] = folder;
     }
+    w.ChooserMI = w.StakkaPM->addAction(ChooserTexts::MenuItem());
+    w.ChooserMI->setObjectName(QStringLiteral("ChooserMI"));
 
     w.LanguageMI = AddSubmenu(w.StakkaPM, "LanguageMI", "Language");
     w.Open2MI = AddItem(w.LanguageMI, "Open2MI", "Open");

@@ -36,6 +36,8 @@ struct TMainWidgets {
     std::array<QMenu*, ThemeFolderCount> ThemeFolders{};
     QAction *OpenMI = nullptr, *SaveMI = nullptr, *Open2MI = nullptr, *Save2MI = nullptr,
             *NoneMI = nullptr;
+    // The Themes window (after the Theme submenu).
+    QAction* ChooserMI = nullptr;
     std::array<QAction*, LevelItemCount> LevelMI{};
     // The Tools submenu's files and programs: each item's hint names what it opens.
     QAction *RestartMI = nullptr, *ThemeMI2 = nullptr, *LanguageMI2 = nullptr, *BootMI = nullptr,

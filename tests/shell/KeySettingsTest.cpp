@@ -180,6 +180,7 @@ TEST_F(KeysDialogTest, KeysOfOtherActionsAndHotkeysAreRefusedNamingTheOwner) {
         {Qt::Key_B, Qt::ControlModifier, "\"Layout editing: bold\""},
         {Qt::Key_F2, Qt::NoModifier, "\"Save theme\""},
         {Qt::Key_K, Qt::ControlModifier, "\"Keys\""},
+        {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, "\"Themes\""},
     };
     for (const auto& c : cases) {
         ClickCell(A::Drop, 0);

@@ -14,9 +14,12 @@ QString TTempFolder::Write(const QString& name, const QByteArray& bytes) const {
 
 TRedirectedSettings::TRedirectedSettings()
     : Saved(qgetenv("XDG_CONFIG_HOME")), WasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
-      SavedData(qgetenv("XDG_DATA_HOME")), DataWasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+      SavedData(qgetenv("XDG_DATA_HOME")), DataWasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME")),
+      SavedCache(qgetenv("XDG_CACHE_HOME")),
+      CacheWasSet(qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {
     qputenv("XDG_CONFIG_HOME", Home.Path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", UserDataPath().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", CachePath().toLocal8Bit());
 }
 
 TRedirectedSettings::~TRedirectedSettings() {
@@ -28,4 +31,8 @@ TRedirectedSettings::~TRedirectedSettings() {
         qputenv("XDG_DATA_HOME", SavedData);
     else
         qunsetenv("XDG_DATA_HOME");
+    if (CacheWasSet)
+        qputenv("XDG_CACHE_HOME", SavedCache);
+    else
+        qunsetenv("XDG_CACHE_HOME");
 }

@@ -18,9 +18,9 @@ private:
     QTemporaryDir Dir;
 };
 
-// Points the user's configuration folder (and with it the settings file) and data folder (the
-// player's own themes) at a temporary folder while it lives; the previous values come back
-// afterwards.
+// Points the user's configuration folder (and with it the settings file), data folder (the
+// player's own themes) and cache folder (thumbnails) at a temporary folder while it lives; the
+// previous values come back afterwards.
 class TRedirectedSettings {
 public:
     TRedirectedSettings();
@@ -31,6 +31,7 @@ public:
     QString HomePath() const { return Home.Path(); }
     QString SettingsFolder() const { return Home.Path() + QStringLiteral("/Stakkato"); }
     QString UserDataPath() const { return Home.Path() + QStringLiteral("/data"); }
+    QString CachePath() const { return Home.Path() + QStringLiteral("/cache"); }
 
 private:
     TTempFolder Home;
@@ -38,4 +39,6 @@ private:
     bool WasSet;
     QByteArray SavedData;
     bool DataWasSet;
+    QByteArray SavedCache;
+    bool CacheWasSet;
 };
