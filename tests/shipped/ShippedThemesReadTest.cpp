@@ -274,9 +274,10 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
             }
             const double ratio = ReadableContrast(t);
             EXPECT_GE(ratio, 4.5) << "contrast " << ratio << " of " << t.Ink.name().toStdString();
-            // Not cut through by a row line of the table or the caption strip.
+            // Clear of the row lines of the table and the caption strip: a text that touches
+            // one is cut by it.
             for (const TRowLine& line : lines)
-                if (line.Y > t.Box.top() && line.Y < t.Box.bottom() && line.Left <= t.Box.right() &&
+                if (line.Y >= t.Box.top() && line.Y <= t.Box.bottom() && line.Left <= t.Box.right() &&
                     line.Right >= t.Box.left())
                     ADD_FAILURE() << "a row line at y " << line.Y << " crosses the text, rows "
                                   << t.Box.top() << " to " << t.Box.bottom();
