@@ -258,6 +258,12 @@ def main():
         person(size, False).save(out("Gems%d" % size, "PersonNoAir.png"))
         bomb(size).save(out("Gems%d" % size, "Bomb.png"))
 
+    # The walking person and the bomb for the cell sizes that have no built-in face.
+    for size in (26, 28, 30, 36, 56):
+        person(size, True).save(out("Walker%d" % size, "Person.png"))
+        person(size, False).save(out("Walker%d" % size, "PersonNoAir.png"))
+        bomb(size).save(out("Walker%d" % size, "Bomb.png"))
+
     for s, name in enumerate(("Normal", "Hover", "Pressed")):
         for kind in ("Start", "Pause", "Drop"):
             symbol_button(120, 32, s, kind).save(out("Pill", "%s%s.png" % (kind, name)))

@@ -277,8 +277,8 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
             // Clear of the row lines of the table and the caption strip: a text that touches
             // one is cut by it.
             for (const TRowLine& line : lines)
-                if (line.Y >= t.Box.top() && line.Y <= t.Box.bottom() && line.Left <= t.Box.right() &&
-                    line.Right >= t.Box.left())
+                if (line.Y >= t.Box.top() && line.Y <= t.Box.bottom() &&
+                    line.Left <= t.Box.right() && line.Right >= t.Box.left())
                     ADD_FAILURE() << "a row line at y " << line.Y << " crosses the text, rows "
                                   << t.Box.top() << " to " << t.Box.bottom();
         }
@@ -395,6 +395,29 @@ TEST(ShippedThemePictures, ThePersonAndTheBombHaveSeeThroughCorners) {
                 for (int x = 0; x <= last; ++x)
                     drawn += picture.Pixel(x, y) != picture.TransparentColor;
             EXPECT_GT(drawn, picture.Width() * picture.Width() / 5) << "picture " << p;
+        }
+    }
+}
+
+// The built-in faces have eyes and a mouth only at cells of 16, 24, 32 and 40 pixels; at any
+// other size they are plain discs, and a theme of that size draws its own person and bomb.
+TEST(ShippedThemePictures, ThePersonHasAFaceOrAPictureAtTheThemesCellSize) {
+    for (const QString& name : ThemeNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = ShippedData(name);
+        const TThemeReadContext context = ContextFor(file);
+        TThemeValues v;
+        ReadTheme(TMemIniFile(file), v, context);
+        const int f = v.Look.FigureSize;
+        if ((!v.Person && !v.Bombs) || f == 16 || f == 24 || f == 32 || f == 40)
+            continue;
+        const TPictureFolders folders{v.PicturesPath, context.IniPath, context.ExePath};
+        for (const QString& person : v.PersonFiles) {
+            TBitmap picture;
+            EXPECT_TRUE(!person.isEmpty() &&
+                        LoadPicture(folders.FullName(person), picture, pkCell, f))
+                << "no picture of the person or the bomb at " << f
+                << " pixels: " << person.toStdString();
         }
     }
 }
