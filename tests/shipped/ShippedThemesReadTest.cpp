@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegion>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -110,6 +111,19 @@ std::vector<TRowLine> RowLines(const TAppearance& a) {
         }
     }
     return lines;
+}
+
+// The size of a value drawn with the theme's digit pictures.
+QSize DigitsSize(const TThemeValues& v, const TLabelEx& label, const QString& text) {
+    const TPictureFolders folders{v.PicturesPath, ShippedData(), ShippedData()};
+    QSize size;
+    for (const QChar c : text) {
+        TBitmap digit;
+        if (c.isDigit() &&
+            LoadPicture(folders.FullName(label.Figure[c.digitValue()]), digit, pkDigit, 0))
+            size = QSize(size.width() + digit.Width(), std::max(size.height(), digit.Height()));
+    }
+    return size;
 }
 
 class ShippedThemesRead : public MainWindowFixture {
@@ -220,6 +234,11 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
 
         std::vector<TDrawnText> texts;
         const TMainWidgets w = Widgets();
+        QRegion areas; // where texts may be drawn
+        auto area = [&areas](const QRect& r) {
+            areas += r;
+            return r;
+        };
         for (int i = 0; i < CaptionCount; ++i) {
             const TControlLook& c = v.Texts[i].Look;
             if (!c.Visible)
@@ -229,7 +248,7 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
                                    ? ToQColor(c.Font.Color)
                                    : w.Captions[i]->palette().color(QPalette::WindowText);
             texts.push_back(Measure("Text" + v.Texts[i].Name.toStdString(), ink, shot, bare,
-                                    w.Captions[i]->geometry().adjusted(-3, -3, 3, 3)));
+                                    area(w.Captions[i]->geometry().adjusted(-3, -3, 3, 3))));
         }
         for (int i = 0; i < ValueCount; ++i) {
             const TLabelEx& l = v.Values[i];
@@ -238,11 +257,15 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
             const QColor ink = w.Values[i]->isHidden()
                                    ? ToQColor(l.Look.Font.Color)
                                    : w.Values[i]->palette().color(QPalette::WindowText);
-            TDrawnText t = Measure("Value" + l.Name.toStdString(), ink, shot, bare,
-                                   w.Values[i]->geometry().adjusted(-3, -3, 3, 3));
-            // Digit pictures are pictures, not text in one colour: they are checked by eye.
+            // Digit pictures are pictures, not text in one colour: they are checked by eye,
+            // over the width of the value's own pictures.
             const bool digits = std::all_of(l.Figure.begin(), l.Figure.end(),
                                             [](const QString& f) { return !f.isEmpty(); });
+            QRect where = w.Values[i]->geometry().adjusted(-3, -3, 3, 3);
+            if (digits)
+                where |= QRect(w.Values[i]->pos(), DigitsSize(v, l, w.Values[i]->text()))
+                             .adjusted(-3, -3, 3, 3);
+            TDrawnText t = Measure("Value" + l.Name.toStdString(), ink, shot, bare, area(where));
             if (digits) {
                 EXPECT_FALSE(t.Box.isEmpty()) << t.Control << " is not drawn";
                 continue;
@@ -262,8 +285,10 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
             const bool pictures = std::all_of(b.Figure.begin(), b.Figure.end(),
                                               [](const QString& f) { return !f.isEmpty(); });
             if (!pictures)
-                texts.push_back(
-                    Measure("Button" + b.Name.toStdString(), ink, shot, bare, button->geometry()));
+                texts.push_back(Measure("Button" + b.Name.toStdString(), ink, shot, bare,
+                                        area(button->geometry())));
+            else
+                area(button->geometry());
         }
 
         for (const TDrawnText& t : texts) {
@@ -282,6 +307,16 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
                     ADD_FAILURE() << "a row line at y " << line.Y << " crosses the text, rows "
                                   << t.Box.top() << " to " << t.Box.bottom();
         }
+
+        // Both windows must show the same background, or the measure compares with another one.
+        QRect elsewhere;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != bare.pixel(x, y) && !areas.contains(QPoint(x, y)))
+                    elsewhere |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(elsewhere.isEmpty())
+            << "pixels differ away from the texts, in " << elsewhere.x() << "," << elsewhere.y()
+            << " " << elsewhere.width() << "x" << elsewhere.height();
 
         // The best score of the game type is there to beat: shown, and whole on the screen.
         EXPECT_TRUE(v.Values[4].Look.Visible) << "no high score";
@@ -325,7 +360,15 @@ TEST_F(ShippedThemesRead, TheNextCaptionIsCentredOverItsBoxInEveryLanguage) {
             const QRect area = next->geometry().adjusted(-3, -3, 3, 3);
             EXPECT_TRUE(strip.intersects(area)) << "the Next caption is not above its box";
             const QImage bare = bareForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const TDrawnText t = Measure("TextNext", QColor(), Grab(), bare, area);
+            const QImage shot = Grab();
+            const TDrawnText t = Measure("TextNext", QColor(), shot, bare, area);
+            // Around the caption both windows show the same background.
+            const QRect around = area.adjusted(-12, -6, 12, 6).intersected(shot.rect());
+            int elsewhere = 0;
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x)
+                    elsewhere += !area.contains(x, y) && shot.pixel(x, y) != bare.pixel(x, y);
+            EXPECT_EQ(elsewhere, 0) << "pixels differ around the caption";
             if (t.Box.isEmpty()) {
                 ADD_FAILURE() << "no Next caption drawn";
                 continue;
