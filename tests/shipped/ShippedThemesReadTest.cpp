@@ -20,7 +20,9 @@
 #include <QImage>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
