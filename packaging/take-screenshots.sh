@@ -35,16 +35,15 @@ shot() {
     sleep 0.5
     [ $# -gt 0 ] && xdotool key --delay 120 "$@"
     sleep 0.3
-    xdotool key p
-    sleep 0.3
+    # Taken in play: a paused game would show its notice over the field.
     import -window "$wid" "$out"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
 
-# A few figures dropped to the left and right, so that the field is not empty.
-play=(Left Left Left space Right Right Right space Up space Left Left Up space Right Right Up
-    space Left Left Left Left space Right Right Right Right space)
+# A few figures dropped on the left, so that the field is not empty and the walking person,
+# who starts on the right, is not buried.
+play=(Left Left Left Left space Left Left Left Left Up space Left Left Up Up space Left space)
 
 if [ $sheet = 0 ]; then
     out=$repo/packaging/screenshots

@@ -20,7 +20,8 @@ const char* const Usage =
     "  THEME      a theme file (.ini); it becomes the theme of later starts\n"
     "  LANGUAGE   a language file (.ini) that translates the captions\n"
     "\n"
-    "  --seed=N       draw the figures from seed N (the same seed plays the same game)\n"
+    "  --seed=N       draw the figures and the theme's random colours from seed N\n"
+    "                 (the same seed plays the same game in the same look)\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";
 

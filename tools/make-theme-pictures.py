@@ -131,7 +131,8 @@ def gem(size, colour):
 
 
 def person(size, breathing):
-    img = Image.new("RGB", (size, size), (0, 0, 0))
+    # See-through around him: he walks over the field, whatever its colour.
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     skin = (255, 206, 160) if breathing else (160, 200, 255)
     shirt = (40, 170, 80) if breathing else (90, 90, 200)
@@ -146,7 +147,7 @@ def person(size, breathing):
 
 
 def bomb(size):
-    img = Image.new("RGB", (size, size), (0, 0, 0))
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     u = size / 24.0
     d.ellipse([3 * u, 6 * u, 21 * u, 23 * u], fill=(45, 45, 55))
@@ -256,6 +257,12 @@ def main():
         person(size, True).save(out("Gems%d" % size, "Person.png"))
         person(size, False).save(out("Gems%d" % size, "PersonNoAir.png"))
         bomb(size).save(out("Gems%d" % size, "Bomb.png"))
+
+    # The walking person and the bomb for the cell sizes that have no built-in face.
+    for size in (26, 28, 30, 36, 56):
+        person(size, True).save(out("Walker%d" % size, "Person.png"))
+        person(size, False).save(out("Walker%d" % size, "PersonNoAir.png"))
+        bomb(size).save(out("Walker%d" % size, "Bomb.png"))
 
     for s, name in enumerate(("Normal", "Hover", "Pressed")):
         for kind in ("Start", "Pause", "Drop"):

@@ -12,7 +12,7 @@ void TMainForm::LoadLangFile(const QString& fileName) {
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
         const TMemIniFile ini(fileName, MaxThemeFileSize);
         ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
-        Applier.ApplyTexts(Theme);
+        Applier.ApplyLanguageTexts(Theme);
         ApplyNoticeTheme();
     }
     // Remembered even when the file does not exist ("None" names no file on purpose); the

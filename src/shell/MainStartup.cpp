@@ -48,9 +48,12 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     LangFile = files.LangFile;
 
     Randomize();
-    if (startArgs.Seed)
+    if (startArgs.Seed) {
+        // The same seed gives the same look as well: the theme's random colour fields and
+        // its background picture are drawn from it too.
+        RandSeed(*startArgs.Seed);
         Game.SetSeed(*startArgs.Seed);
-    else
+    } else
         Game.SeedFromClock();
     LoadIniFile(files.Theme);
     LoadLangFile(files.Language);

@@ -180,6 +180,21 @@ void TThemeApplier::ApplyTexts(const TThemeValues& values) {
     W.Save2MI->setText(W.SaveMI->text());
 }
 
+void TThemeApplier::ApplyLanguageTexts(const TThemeValues& values) {
+    constexpr int next = 5; // NextTL
+    TLabel* label = W.Captions[next];
+    // A caption painted into the background keeps its text and place.
+    if (values.Texts[next].Painted) {
+        ApplyTexts(values);
+        return;
+    }
+    if (label->x() != NextLeftSet) // first time, or moved by the player since
+        NextCentre2 = 2 * label->x() + label->width();
+    ApplyTexts(values);
+    NextLeftSet = (NextCentre2 - label->width()) / 2;
+    label->move(NextLeftSet, label->y());
+}
+
 void TThemeApplier::SavePM(TMemIniFile& ini) const {
     for (const TMenuKey& k : MenuKeys(W))
         ini.WriteString(QStringLiteral("PopupMenu"), QString::fromLatin1(k.Key),

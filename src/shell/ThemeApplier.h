@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <climits>
 #include <functional>
 
 struct TAppearance;
@@ -39,6 +40,9 @@ public:
     // The captions of buttons and caption labels and the thirteen menu texts (theme and
     // language files); the language submenu's Open and Save copy the theme submenu's.
     void ApplyTexts(const TThemeValues& values);
+    // The texts of a language file: as ApplyTexts, but the Next caption keeps its centre, so
+    // a longer or shorter word stays centred over the box it names.
+    void ApplyLanguageTexts(const TThemeValues& values);
     // Hides the caption labels whose caption was painted into the window background.
     void HidePaintedCaptions(const TThemeValues& values);
     // Every visible button that gets exactly three pictures (from its files, or painted over
@@ -77,4 +81,8 @@ private:
     QList<QAction*> StyleParentsA; // the letter group of each style item, or null
     std::array<TSkinnedButton*, ButtonCount> SkinsA{};
     TSeeThroughCut* Cut = nullptr; // clears the holes on a translucent window
+    // The Next caption's centre (doubled, exact) and the left edge it was last given, to see
+    // whether the player has moved it since.
+    int NextCentre2 = 0;
+    int NextLeftSet = INT_MIN;
 };

@@ -1,26 +1,12 @@
 // The visual styles: enough of them, dark and light, and every one legible.
 #include "platform/StyleManager.h"
+#include "support/Contrast.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Relative luminance as the web accessibility guidelines define it.
-double Luminance(const QColor& c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TEST(Contrast, MatchesTheKnownValues) {
     EXPECT_NEAR(Contrast(Qt::black, Qt::white), 21.0, 1e-9);

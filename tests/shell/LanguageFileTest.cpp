@@ -132,6 +132,31 @@ TEST_F(LanguageFileTest, AFailedSaveLeavesTheFileAndTellsThePlayer) {
     EXPECT_TRUE(Told[1].contains(big));
 }
 
+// The Next caption names the box below it: a language's longer or shorter word stays centred
+// where the theme put it, and where the player moved it since; nothing else moves.
+TEST_F(LanguageFileTest, TheNextCaptionKeepsItsCentreAcrossLanguages) {
+    Start({Theme()});
+    auto* next = Find<TLabel>("NextTL");
+    auto* score = Find<TLabel>("ScoreTL");
+    auto centre2 = [](const QWidget* w) { return 2 * w->x() + w->width(); };
+    const int theme = centre2(next), scoreLeft = score->x(), top = next->y();
+    const char* const words[] = {"Naechste Figur", "N", "Prochaine piece", "Next"};
+    for (const char* word : words) {
+        Form->LoadLangFile(Write(QStringLiteral("%1.ini").arg(QLatin1String(word)),
+                                 QByteArray("[TextNext]\nCaption=") + word +
+                                     "\n[TextScore]\nCaption=Punkte und mehr\n"));
+        ASSERT_EQ(next->text(), QString::fromLatin1(word));
+        EXPECT_LE(std::abs(centre2(next) - theme), 1) << word; // within half a pixel
+        EXPECT_EQ(next->y(), top);
+        EXPECT_EQ(score->x(), scoreLeft); // other captions keep their left edge
+    }
+    next->move(next->x() + 40, top); // moved by the player
+    const int moved = centre2(next);
+    Form->LoadLangFile(
+        Write(QStringLiteral("last.ini"), "[TextNext]\nCaption=Kommt als Naechstes\n"));
+    EXPECT_LE(std::abs(centre2(next) - moved), 1);
+}
+
 // "None" asks for the file named after its (translated) text in the language folder, which
 // normally is not there: no text changes, and that name is remembered.
 TEST_F(LanguageFileTest, NoneNamesItsOwnTextInTheLanguageFolder) {

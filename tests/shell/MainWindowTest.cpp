@@ -115,6 +115,21 @@ TEST_F(TMainWindowTest, ASeedOnTheCommandLineReplaysTheGame) {
     EXPECT_NE(deal({QStringLiteral("--seed=31338")}), first);
 }
 
+// A seed replays the look too: a theme of random colour fields shows the same colours for the
+// same seed (screenshots and the window tests compare such windows), other colours for another.
+TEST_F(TMainWindowTest, ASeedOnTheCommandLineReplaysTheRandomColours) {
+    const QString theme = Write(QStringLiteral("random.ini"), "[Stakkato]\nFigureSize=16\n"
+                                                              "[Pictures]\nGenerator=1\n"
+                                                              "[Field]\nGenerator=1\n");
+    auto look = [this, &theme](const char* seed) {
+        Start({QString::fromLatin1(seed), theme});
+        return Form->grab().toImage();
+    };
+    const QImage first = look("--seed=77");
+    EXPECT_EQ(look("--seed=77"), first);
+    EXPECT_NE(look("--seed=78"), first);
+}
+
 // Captions come from files that anybody may write: markup in them is shown as it stands, and a
 // picture named in it is never loaded.
 TEST_F(TMainWindowTest, CaptionsFromFilesArePlainText) {
