@@ -20,8 +20,8 @@ QByteArray LanguageFileText(const QString& comment, const QString& locale,
 }
 
 QByteArray EnglishLanguageFile() {
-    return LanguageFileText(QStringLiteral("Stakkato in English: every text of the program, made "
-                                           "from its text table (the english_language target)."),
-                            QStringLiteral("en"),
-                            [](const TTextKey& key) { return QString::fromUtf8(key.English); });
+    return LanguageFileText(
+        QStringLiteral("Stakkato in English: every text of the program, made "
+                       "from its text table (the english_language_file target)."),
+        QStringLiteral("en"), [](const TTextKey& key) { return QString::fromUtf8(key.English); });
 }

@@ -163,6 +163,19 @@ TEST_F(LanguageTexts, EveryTextShownComesFromTheLanguage) {
     CheckMenu(Generator->PopupMenu1);
     for (const QString& filter : OpenPictureFilter().split(QStringLiteral(";;")))
         Check(QStringLiteral("picture filter"), filter);
+    // Its messages: settings that cannot be read (a folder), a picture that cannot be written.
+    QStringList errors;
+    Generator->ShowError = [&errors](const QString& message) { errors << message; };
+    Generator->ChooseSaveIni = [this] { return Files.FilePath(QStringLiteral(".")); };
+    Generator->Save2TBClick();
+    Generator->ChooseSavePicture = [this] {
+        return std::optional<TBGGeneratorForm::TSaveChoice>{
+            {Files.FilePath(QStringLiteral("no/such/folder/bg.png")), 1}};
+    };
+    Generator->Save1TBClick();
+    ASSERT_EQ(errors.size(), 2);
+    for (const QString& error : errors)
+        Check(QStringLiteral("generator message"), error.section(u'\n', 0, 0));
 
     EXPECT_GT(Checked, 250);
     EXPECT_TRUE(Unmarked.isEmpty()) << qPrintable(Unmarked.join(u'\n'));
