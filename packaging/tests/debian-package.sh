@@ -19,13 +19,15 @@ deb=$(ls "$tmp"/out/stakkato_*.deb)
 
 info=$(dpkg-deb -I "$deb")
 for field in "Package: stakkato" "Section: games" "Depends: .*libqt6widgets6" \
-    "Depends: .*libqt6core6" "Depends: .*fonts-dejavu-core" "Depends: .*qt6-qpa-plugins"; do
+    "Depends: .*libqt6core6" "Depends: .*fonts-dejavu-core" "Depends: .*qt6-qpa-plugins" \
+    "Recommends: .*qt6-translations-l10n"; do
     grep -q "^ *$field" <<<"$info" || fail "control data lacks '$field'"
 done
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/games/stakkato ./usr/share/stakkato/stakkato.ini \
     ./usr/share/doc/stakkato/copyright ./usr/share/doc/stakkato/changelog.gz \
     ./usr/share/man/man6/stakkato.6.gz ./usr/share/stakkato/ReadMe.txt \
+    ./usr/share/stakkato/Languages/LiesMich.txt \
     ./usr/share/applications/io.github.stakkato.Stakkato.desktop \
     ./usr/share/metainfo/io.github.stakkato.Stakkato.metainfo.xml \
     ./usr/share/icons/hicolor/256x256/apps/io.github.stakkato.Stakkato.png; do

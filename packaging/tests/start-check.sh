@@ -20,7 +20,7 @@ check_installed_start() {
     local root=$1 prefix=$2 bindir=${3:-bin}
     local exe=$root$prefix/$bindir/stakkato data=$root$prefix/share/stakkato
     [ -x "$exe" ] || fail "no program at $exe"
-    for f in stakkato.ini ReadMe.txt stakkato.png; do
+    for f in stakkato.ini ReadMe.txt stakkato.png Languages/LiesMich.txt; do
         [ -f "$data/$f" ] || fail "$f is not installed"
     done
     [ "$(ls "$data/Languages/"*.ini | wc -l)" -ge 8 ] || fail "fewer than eight languages"

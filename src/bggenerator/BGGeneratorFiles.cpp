@@ -4,6 +4,7 @@
 #include "bggenerator/ClipboardPicture.h"
 #include "bggenerator/EditValue.h"
 #include "bggenerator/GeneratorIni.h"
+#include "bggenerator/GeneratorTexts.h"
 #include "bggenerator/PictureCommands.h"
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
@@ -20,24 +21,26 @@
 namespace {
 
 QString OpenPicture(QWidget* owner) {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(), OpenPictureFilter());
+    return QFileDialog::getOpenFileName(owner, GeneratorText("OpenPictureTitle"), QString(),
+                                        OpenPictureFilter());
 }
 
 std::optional<TBGGeneratorForm::TSaveChoice> SavePictureDialog(QWidget* owner) {
     const QStringList filters = SavePictureFilter().split(QStringLiteral(";;"));
     QString selected = filters.first();
     // The name may still get an extension, so replacing is asked about afterwards.
-    const QString name =
-        QFileDialog::getSaveFileName(owner, QString(), QString(), SavePictureFilter(), &selected,
-                                     QFileDialog::DontConfirmOverwrite);
+    const QString name = QFileDialog::getSaveFileName(owner, GeneratorText("SavePictureTitle"),
+                                                      QString(), SavePictureFilter(), &selected,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return std::nullopt;
     return TBGGeneratorForm::TSaveChoice{name, int(filters.indexOf(selected)) + 1};
 }
 
 QString IniDialog(QWidget* owner, bool save) {
-    const QString filter = QStringLiteral("Ini (*.ini)");
-    QFileDialog dialog(owner, QString(), QString(), filter);
+    const QString filter = GeneratorText("FilterIni") + QStringLiteral(" (*.ini)");
+    QFileDialog dialog(owner, GeneratorText(save ? "SaveIniTitle" : "OpenIniTitle"), QString(),
+                       filter);
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -59,8 +62,8 @@ void TBGGeneratorForm::ConnectFiles() {
     ConfirmReplace = [this](const QString& name) {
         return QMessageBox::question(
                    this, windowTitle(),
-                   QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                       .arg(QFileInfo(name).fileName())) == QMessageBox::Yes;
+                   GeneratorText("ReplaceExists").arg(QFileInfo(name).fileName()) + u'\n' +
+                       GeneratorText("ReplaceAsk")) == QMessageBox::Yes;
     };
     ShowError = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
@@ -112,8 +115,13 @@ void TBGGeneratorForm::Save1TBClick() {
     if (QFileInfo::exists(name) && !ConfirmReplace(name))
         return;
     QString error;
-    if (!SavePicture(*BitmapBG, name, SaveFormat(choice->FilterIndex), &error))
-        ShowError(error);
+    if (!SavePicture(*BitmapBG, name, SaveFormat(choice->FilterIndex), &error)) {
+        // Our own words, then the reason as the system gives it.
+        const QString lead = name + QStringLiteral(": ");
+        const qsizetype at = error.indexOf(lead);
+        ShowError(GeneratorText("WriteFailed").arg(name) + u'\n' +
+                  (at >= 0 ? error.mid(at + lead.size()) : error));
+    }
 }
 
 void TBGGeneratorForm::CopyTBClick() {
@@ -203,10 +211,10 @@ void TBGGeneratorForm::Save2TBClick() {
     TMemIniFile ini(name);
     // A file that exists but could not be read is not replaced by the settings alone.
     if (ini.ReadFailed()) {
-        ShowError(QStringLiteral("Could not read %1; it was not changed.").arg(name));
+        ShowError(GeneratorText("ReadFailed").arg(name));
         return;
     }
     WriteGeneratorIni(ini, Settings());
     if (!ini.UpdateFile())
-        ShowError(QStringLiteral("Could not write %1.").arg(name));
+        ShowError(GeneratorText("WriteFailed").arg(name));
 }

@@ -2,6 +2,7 @@
 
 #include "bggenerator/ColorPanel.h"
 #include "bggenerator/ControlHelp.h"
+#include "bggenerator/GeneratorTexts.h"
 #include "bggenerator/Pipeline.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
@@ -33,10 +34,14 @@ std::optional<TColor> ColorDialog(QWidget* owner, TColor initial) {
 
 } // namespace
 
+void TBGGeneratorForm::ApplyTexts() {
+    setWindowTitle(GeneratorText("Title"));
+    ApplyControlTexts(*this);
+}
+
 TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(nullptr) {
     setObjectName(QStringLiteral("BGGeneratorForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Background generator"));
     setMinimumSize(300, 200);
     resize(984, 701);
     QFont f(QStringLiteral("Tahoma"));
@@ -50,7 +55,9 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
     BuildToolBar4();
     BuildPictureArea();
     BuildPopupMenu(start);
-    AddControlHelp(*this);
+    ApplyTexts();
+    // An open generator follows a language chosen in the main window.
+    connect(&TTexts::Current(), &TTexts::Changed, this, &TBGGeneratorForm::ApplyTexts);
     FEdits = {
         {WidthE, &BGSettings::WidthE},
         {HeightE, &BGSettings::HeightE},

@@ -124,6 +124,9 @@ public:
     QAction *Save1MI, *CopyMI, *Refresh1MI, *Open1MI, *Open2MI, *Save2MI, *Refresh2MI, *Open3MI,
         *PasteMI, *Magnify1;
 
+    // Shows the window's title, tool tips and menu in the language in use.
+    void ApplyTexts();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -138,11 +141,10 @@ private:
     void BuildPopupMenu(const BGGeneratorStart& start);
     void Connect();
 
-    QToolButton* Button(QToolBar* bar, const QString& name, const QString& hint, bool check,
-                        int tag = 0);
-    QLineEdit* Edit(QToolBar* bar, const QString& name, const QString& hint, const QString& text,
-                    int maxLength, int tag = 0, bool right = true);
-    TColorPanel* Panel(QToolBar* bar, const QString& name, const QString& hint, TColor color);
+    QToolButton* Button(QToolBar* bar, const QString& name, bool check, int tag = 0);
+    QLineEdit* Edit(QToolBar* bar, const QString& name, const QString& text, int maxLength,
+                    int tag = 0, bool right = true);
+    TColorPanel* Panel(QToolBar* bar, const QString& name, TColor color);
     // Calls `handler` when Enter is pressed in any of the edits.
     void OnEnter(const std::vector<QLineEdit*>& edits, const std::function<void()>& handler);
 

@@ -4,10 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TColorPanel::TColorPanel(const QString& name, const QString& hint, TColor color, QWidget* parent)
+TColorPanel::TColorPanel(const QString& name, TColor color, QWidget* parent)
     : QFrame(parent), FColor(color) {
     setObjectName(name);
-    setToolTip(hint);
     setFixedSize(23, 22);
     setCursor(Qt::PointingHandCursor);
 }

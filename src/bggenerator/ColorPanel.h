@@ -8,7 +8,7 @@
 class TColorPanel : public QFrame {
     Q_OBJECT
 public:
-    TColorPanel(const QString& name, const QString& hint, TColor color, QWidget* parent);
+    TColorPanel(const QString& name, TColor color, QWidget* parent);
 
     TColor Color() const { return FColor; }
     void SetColor(TColor color);

@@ -1,5 +1,7 @@
 #include "bggenerator/PictureCommands.h"
 
+#include "bggenerator/GeneratorTexts.h"
+
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/PictureFile.h"
@@ -19,12 +21,15 @@ int FilterIndex(int index) {
 } // namespace
 
 QString SavePictureFilter() {
-    return QStringLiteral("Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;"
-                          "JPEG Image File (*.jpeg);;GIF Image (*.gif);;Bitmaps (*.bmp)");
+    return GeneratorText("FilterPng") + QStringLiteral(" (*.png);;") + GeneratorText("FilterJpeg") +
+           QStringLiteral(" (*.jpg);;") + GeneratorText("FilterJpeg") +
+           QStringLiteral(" (*.jpeg);;") + GeneratorText("FilterGif") +
+           QStringLiteral(" (*.gif);;") + GeneratorText("FilterBmp") + QStringLiteral(" (*.bmp)");
 }
 
 QString OpenPictureFilter() {
-    return QStringLiteral("All (*.png *.jpg *.jpeg *.gif *.bmp);;") + SavePictureFilter();
+    return GeneratorText("FilterAll") + QStringLiteral(" (*.png *.jpg *.jpeg *.gif *.bmp);;") +
+           SavePictureFilter();
 }
 
 TPictureFormat SaveFormat(int filterIndex) {

@@ -1,36 +1,33 @@
 #pragma once
-// The texts of the theme chooser and its menu item, in one place.
-#include <QString>
+// The texts of the theme chooser, from the language in use.
+#include "shell/ShellTexts.h"
 
 namespace ChooserTexts {
-inline QString MenuItem() {
-    return QStringLiteral("Themes");
-}
 inline QString Title() {
-    return QStringLiteral("Themes");
+    return ShellText("ThemeChooser", "Title");
 }
 inline QString Open() {
-    return QStringLiteral("Open");
+    return ShellText("ThemeChooser", "Open");
 }
 inline QString Close() {
-    return QStringLiteral("Close");
+    return ShellText("ThemeChooser", "Close");
 }
 // The game type in words: 0 with every extra, 1 without any, 2 as the theme chooses them.
 inline QString GameType(int gameType) {
     switch (gameType) {
     case 1:
-        return QStringLiteral("plain");
+        return ShellText("ThemeChooser", "Plain");
     case 2:
-        return QStringLiteral("custom");
+        return ShellText("ThemeChooser", "Custom");
     default:
-        return QStringLiteral("full");
+        return ShellText("ThemeChooser", "Full");
     }
 }
 // The line under a theme's name: its cell size and game type.
 inline QString Details(int cellSize, int gameType) {
-    return QStringLiteral("%1 px, %2").arg(cellSize).arg(GameType(gameType));
+    return ShellText("ThemeChooser", "Details").arg(cellSize).arg(GameType(gameType));
 }
 inline QString Unreadable() {
-    return QStringLiteral("cannot be read");
+    return ShellText("ThemeChooser", "Unreadable");
 }
 } // namespace ChooserTexts

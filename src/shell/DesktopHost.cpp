@@ -1,5 +1,6 @@
 #include "shell/DesktopHost.h"
 
+#include "shell/ShellTexts.h"
 #include "shell/ShellUtils.h"
 
 #include <QFileDialog>
@@ -7,8 +8,10 @@
 #include <QProcess>
 
 namespace {
-const QString IniFilter = QStringLiteral("Ini (*.ini)");
+QString IniFilter() {
+    return ShellText("Dialogs", "IniFilter") + QStringLiteral(" (*.ini)");
 }
+} // namespace
 
 void TDesktopHost::Open(const QString& pathOrAddress) {
     ShellOpen(pathOrAddress);
@@ -31,12 +34,12 @@ bool TDesktopHost::Start(const QString& program, const QStringList& arguments,
     return QProcess::startDetached(program, arguments, folder);
 }
 
-QString TDesktopHost::AskOpenFile(QWidget* owner, const QString& folder) {
-    return QFileDialog::getOpenFileName(owner, QString(), folder, IniFilter);
+QString TDesktopHost::AskOpenFile(QWidget* owner, const QString& folder, const QString& title) {
+    return QFileDialog::getOpenFileName(owner, title, folder, IniFilter());
 }
 
-QString TDesktopHost::AskSaveFile(QWidget* owner, const QString& folder) {
-    QFileDialog dialog(owner, QString(), folder, IniFilter);
+QString TDesktopHost::AskSaveFile(QWidget* owner, const QString& folder, const QString& title) {
+    QFileDialog dialog(owner, title, folder, IniFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

@@ -24,8 +24,8 @@ public:
     // Starts a program with an argument list (never through a shell); false when it failed.
     virtual bool Start(const QString& program, const QStringList& arguments, const QString& folder);
     // File dialogs for theme and language files; empty when cancelled.
-    virtual QString AskOpenFile(QWidget* owner, const QString& folder);
-    virtual QString AskSaveFile(QWidget* owner, const QString& folder);
+    virtual QString AskOpenFile(QWidget* owner, const QString& folder, const QString& title);
+    virtual QString AskSaveFile(QWidget* owner, const QString& folder, const QString& title);
     // The font dialog starting from `initial`; nothing when cancelled.
     virtual std::optional<QFont> AskFont(QWidget* owner, const QFont& initial);
 };

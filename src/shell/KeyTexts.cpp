@@ -1,26 +1,25 @@
 #include "shell/KeyTexts.h"
 
-#include <map>
-#include <string>
+#include "shell/ShellTexts.h"
 
 namespace KeyTexts {
 
 QString ActionName(TGameAction action) {
     switch (action) {
     case TGameAction::Left:
-        return QStringLiteral("Move left");
+        return ShellText("Actions", "Left");
     case TGameAction::Right:
-        return QStringLiteral("Move right");
+        return ShellText("Actions", "Right");
     case TGameAction::Turn:
-        return QStringLiteral("Turn");
+        return ShellText("Actions", "Turn");
     case TGameAction::FallFast:
-        return QStringLiteral("Fall fast (held)");
+        return ShellText("Actions", "FallFast");
     case TGameAction::Drop:
-        return QStringLiteral("Drop");
+        return ShellText("Actions", "Drop");
     case TGameAction::Pause:
-        return QStringLiteral("Pause");
+        return ShellText("Actions", "Pause");
     case TGameAction::NewGame:
-        return QStringLiteral("New game");
+        return ShellText("Actions", "NewGame");
     }
     return {};
 }
@@ -28,113 +27,99 @@ QString ActionName(TGameAction action) {
 QString HotkeyName(THotkey hotkey) {
     switch (hotkey) {
     case THotkey::EscapeKey:
-        return QStringLiteral("Close the window");
+        return ShellText("Hotkeys", "EscapeKey");
     case THotkey::StyleNext:
-        return QStringLiteral("Next visual style");
+        return ShellText("Hotkeys", "StyleNext");
     case THotkey::StylePrevious:
-        return QStringLiteral("Previous visual style");
+        return ShellText("Hotkeys", "StylePrevious");
     case THotkey::ReadMe:
-        return QStringLiteral("ReadMe.txt");
+        return ShellText("Hotkeys", "ReadMe");
     case THotkey::SaveTheme:
-        return QStringLiteral("Save theme");
+        return ShellText("Hotkeys", "SaveTheme");
     case THotkey::OpenTheme:
-        return QStringLiteral("Open theme");
+        return ShellText("Hotkeys", "OpenTheme");
     case THotkey::EditTheme:
-        return QStringLiteral("Edit theme file");
+        return ShellText("Hotkeys", "EditTheme");
     case THotkey::HomePage:
-        return QStringLiteral("Home page");
+        return ShellText("Hotkeys", "HomePage");
     case THotkey::GamePage:
-        return QStringLiteral("Game page");
+        return ShellText("Hotkeys", "GamePage");
     case THotkey::ContactPage:
-        return QStringLiteral("Contact page");
+        return ShellText("Hotkeys", "ContactPage");
     case THotkey::MailLink:
-        return QStringLiteral("Mail to the maker");
+        return ShellText("Hotkeys", "MailLink");
     case THotkey::EditLanguage:
-        return QStringLiteral("Edit language file");
+        return ShellText("Hotkeys", "EditLanguage");
     case THotkey::Narrower:
-        return QStringLiteral("Layout editing: narrower");
+        return ShellText("Hotkeys", "Narrower");
     case THotkey::Wider:
-        return QStringLiteral("Layout editing: wider");
+        return ShellText("Hotkeys", "Wider");
     case THotkey::Shorter:
-        return QStringLiteral("Layout editing: lower");
+        return ShellText("Hotkeys", "Shorter");
     case THotkey::Taller:
-        return QStringLiteral("Layout editing: taller");
+        return ShellText("Hotkeys", "Taller");
     case THotkey::ShowBootFile:
-        return QStringLiteral("Show the settings file");
+        return ShellText("Hotkeys", "ShowBootFile");
     case THotkey::CopyBackground:
-        return QStringLiteral("Copy the background picture");
+        return ShellText("Hotkeys", "CopyBackground");
     case THotkey::FontDialog:
-        return QStringLiteral("Layout editing: font dialog");
+        return ShellText("Hotkeys", "FontDialog");
     case THotkey::ShowThemeAndLanguage:
-        return QStringLiteral("Show theme and language files");
+        return ShellText("Hotkeys", "ShowThemeAndLanguage");
     case THotkey::ProgramProperties:
-        return QStringLiteral("Program properties");
+        return ShellText("Hotkeys", "ProgramProperties");
     case THotkey::ProgramMenu:
-        return QStringLiteral("Program menu");
+        return ShellText("Hotkeys", "ProgramMenu");
     case THotkey::ShowTheme:
-        return QStringLiteral("Show the theme file");
+        return ShellText("Hotkeys", "ShowTheme");
     case THotkey::ShowLanguage:
-        return QStringLiteral("Show the language file");
+        return ShellText("Hotkeys", "ShowLanguage");
     case THotkey::MoveLeft:
-        return QStringLiteral("Layout editing: move left");
+        return ShellText("Hotkeys", "MoveLeft");
     case THotkey::MoveRight:
-        return QStringLiteral("Layout editing: move right");
+        return ShellText("Hotkeys", "MoveRight");
     case THotkey::MoveUp:
-        return QStringLiteral("Layout editing: move up");
+        return ShellText("Hotkeys", "MoveUp");
     case THotkey::MoveDown:
-        return QStringLiteral("Layout editing: move down");
+        return ShellText("Hotkeys", "MoveDown");
     case THotkey::Bold:
-        return QStringLiteral("Layout editing: bold");
+        return ShellText("Hotkeys", "Bold");
     case THotkey::Italic:
-        return QStringLiteral("Layout editing: italic");
+        return ShellText("Hotkeys", "Italic");
     case THotkey::CopyWindow:
-        return QStringLiteral("Copy the window");
+        return ShellText("Hotkeys", "CopyWindow");
     case THotkey::FontList:
-        return QStringLiteral("Layout editing: font list");
+        return ShellText("Hotkeys", "FontList");
     case THotkey::EditThemeAndLanguage:
-        return QStringLiteral("Edit theme and language files");
+        return ShellText("Hotkeys", "EditThemeAndLanguage");
     case THotkey::ToggleTools:
-        return QStringLiteral("Show or hide the Tools menu");
+        return ShellText("Hotkeys", "ToggleTools");
     case THotkey::FontBigger:
-        return QStringLiteral("Layout editing: bigger font");
+        return ShellText("Hotkeys", "FontBigger");
     case THotkey::FontSmaller:
-        return QStringLiteral("Layout editing: smaller font");
+        return ShellText("Hotkeys", "FontSmaller");
     case THotkey::FullScreen:
-        return QStringLiteral("Full screen");
+        return ShellText("Hotkeys", "FullScreen");
     }
     return {};
 }
 
 QString MenuItemName(const char* objectName) {
-    static const std::map<std::string, const char*> names{{"PauseMI", "Pause"},
-                                                          {"OpenMI", "Open theme"},
-                                                          {"SaveMI", "Save theme"},
-                                                          {"Open2MI", "Open language"},
-                                                          {"Save2MI", "Save language"},
-                                                          {"ChooserMI", "Themes"},
-                                                          {"RestartMI", "Restart"},
-                                                          {"PathMI", "Show the program file"},
-                                                          {"MIFigureGradient", "Figure gradient"},
-                                                          {"BGGeneratorMI", "Background generator"},
-                                                          {"KeysMI", "Keys"},
-                                                          {"LandingShadowMI", "Landing shadow"},
-                                                          {"ScoresMI", "Best scores"},
-                                                          {"SoundMI", "Sound"}};
-    const auto it = names.find(objectName);
-    return it == names.end() ? QString::fromLatin1(objectName) : QString::fromUtf8(it->second);
+    const TTextKey* key = FindTextKey(ShellTexts, "Shortcuts", objectName);
+    return key ? TTexts::Current().Text(*key) : QString::fromLatin1(objectName);
 }
 
-const char* const DialogTitle = "Keys";
-const char* const ActionColumn = "Action";
-const char* const KeyColumn = "Key %1";
+// Keys of the "KeysDialog" section.
+const char* const DialogTitle = "Title";
+const char* const ActionColumn = "ActionColumn";
+const char* const KeyColumn = "KeyColumn";
 const char* const Defaults = "Defaults";
-const char* const PressKey = "Press a key for \"%1\" (Escape keeps the old one).";
-const char* const ClearKey = "Clear key";
-const char* const Hint =
-    "Click a key cell, then press the new key. \"Clear key\" empties the chosen cell.";
-const char* const TakenByAction = "%1 is already the key of \"%2\".";
-const char* const TakenByHotkey = "%1 already belongs to \"%2\".";
-const char* const NotAKey = "%1 cannot be a game key.";
-const char* const ActionNeedsAKey = "\"%1\" needs at least one key.";
+const char* const PressKey = "PressKey";
+const char* const ClearKey = "ClearKey";
+const char* const Hint = "Hint";
+const char* const TakenByAction = "TakenByAction";
+const char* const TakenByHotkey = "TakenByHotkey";
+const char* const NotAKey = "NotAKey";
+const char* const ActionNeedsAKey = "ActionNeedsAKey";
 
 } // namespace KeyTexts

@@ -1,7 +1,6 @@
 #pragma once
-// The texts of the key settings that the player reads: the actions' names, the owners of the
-// fixed keys, the Keys dialog and its messages. Kept in one place (the menu items' own texts
-// come from the theme and language files).
+// The texts of the key settings that the player reads, in the language in use: the actions'
+// names, the owners of the fixed keys, the Keys dialog and its messages.
 #include "shell/Hotkeys.h"
 #include "shell/KeyMap.h"
 
@@ -13,6 +12,7 @@ QString HotkeyName(THotkey hotkey);     // "Layout editing: narrower", ...
 // The name of a menu item with a fixed shortcut, by its object name ("Open theme", ...).
 QString MenuItemName(const char* objectName);
 
+// The keys of the Keys dialog's texts (section "KeysDialog" of the shell's text table).
 extern const char* const DialogTitle;     // "Keys"
 extern const char* const ActionColumn;    // "Action"
 extern const char* const KeyColumn;       // "Key %1"

@@ -2,6 +2,7 @@
 
 #include "shell/FixedKeys.h"
 #include "shell/KeyTexts.h"
+#include "shell/ShellTexts.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -36,8 +37,8 @@ QString ShownName(QKeyCombination key) {
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-QString Text(const char* text) {
-    return QString::fromUtf8(text);
+QString Text(const char* key) {
+    return ShellText("KeysDialog", key);
 }
 
 } // namespace

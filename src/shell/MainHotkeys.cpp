@@ -58,7 +58,7 @@ void TMainForm::RunHotkey(THotkey command) {
         SetStyle(-1);
         break;
     case THotkey::ReadMe:
-        Desktop->Open(ExePath + QStringLiteral("ReadMe.txt"));
+        Desktop->Open(GuideFile());
         break;
     case THotkey::SaveTheme:
         SaveThemeAs();

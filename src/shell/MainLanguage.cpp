@@ -1,10 +1,15 @@
-// Language files: captions and menu texts, remembered in the settings file.
+// Language files: captions, menu texts and every other text of the program, Qt's dialogs in
+// the same language and the language's own guide; remembered in the settings file.
 #include "shell/MainUnit.h"
 
 #include "platform/IniFile.h"
+#include "platform/QtTranslations.h"
+#include "platform/TextTable.h"
 #include "shell/BootFile.h"
+#include "shell/ShellTexts.h"
 #include "theme/ThemeReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,6 +19,8 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
         Applier.ApplyLanguageTexts(Theme);
         ApplyNoticeTheme();
+        TTexts::Current().Load(ini, NewTextTables()); // open windows follow
+        UseLanguage(ini, fileName);
     }
     // Remembered even when the file does not exist ("None" names no file on purpose); the
     // same name again leaves the settings file alone.
@@ -21,6 +28,25 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         LangFile = fileName;
         StoreLanguage(fileName);
     }
+}
+
+void TMainForm::UseLanguage(const TMemIniFile& ini, const QString& fileName) {
+    const QString section = QStringLiteral("Language");
+    UseQtTranslations(ini.ReadString(section, QStringLiteral("Locale"), QString()).trimmed());
+    // The guide is a text file beside the language file. A name with a folder in it, or of
+    // another kind, is not followed: F1 would let a language file open any file at all.
+    LangReadMe.clear();
+    const QString readMe = ini.ReadString(section, QStringLiteral("ReadMe"), QString()).trimmed();
+    const QFileInfo guide(QFileInfo(fileName).absoluteDir(), readMe);
+    if (!readMe.isEmpty() && QFileInfo(readMe).fileName() == readMe && !readMe.startsWith(u'.') &&
+        guide.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        LangReadMe = guide.absoluteFilePath();
+}
+
+QString TMainForm::GuideFile() const {
+    return !LangReadMe.isEmpty() && QFileInfo(LangReadMe).isFile()
+               ? LangReadMe
+               : ExePath + QStringLiteral("ReadMe.txt");
 }
 
 bool TMainForm::SaveLangFile(const QString& fileName) {
@@ -39,12 +65,15 @@ bool TMainForm::SaveLangFile(const QString& fileName) {
         for (int i = 0; i < NoticeTextCount; ++i)
             ini.WriteString(QStringLiteral("Notices"), QString::fromLatin1(NoticeKeys[i]),
                             Theme.Notices[i]);
+        TTexts::Current().Save(ini, NewTextTables());
+        // The locale goes with the texts; a guide is named by hand, beside its file.
+        if (!QtTranslationsLocale().isEmpty())
+            ini.WriteString(QStringLiteral("Language"), QStringLiteral("Locale"),
+                            QtTranslationsLocale());
         if (ini.UpdateFile())
             return true;
     }
     if (Applier.Notify)
-        Applier.Notify(QStringLiteral("The language file \"%1\" could not be written; it was left "
-                                      "as it was.")
-                           .arg(fileName));
+        Applier.Notify(ShellText("MessageBoxes", "LanguageNotWritten").arg(fileName));
     return false;
 }

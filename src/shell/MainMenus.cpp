@@ -2,6 +2,7 @@
 // file, and the Open and Save items with their file dialogs.
 #include "shell/MainUnit.h"
 
+#include "shell/ShellTexts.h"
 #include "shell/UserThemes.h"
 
 #include <QAction>
@@ -25,12 +26,14 @@ void TMainForm::WireFileMenus() {
     // The dialogs only ever open on the player's request; a cancelled one does nothing.
     connect(W.OpenMI, &QAction::triggered, this, [this] { OpenTheme(); });
     connect(W.Open2MI, &QAction::triggered, this, [this] {
-        const QString file = Desktop->AskOpenFile(this, ExePath);
+        const QString file =
+            Desktop->AskOpenFile(this, ExePath, ShellText("Dialogs", "OpenLanguage"));
         if (!file.isEmpty())
             LoadLangFile(file);
     });
     connect(W.Save2MI, &QAction::triggered, this, [this] {
-        const QString file = Desktop->AskSaveFile(this, ExePath);
+        const QString file =
+            Desktop->AskSaveFile(this, ExePath, ShellText("Dialogs", "SaveLanguage"));
         if (!file.isEmpty())
             SaveLangFile(file);
     });
@@ -39,7 +42,7 @@ void TMainForm::WireFileMenus() {
 }
 
 void TMainForm::OpenTheme() {
-    const QString file = Desktop->AskOpenFile(this, ExePath);
+    const QString file = Desktop->AskOpenFile(this, ExePath, ShellText("Dialogs", "OpenTheme"));
     if (!file.isEmpty())
         ReadIniFile(file);
 }
@@ -47,7 +50,8 @@ void TMainForm::OpenTheme() {
 void TMainForm::SaveThemeAs() {
     // The player's own folder: the installed one is not theirs to write.
     const QString own = UserThemeFolder(true);
-    const QString file = Desktop->AskSaveFile(this, own.isEmpty() ? ExePath : own);
+    const QString file = Desktop->AskSaveFile(this, own.isEmpty() ? ExePath : own,
+                                              ShellText("Dialogs", "SaveTheme"));
     if (!file.isEmpty())
         SaveIniFile(file);
 }

@@ -5,6 +5,7 @@
 #include "shell/BootFile.h"
 #include "shell/GamepadInput.h"
 #include "shell/PlayerSettings.h"
+#include "shell/ShellTexts.h"
 #include "shell/StartFiles.h"
 
 #include <QAction>
@@ -22,9 +23,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
             return;
         auto* box = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("Stakkato"),
-            QStringLiteral("The settings file %1 could not be read. Your settings will not be "
-                           "saved this time.")
-                .arg(QDir::toNativeSeparators(path)),
+            ShellText("MessageBoxes", "SettingsUnreadable").arg(QDir::toNativeSeparators(path)),
             QMessageBox::Ok, window);
         box->setTextFormat(Qt::PlainText); // the path may hold anything
         box->setAttribute(Qt::WA_DeleteOnClose);

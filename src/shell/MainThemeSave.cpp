@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
 #include "platform/Widgets.h"
+#include "shell/ShellTexts.h"
 #include "theme/ThemeReader.h"
 #include "theme/ThemeSave.h"
 
@@ -77,8 +78,7 @@ TThemeValues TMainForm::CurrentTheme() const {
 bool TMainForm::SaveIniFile(const QString& fileName) {
     if (!LoadedFile.isEmpty() && TMemIniFile(LoadedFile, MaxThemeFileSize).ReadFailed()) {
         // The saved theme would lose everything the window does not hold itself.
-        Applier.Notify(QStringLiteral("The theme in use, %1, could not be read, so it was not "
-                                      "saved.")
+        Applier.Notify(ShellText("MessageBoxes", "ThemeInUseUnreadable")
                            .arg(QDir::toNativeSeparators(LoadedFile)));
         return false;
     }
@@ -86,16 +86,13 @@ bool TMainForm::SaveIniFile(const QString& fileName) {
     TMemIniFile ini(fileName, MaxThemeFileSize);
     if (ini.ReadFailed()) {
         // Its other sections would be lost: the file stays as it is.
-        Applier.Notify(QStringLiteral("The theme file %1 could not be read, so it was not changed.")
-                           .arg(shown));
+        Applier.Notify(ShellText("MessageBoxes", "ThemeFileUnreadable").arg(shown));
         return false;
     }
     WriteThemeOrdered(ini, CurrentTheme());
     Applier.SavePM(ini);
     if (!ini.UpdateFile()) {
-        Applier.Notify(
-            QStringLiteral("The theme could not be saved to %1. The file was not changed.")
-                .arg(shown));
+        Applier.Notify(ShellText("MessageBoxes", "ThemeNotSaved").arg(shown));
         return false;
     }
     return true;

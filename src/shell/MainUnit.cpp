@@ -2,6 +2,7 @@
 
 #include "bggenerator/BGGeneratorUnit.h"
 #include "platform/Delay.h"
+#include "platform/TextTable.h"
 #include "platform/Widgets.h"
 #include "shell/GamepadInput.h"
 
@@ -26,7 +27,14 @@ TMainForm::TMainForm(QWidget* parent)
     WireComponents();
     SetGameKeys(TKeyMap());
     WireNotices();
+    // Open menus and the tool items follow a language chosen at run time.
+    connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
+}
+
+void TMainForm::ApplyWindowTexts() {
+    ApplyMenuTexts(W);
+    Applier.ApplyStyleCaptions();
 }
 
 TMainForm::~TMainForm() {

@@ -69,6 +69,8 @@ public:
     void SaveBootFile() override;
     const TAppearance& Appearance() const { return Look; }
     const QString& LanguageFile() const { return LangFile; }
+    // The guide F1 opens: the language's own when it names one that exists, else ReadMe.txt.
+    QString GuideFile() const;
 
     // --- Drawing -----------------------------------------------------------------------
     void PaintField() override;
@@ -185,6 +187,10 @@ private:
     void SetHold(THold hold, bool on);
     void WireNotices();
     void ApplyNoticeTheme();
+    // Qt's translations and the guide named by a language file.
+    void UseLanguage(const TMemIniFile& ini, const QString& fileName);
+    // Shows the texts of the text table in the window's menus in the language in use.
+    void ApplyWindowTexts();
     // The notice and the Pause button as the game stands now.
     void UpdateNotice();
     void EndOfGame(int serial, TGameEnd cause);
@@ -210,6 +216,7 @@ private:
     TThemeValues Theme;             // the theme in use as read (captions follow the language)
     TThemeReadContext ThemeContext; // its folders and the labels' first sizes
     QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;
+    QString LangReadMe; // the language's guide ("[Language] ReadMe"), empty when it names none
     TMainWidgets W;
     TPlayfieldView View;
     TInputMapper Input;

@@ -1,8 +1,8 @@
 #include "shell/MainWidgets.h"
 
 #include "platform/Widgets.h"
-#include "shell/ChooserTexts.h"
 #include "shell/FixedKeys.h"
+#include "shell/ShellTexts.h"
 #include "shell/ToolPrograms.h"
 #include "theme/SkinNames.h"
 
@@ -56,7 +56,7 @@ void CreateFileMenus(TMainWidgets& w) {
         folder->menuAction()->setVisible(false);
         w.ThemeFolders[i] = folder;
     }
-    w.ChooserMI = w.StakkaPM->addAction(ChooserTexts::MenuItem());
+    w.ChooserMI = w.StakkaPM->addAction(QString());
     w.ChooserMI->setObjectName(QStringLiteral("ChooserMI"));
 
     w.LanguageMI = AddSubmenu(w.StakkaPM, "LanguageMI", "Language");
@@ -98,18 +98,18 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
     CreateFileMenus(w);
     w.ToolsMI = w.StakkaPM->addMenu(QStringLiteral("Tools"));
     w.ToolsMI->setObjectName(QStringLiteral("ToolsMI"));
-    w.RestartMI = AddItem(w.ToolsMI, "RestartMI", "Restart");
-    w.ThemeMI2 = AddItem(w.ToolsMI, "ThemeMI2", "Theme");
-    w.LanguageMI2 = AddItem(w.ToolsMI, "LanguageMI2", "Language");
-    w.BootMI = AddItem(w.ToolsMI, "BootMI", "Boot");
-    w.PathMI = AddItem(w.ToolsMI, "PathMI", "Path");
-    w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "Figure gradient");
+    w.RestartMI = AddItem(w.ToolsMI, "RestartMI", "");
+    w.ThemeMI2 = AddItem(w.ToolsMI, "ThemeMI2", "");
+    w.LanguageMI2 = AddItem(w.ToolsMI, "LanguageMI2", "");
+    w.BootMI = AddItem(w.ToolsMI, "BootMI", "");
+    w.PathMI = AddItem(w.ToolsMI, "PathMI", "");
+    w.MIFigureGradient = AddItem(w.ToolsMI, "MIFigureGradient", "");
     w.MIFigureGradient->setCheckable(true);
-    w.BGGeneratorMI = AddItem(w.ToolsMI, "BGGeneratorMI", "Background generator");
+    w.BGGeneratorMI = AddItem(w.ToolsMI, "BGGeneratorMI", "");
     w.ToolsMI->addSeparator();
     for (int i = 0; i < ToolKindCount; ++i) {
         const TToolProgram& tool = ToolPrograms()[i];
-        w.ProgramMI[i] = AddItem(w.ToolsMI, tool.MenuName, tool.Caption);
+        w.ProgramMI[i] = AddItem(w.ToolsMI, tool.MenuName, "");
     }
 
     w.StakkaPM->addSeparator();
@@ -172,10 +172,25 @@ TMainWidgets CreateMainWidgets(QWidget& window) {
     w.FigureGradientSE->setObjectName(QStringLiteral("FigureGradientSE"));
     w.FigureGradientSE->setGeometry(0, 0, 51, 22);
     w.FigureGradientSE->setRange(0, 46);
-    w.FigureGradientSE->setToolTip(QStringLiteral("Figure gradient"));
     w.FigureGradientSE->setFocusPolicy(Qt::ClickFocus);
     w.FigureGradientSE->hide();
 
     CreateMenu(window, w);
+    ApplyMenuTexts(w);
     return w;
+}
+
+void ApplyMenuTexts(TMainWidgets& w) {
+    const auto text = [](const QObject* o) {
+        return ShellText("Menu", o->objectName().toLatin1().constData());
+    };
+    for (QAction* item : {w.RestartMI, w.ThemeMI2, w.LanguageMI2, w.BootMI, w.PathMI,
+                          w.MIFigureGradient, w.BGGeneratorMI, w.ChooserMI})
+        item->setText(text(item));
+    for (QAction* item : w.ProgramMI)
+        item->setText(text(item));
+    // Only the caption: the hint "Themes" names the folder.
+    QAction* themes = w.ThemeFolders[ThemeFolderCount - 1]->menuAction();
+    themes->setText(text(themes));
+    w.FigureGradientSE->setToolTip(text(w.FigureGradientSE));
 }

@@ -49,3 +49,6 @@ struct TMainWidgets {
 // Creates the components as children of `window`, named, captioned and hidden as a fresh
 // window shows them.
 TMainWidgets CreateMainWidgets(QWidget& window);
+// Shows the texts of the menu items and controls that the text table holds (those beyond the
+// popup menu's own texts) in the language in use.
+void ApplyMenuTexts(TMainWidgets& w);

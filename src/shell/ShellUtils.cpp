@@ -1,6 +1,7 @@
 #include "shell/ShellUtils.h"
 
 #include "platform/WindowPlacement.h"
+#include "shell/ShellTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -105,8 +106,8 @@ void FileManagerCall(const QString& method, const QString& path) {
                      });
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ShellUtils", text);
+QString Tr(const char* key) {
+    return ShellText("Menu", key);
 }
 
 } // namespace
@@ -123,11 +124,11 @@ QMenu* CreateICM(QWidget* owner, const QString& path) {
     if (!FileOrDirectory(path))
         return nullptr;
     auto* menu = new QMenu(owner);
-    menu->addAction(Tr("Open"), menu, [path] { ShellOpen(path); });
-    menu->addAction(Tr("Show in folder"), menu, [path] { SelectFileInExplorer(path); });
-    menu->addAction(Tr("Properties"), menu, [path] { ShowProperties(path); });
+    menu->addAction(Tr("ShellOpen"), menu, [path] { ShellOpen(path); });
+    menu->addAction(Tr("ShellShow"), menu, [path] { SelectFileInExplorer(path); });
+    menu->addAction(Tr("ShellProperties"), menu, [path] { ShowProperties(path); });
     menu->addSeparator();
-    menu->addAction(Tr("Copy path"), menu, [path] {
+    menu->addAction(Tr("ShellCopyPath"), menu, [path] {
         QGuiApplication::clipboard()->setText(
             QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     });

@@ -2,11 +2,13 @@
 
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
+#include "platform/StyleTexts.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
 #include "render/SeeThrough.h"
 #include "shell/SeeThroughCut.h"
+#include "shell/ShellTexts.h"
 #include "shell/SkinnedButton.h"
 #include "theme/ControlPictures.h"
 #include "theme/MenuFiles.h"
@@ -215,7 +217,7 @@ void TThemeApplier::BuildStyleMenu(const std::function<void(const QString&)>& on
     StyleNamesSL.sort(Qt::CaseInsensitive);
     QMenu* group = nullptr;
     for (const QString& name : StyleNamesSL) {
-        auto* item = new QAction(name, W.StyleMI);
+        auto* item = new QAction(StyleCaption(name), W.StyleMI);
         item->setStatusTip(name);
         item->setCheckable(true);
         QMenu* parent = AddMIABC(group, item, W.StyleMI, name.at(0), int(StyleNamesSL.size()),
@@ -247,11 +249,14 @@ bool TThemeApplier::StepStyle(int step) {
 bool TThemeApplier::ApplyStyle(const QString& name) {
     const bool applied = TStyleManager::TrySetStyle(name);
     if (!applied && Notify)
-        Notify(QStringLiteral("The theme asks for the visual style \"%1\", which is not "
-                              "available. The style in use stays.")
-                   .arg(name));
+        Notify(ShellText("MessageBoxes", "StyleMissing").arg(name));
     MarkActiveStyle();
     return applied;
+}
+
+void TThemeApplier::ApplyStyleCaptions() {
+    for (qsizetype i = 0; i < StyleItemsA.size(); ++i)
+        StyleItemsA[i]->setText(StyleCaption(StyleNamesSL[i]));
 }
 
 void TThemeApplier::MarkActiveStyle() {

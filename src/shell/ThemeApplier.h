@@ -69,6 +69,8 @@ public:
     bool ApplyStyle(const QString& name);
     // Ticks the style that is really in use and its letter group (none when none of them is).
     void MarkActiveStyle();
+    // Shows the style items' names in the language in use.
+    void ApplyStyleCaptions();
     // The menu item of each style, in the order of StyleNames().
     const QList<QAction*>& StyleItems() const { return StyleItemsA; }
     const QStringList& StyleNames() const { return StyleNamesSL; }

@@ -1,6 +1,7 @@
 #include "shell/ThemeChooser.h"
 
 #include "platform/IniFile.h"
+#include "platform/TextTable.h"
 #include "shell/ChooserTexts.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
@@ -61,6 +62,17 @@ QImage PlaceholderThumbnail() {
     return image;
 }
 
+namespace {
+
+// A theme's name, and below it its cell size and game type.
+QString EntryText(const TThemeEntry& entry) {
+    return entry.Name + u'\n' +
+           (entry.Readable ? ChooserTexts::Details(entry.CellSize, entry.GameType)
+                           : ChooserTexts::Unreadable());
+}
+
+} // namespace
+
 TThemeChooser::TThemeChooser(QWidget* parent) : QDialog(parent), Renderer(RenderThemeWindow) {
     setObjectName(QStringLiteral("ThemeChooser"));
     setWindowTitle(ChooserTexts::Title());
@@ -81,7 +93,8 @@ TThemeChooser::TThemeChooser(QWidget* parent) : QDialog(parent), Renderer(Render
     FOpen->setObjectName(QStringLiteral("OpenButton"));
     // Enter in the list reaches the dialog, which presses its default button: one way to open.
     FOpen->setDefault(true);
-    buttons->addButton(ChooserTexts::Close(), QDialogButtonBox::RejectRole);
+    FClose = buttons->addButton(ChooserTexts::Close(), QDialogButtonBox::RejectRole);
+    connect(&TTexts::Current(), &TTexts::Changed, this, &TThemeChooser::ShowTexts);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OpenSelected(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FList, &QListWidget::itemDoubleClicked, this, [this] { OpenSelected(); });
@@ -97,6 +110,14 @@ TThemeChooser::TThemeChooser(QWidget* parent) : QDialog(parent), Renderer(Render
     connect(&FQueue, &QTimer::timeout, this, [this] { MakeNextThumbnail(); });
 }
 
+void TThemeChooser::ShowTexts() {
+    setWindowTitle(ChooserTexts::Title());
+    FOpen->setText(ChooserTexts::Open());
+    FClose->setText(ChooserTexts::Close());
+    for (int i = 0; i < FList->count() && i < int(FEntries.size()); ++i)
+        FList->item(i)->setText(EntryText(FEntries[size_t(i)]));
+}
+
 void TThemeChooser::ShowThemes(const QStringList& files, const QString& current) {
     FQueue.stop();
     FList->clear();
@@ -107,11 +128,8 @@ void TThemeChooser::ShowThemes(const QStringList& files, const QString& current)
     const QIcon placeholder = ThumbnailIcon(PlaceholderThumbnail());
     for (const QString& file : files) {
         TThemeEntry entry = ReadThemeEntry(file);
-        const QString details = entry.Readable
-                                    ? ChooserTexts::Details(entry.CellSize, entry.GameType)
-                                    : ChooserTexts::Unreadable();
         // List items show plain text: a file name is never read as markup.
-        auto* item = new QListWidgetItem(placeholder, entry.Name + u'\n' + details, FList);
+        auto* item = new QListWidgetItem(placeholder, EntryText(entry), FList);
         item->setData(FileRole, file);
         if (!currentPath.isEmpty() && QFileInfo(file).canonicalFilePath() == currentPath)
             FList->setCurrentItem(item);

@@ -57,10 +57,13 @@ public:
     bool ThumbnailsDone() const { return FNext >= FEntries.size(); }
 
 private:
+    // The window's texts and each theme's details line in the language in use.
+    void ShowTexts();
     void MakeNextThumbnail();
 
     QListWidget* FList = nullptr;
     QPushButton* FOpen = nullptr;
+    QPushButton* FClose = nullptr;
     TRenderer Renderer;
     std::vector<TThemeEntry> FEntries;
     std::vector<QImage> FThumbnails;

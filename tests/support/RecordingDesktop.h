@@ -12,7 +12,8 @@ struct TDesktopLog {
     QString SaveAnswer; // likewise for the save dialog
     QString SaveFolder; // the folder the last save dialog started in
     std::optional<QFont> FontAnswer;
-    int Dialogs = 0; // file and font dialogs asked for
+    int Dialogs = 0;    // file and font dialogs asked for
+    QStringList Titles; // the file dialogs' titles, in order
     bool StartSucceeds = false;
 };
 
@@ -32,11 +33,13 @@ public:
                          .join(u' ');
         return Log.StartSucceeds;
     }
-    QString AskOpenFile(QWidget*, const QString&) override {
+    QString AskOpenFile(QWidget*, const QString&, const QString& title) override {
+        Log.Titles << title;
         ++Log.Dialogs;
         return Log.OpenAnswer;
     }
-    QString AskSaveFile(QWidget*, const QString& folder) override {
+    QString AskSaveFile(QWidget*, const QString& folder, const QString& title) override {
+        Log.Titles << title;
         ++Log.Dialogs;
         Log.SaveFolder = folder;
         return Log.SaveAnswer;
