@@ -1,6 +1,7 @@
 #pragma once
 // Where the picture files named in a theme are found.
 #include <QString>
+#include <QStringList>
 
 // The first of picturesPath + name, iniPath + name, exePath + name that names an existing
 // file; the name unchanged when none does. The three folders end in "/" (or are empty).
@@ -18,6 +19,13 @@ struct TPictureFolders {
 
     QString FullName(const QString& name) const {
         return GetFullName(name, Pictures, Theme, Program);
+    }
+    // Each of a list of names found; an empty name (no picture) stays empty.
+    template <typename Names> QStringList FullNames(const Names& names) const {
+        QStringList files;
+        for (const QString& name : names)
+            files << (name.isEmpty() ? name : FullName(name));
+        return files;
     }
     QString FullFolder(const QString& folder) const {
         return GetFullFolder(folder, Theme, Program);

@@ -5,12 +5,12 @@
 #include "platform/IniFile.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
-#include "render/CellPictures.h"
 #include "shell/BootFile.h"
 #include "shell/ControlLooks.h"
 #include "shell/ShellUtils.h"
 #include "shell/ShownWindow.h"
 #include "shell/StartFiles.h"
+#include "shell/ThemePictures.h"
 #include "theme/PicturePaths.h"
 #include "theme/ThemeGame.h"
 #include "theme/ThemeReader.h"
@@ -50,19 +50,7 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     View.ComposeBackground(Theme, ThemeContext);
     Applier.HidePaintedCaptions(Theme);
 
-    const TPictureFolders folders{PicturesPath, IniPath, ExePath};
-    auto fullNames = [&folders](const auto& names) {
-        QStringList files;
-        for (const QString& name : names)
-            files << (name.isEmpty() ? name : folders.FullName(name));
-        return files;
-    };
-    View.SetPictures(LoadPictureA(fullNames(Theme.FigureFiles), fullNames(Theme.PersonFiles),
-                                  Game.Person, Game.Bombs, Look));
-    Game.SetColorCount(View.ColorCount());
-    Stats.MakeSkins(Theme.Values, View.BackgroundPicture(), folders,
-                    ValueBrushColor(Look, Look.WindowColor));
-    Applier.SkinButtons(Theme, View.BackgroundPicture(), folders);
+    MakeThemePictures(Theme, Look, {PicturesPath, IniPath, ExePath}, {Game, View, Stats, Applier});
     PrepareScreen();
 
     if (fileName != LoadedFile && CorrectFile(fileName)) {

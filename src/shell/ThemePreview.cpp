@@ -9,13 +9,13 @@
 #include "platform/TimerClock.h"
 #include "platform/Widgets.h"
 #include "render/FormatValue.h"
-#include "render/ValueBitmap.h"
 #include "shell/MainWidgets.h"
 #include "shell/PlayfieldView.h"
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 #include "shell/StatisticsView.h"
 #include "shell/ThemeApplier.h"
+#include "shell/ThemePictures.h"
 #include "theme/ThemeGame.h"
 #include "theme/ThemeReader.h"
 #include "theme/ThemeValues.h"
@@ -70,19 +70,8 @@ public:
         View.ComposeBackground(Theme, context);
         Applier.HidePaintedCaptions(Theme);
 
-        const TPictureFolders folders{Theme.PicturesPath, iniPath, exePath};
-        auto fullNames = [&folders](const auto& names) {
-            QStringList files;
-            for (const QString& name : names)
-                files << (name.isEmpty() ? name : folders.FullName(name));
-            return files;
-        };
-        View.SetPictures(LoadPictureA(fullNames(Theme.FigureFiles), fullNames(Theme.PersonFiles),
-                                      Game.Person, Game.Bombs, Look));
-        Game.SetColorCount(View.ColorCount());
-        Stats.MakeSkins(Theme.Values, View.BackgroundPicture(), folders,
-                        ValueBrushColor(Look, Look.WindowColor));
-        Applier.SkinButtons(Theme, View.BackgroundPicture(), folders);
+        MakeThemePictures(Theme, Look, {Theme.PicturesPath, iniPath, exePath},
+                          {Game, View, Stats, Applier});
         View.PrepareScreen(Theme.Window.Color);
 
         Play();

@@ -11,16 +11,7 @@ shots=${2:-}
 here=$(dirname "$0")
 data=$(realpath "$here/../../data")
 
-need=()
-for p in tesseract-ocr tesseract-ocr-eng pulseaudio pulseaudio-utils; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+"$here/../../scripts/install-deps" tesseract-ocr tesseract-ocr-eng pulseaudio pulseaudio-utils
 
 # shellcheck source=common.sh
 source "$here/common.sh"

@@ -414,14 +414,8 @@ TEST(ShippedThemePictures, ThePersonAndTheBombHaveSeeThroughCorners) {
         TThemeValues v;
         ReadTheme(TMemIniFile(file), v, context);
         const TPictureFolders folders{v.PicturesPath, context.IniPath, context.ExePath};
-        auto fullNames = [&folders](const auto& names) {
-            QStringList files;
-            for (const QString& n : names)
-                files << (n.isEmpty() ? n : folders.FullName(n));
-            return files;
-        };
-        const TCellPictures set =
-            LoadPictureA(fullNames(v.FigureFiles), fullNames(v.PersonFiles), true, true, v.Look);
+        const TCellPictures set = LoadPictureA(
+            folders.FullNames(v.FigureFiles), folders.FullNames(v.PersonFiles), true, true, v.Look);
         if (set.LastPerson != set.LastColor + PersonPictureCount) {
             ADD_FAILURE() << "no person pictures";
             continue;

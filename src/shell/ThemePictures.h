@@ -1,0 +1,22 @@
+#pragma once
+// The pictures a theme names, looked up in its folders and made into what a window shows:
+// the cell, person and bomb pictures of the field, the value skins and the button pictures.
+// The main window and the thumbnails of the Themes window make them the same way.
+#include "render/PictureNames.h"
+
+struct TAppearance;
+struct TThemeValues;
+class TGame;
+class TPlayfieldView;
+class TStatisticsView;
+class TThemeApplier;
+
+struct TThemePictureTargets {
+    TGame& Game;
+    TPlayfieldView& View;
+    TStatisticsView& Stats;
+    TThemeApplier& Applier;
+};
+
+void MakeThemePictures(const TThemeValues& theme, const TAppearance& look,
+                       const TPictureFolders& folders, const TThemePictureTargets& to);
