@@ -27,23 +27,6 @@
 
 namespace {
 
-// Theme files relative to the data folder: the default theme, then every size folder and the
-// themes folder, so that a new theme is covered as soon as it is shipped.
-QStringList ThemeNames() {
-    QStringList names{QStringLiteral("stakkato.ini")};
-    for (const char* folder : {"16", "24", "32", "40", "48", "56", "64", "Themes"})
-        for (const QString& file : ShippedIniFiles(QString::fromLatin1(folder)))
-            names << QString::fromLatin1(folder) + QLatin1Char('/') + QFileInfo(file).fileName();
-    return names;
-}
-
-TThemeReadContext ContextFor(const QString& file) {
-    TThemeReadContext context;
-    context.IniPath = QFileInfo(file).absolutePath() + QLatin1Char('/');
-    context.ExePath = ShippedData();
-    return context;
-}
-
 void CopyFolder(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -157,7 +140,7 @@ protected:
 
     TThemeValues Read(const QString& name) const {
         TThemeValues v;
-        ReadTheme(TMemIniFile(Data + name), v, ContextFor(Data + name));
+        ReadTheme(TMemIniFile(Data + name), v, ShippedThemeContext(Data + name));
         return v;
     }
 
@@ -168,7 +151,7 @@ protected:
         const TThemeValues v = Read(name);
         if (v.Background.BackgroundPath.isEmpty())
             return {name};
-        const TThemeReadContext context = ContextFor(Data + name);
+        const TThemeReadContext context = ShippedThemeContext(Data + name);
         const TPictureFolders folders{v.PicturesPath, context.IniPath, context.ExePath};
         const QDir dir(folders.FullFolder(v.Background.BackgroundPath));
         QStringList variants;
@@ -223,7 +206,7 @@ protected:
 // web accessibility guidelines ask of normal text against what is really drawn behind it.
 TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
     QStringList names;
-    for (const QString& theme : ThemeNames())
+    for (const QString& theme : ShippedThemeNames())
         names << Variants(theme);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -338,7 +321,7 @@ TEST_F(ShippedThemesRead, TheNextCaptionIsCentredOverItsBoxInEveryLanguage) {
     const QStringList languages = ShippedIniFiles(QStringLiteral("Languages"));
     ASSERT_FALSE(languages.isEmpty());
     QStringList names;
-    for (const QString& theme : ThemeNames())
+    for (const QString& theme : ShippedThemeNames())
         names << Variants(theme);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -389,10 +372,10 @@ TEST_F(ShippedThemesRead, TheNextCaptionIsCentredOverItsBoxInEveryLanguage) {
 // to start; on the boxes and the buttons they would change the theme's look, and with it
 // whether its texts can be read.
 TEST(ShippedThemeColours, BoxesAndButtonsHaveFixedColours) {
-    for (const QString& name : ThemeNames()) {
+    for (const QString& name : ShippedThemeNames()) {
         SCOPED_TRACE(name.toStdString());
         TThemeValues v;
-        ReadTheme(TMemIniFile(ShippedData(name)), v, ContextFor(ShippedData(name)));
+        ReadTheme(TMemIniFile(ShippedData(name)), v, ShippedThemeContext(ShippedData(name)));
         EXPECT_EQ(v.Background.Field.Generator, 0) << "field";
         EXPECT_EQ(v.Background.Next.Generator, 0) << "next box";
         for (int i = 0; i < 2; ++i)
@@ -407,10 +390,10 @@ TEST(ShippedThemeColours, BoxesAndButtonsHaveFixedColours) {
 // The person walks over the field: a picture without see-through corners shows a square of
 // its own background around him.
 TEST(ShippedThemePictures, ThePersonAndTheBombHaveSeeThroughCorners) {
-    for (const QString& name : ThemeNames()) {
+    for (const QString& name : ShippedThemeNames()) {
         SCOPED_TRACE(name.toStdString());
         const QString file = ShippedData(name);
-        const TThemeReadContext context = ContextFor(file);
+        const TThemeReadContext context = ShippedThemeContext(file);
         TThemeValues v;
         ReadTheme(TMemIniFile(file), v, context);
         const TPictureFolders folders{v.PicturesPath, context.IniPath, context.ExePath};
@@ -441,10 +424,10 @@ TEST(ShippedThemePictures, ThePersonAndTheBombHaveSeeThroughCorners) {
 // The built-in faces have eyes and a mouth only at cells of 16, 24, 32 and 40 pixels; at any
 // other size they are plain discs, and a theme of that size draws its own person and bomb.
 TEST(ShippedThemePictures, ThePersonHasAFaceOrAPictureAtTheThemesCellSize) {
-    for (const QString& name : ThemeNames()) {
+    for (const QString& name : ShippedThemeNames()) {
         SCOPED_TRACE(name.toStdString());
         const QString file = ShippedData(name);
-        const TThemeReadContext context = ContextFor(file);
+        const TThemeReadContext context = ShippedThemeContext(file);
         TThemeValues v;
         ReadTheme(TMemIniFile(file), v, context);
         const int f = v.Look.FigureSize;

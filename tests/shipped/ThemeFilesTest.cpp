@@ -22,20 +22,6 @@
 
 namespace {
 
-QStringList ThemeFiles() {
-    QStringList files{ShippedData(QStringLiteral("stakkato.ini"))};
-    for (const char* folder : {"16", "24", "32", "40", "48", "56", "64", "Themes"})
-        files << ShippedIniFiles(QString::fromLatin1(folder));
-    return files;
-}
-
-TThemeReadContext ContextFor(const QString& file) {
-    TThemeReadContext context;
-    context.IniPath = QFileInfo(file).absolutePath() + QLatin1Char('/');
-    context.ExePath = ShippedData();
-    return context;
-}
-
 // The sections of a file as written, from its raw lines.
 QStringList Sections(const QString& file) {
     QFile f(file);
@@ -96,12 +82,12 @@ TEST(ShippedThemes, EveryFolderHoldsThemesAndEveryStyleIsUsed) {
     for (const char* folder : {"16", "24", "32", "40", "48", "56", "64"})
         EXPECT_FALSE(ShippedIniFiles(QString::fromLatin1(folder)).isEmpty()) << folder;
     EXPECT_GE(ShippedIniFiles(QStringLiteral("Themes")).size(), 4);
-    EXPECT_GE(ThemeFiles().size(), 13);
+    EXPECT_GE(ShippedThemeFiles().size(), 13);
 
     QSet<QString> styles, gameTypes;
-    for (const QString& file : ThemeFiles()) {
+    for (const QString& file : ShippedThemeFiles()) {
         TThemeValues v;
-        ReadTheme(TMemIniFile(file), v, ContextFor(file));
+        ReadTheme(TMemIniFile(file), v, ShippedThemeContext(file));
         styles << v.Window.StyleName;
         gameTypes << QString::number(v.GameType + 1);
     }
@@ -118,7 +104,7 @@ TEST(ShippedThemes, EveryKeyIsKnownAndTakenAsWritten) {
         if (!key.IsStep())
             known << Id(key.Section, key.Key);
 
-    for (const QString& file : ThemeFiles()) {
+    for (const QString& file : ShippedThemeFiles()) {
         SCOPED_TRACE(file.toStdString());
         QFile raw(file);
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -135,7 +121,7 @@ TEST(ShippedThemes, EveryKeyIsKnownAndTakenAsWritten) {
         }
 
         TThemeValues values;
-        ReadTheme(ini, values, ContextFor(file));
+        ReadTheme(ini, values, ShippedThemeContext(file));
         for (const TThemeKey& key : ThemeKeys()) {
             if (key.IsStep() || !ini.ValueExists(key.Section, key.Key))
                 continue;
@@ -167,10 +153,10 @@ TEST(ShippedThemes, EveryKeyIsKnownAndTakenAsWritten) {
 // A picture that is missing, of the wrong size or undecodable leaves a gap or the built-in
 // look, without a word.
 TEST(ShippedThemes, EveryPictureIsFoundAndWithinItsLimits) {
-    for (const QString& file : ThemeFiles()) {
+    for (const QString& file : ShippedThemeFiles()) {
         SCOPED_TRACE(file.toStdString());
         const TMemIniFile ini(file);
-        const TThemeReadContext context = ContextFor(file);
+        const TThemeReadContext context = ShippedThemeContext(file);
         TThemeValues values;
         ReadTheme(ini, values, context);
         const TPictureFolders folders{values.PicturesPath, context.IniPath, context.ExePath};
@@ -213,9 +199,9 @@ TEST(ShippedThemes, EveryPictureIsFoundAndWithinItsLimits) {
 // The background a theme asks for is made: a picture theme that falls back to the plain
 // window has lost its look.
 TEST(ShippedThemes, PictureThemesComposeTheirBackground) {
-    for (const QString& file : ThemeFiles()) {
+    for (const QString& file : ShippedThemeFiles()) {
         SCOPED_TRACE(file.toStdString());
-        const TThemeReadContext context = ContextFor(file);
+        const TThemeReadContext context = ShippedThemeContext(file);
         TThemeValues values;
         ReadTheme(TMemIniFile(file), values, context);
         const TBackgroundLook& bg = values.Background;
@@ -242,10 +228,10 @@ class ShippedThemeWindow : public MainWindowFixture {};
 
 // Each theme starts a window of its size that shows something.
 TEST_F(ShippedThemeWindow, EachThemeStartsAndRenders) {
-    for (const QString& file : ThemeFiles()) {
+    for (const QString& file : ShippedThemeFiles()) {
         SCOPED_TRACE(file.toStdString());
         TThemeValues values;
-        ReadTheme(TMemIniFile(file), values, ContextFor(file));
+        ReadTheme(TMemIniFile(file), values, ShippedThemeContext(file));
         Start({file});
         EXPECT_EQ(Form->size(), QSize(values.Look.ClientWidthS, values.Look.ClientHeightS));
         const QImage shot = Form->grab().toImage();
