@@ -1,6 +1,6 @@
 # What the end-to-end scripts share: a display of their own, a work folder removed at the end
 # (with the program they started), the settings folder inside it, waiting for the program to
-# close, and counted checks.
+# close, starting the program and waiting for its window, and counted checks.
 # A script that needs a larger screen sets STAKKATO_E2E_SCREEN first.
 # Sourced by a script as its first step, with the script's arguments.
 
@@ -25,6 +25,13 @@ closed() { # the program started as $pid ends by itself, with status 0, within 5
     kill "$watchdog" 2>/dev/null || true
     pid=""
     [ "$status" = 0 ]
+}
+start() { # starts "$exe" (set by the script) with the given arguments and waits for its window
+    "$exe" "$@" &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stakkato$' | head -n 1)
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    sleep 0.5
 }
 
 # shellcheck source=checks.sh

@@ -16,13 +16,6 @@ data=$(realpath "$here/../../data")
 # shellcheck source=common.sh
 source "$here/common.sh"
 
-start() { # starts the program with the given arguments and waits for its window
-    "$exe" "$@" &
-    pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stakkato$' | head -n 1)
-    xdotool windowfocus --sync "$wid" 2>/dev/null || true
-    sleep 0.5
-}
 stop() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

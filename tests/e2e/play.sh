@@ -10,14 +10,6 @@ shots=${2:-}
 source "$(dirname "$0")/common.sh"
 boot="$XDG_CONFIG_HOME/Stakkato/boot.ini"
 
-start() { # starts the program with the given arguments and waits for its window
-    "$exe" "$@" &
-    pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stakkato$' | head -n 1)
-    xdotool windowfocus --sync "$wid" 2>/dev/null || true
-    sleep 0.5
-}
-
 shot() { import -window "$wid" "$work/$1.png"; }
 differ() { # two screenshots that are not the same picture
     local n
