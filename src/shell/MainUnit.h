@@ -159,6 +159,7 @@ public:
     TFileMenus& FileMenus() { return Menus; }
     TStatisticsView& Statistics() { return Stats; }
     const TThemeValues& ThemeValues() const { return Theme; }
+    const TMainWidgets& Widgets() const { return W; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -188,6 +189,8 @@ private:
     void WireNotices();
     void ApplyNoticeTheme();
     // Qt's translations and the guide named by a language file.
+    // Paints the captions the theme painted into pictures anew, with the texts now in force.
+    void RepaintCaptions();
     void UseLanguage(const TMemIniFile& ini, const QString& fileName);
     // Shows the texts of the text table in the window's menus in the language in use.
     void ApplyWindowTexts();

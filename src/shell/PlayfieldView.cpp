@@ -32,13 +32,25 @@ void TPlayfieldView::ComposeBackground(TThemeValues& values, const TThemeReadCon
     InitBM(NextBM2, Look.NextWidth, Look.NextHeight, Look);
     FieldBM2Ready = false;
     NextBM2Ready = false;
-    std::unique_ptr<TBitmap> picture = ComposeThemeBackground(values, context, FieldBM1, NextBM1);
+    UncaptionedBM.reset();
+    std::unique_ptr<TBitmap> picture =
+        ComposeThemeBackground(values, context, FieldBM1, NextBM1, &UncaptionedBM);
     if (picture) {
         SetBackground(*picture);
     } else {
         BackgroundBM.reset();
         ImageBG.hide();
     }
+}
+
+bool TPlayfieldView::RepaintCaptions(std::array<TTextEx, CaptionCount>& texts) {
+    if (!UncaptionedBM || !BackgroundBM)
+        return false;
+    SetBackground(RepaintedBackground(*UncaptionedBM, texts, Look, FieldBM1, NextBM1));
+    ImageBG.update();
+    PaintField();
+    PaintNext();
+    return true;
 }
 
 void TPlayfieldView::SetPictures(TCellPictures cells) {

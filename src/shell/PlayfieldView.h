@@ -7,6 +7,7 @@
 #include "platform/Color.h"
 #include "render/CellPictures.h"
 #include "render/NoticeOverlay.h"
+#include "theme/ThemeValues.h"
 
 #include <QRect>
 #include <memory>
@@ -28,6 +29,10 @@ public:
     // The theme's window background (captions with effects painted into it) and the box
     // backgrounds: a picture when the theme makes one, else the plain boxes.
     void ComposeBackground(TThemeValues& values, const TThemeReadContext& context);
+    // Paints the captions of `texts` into the background anew, over the picture as it was
+    // before its captions, and shows it and the boxes again (a language changed them). False,
+    // and nothing done, when no caption is painted into the background.
+    bool RepaintCaptions(std::array<TTextEx, CaptionCount>& texts);
     // The cell pictures of the theme; the number of colours they offer.
     void SetPictures(TCellPictures cells);
     int ColorCount() const { return Cells.LastColor; }
@@ -78,6 +83,7 @@ private:
     TCellPictures Cells;
     TBitmap FieldBM1, FieldBM2, NextBM1, NextBM2;
     std::unique_ptr<TBitmap> BackgroundBM;
+    std::unique_ptr<TBitmap> UncaptionedBM; // the background before its painted captions
     TBitmap ScreenBM;
     bool FieldBM2Ready = false;
     bool NextBM2Ready = false;

@@ -19,6 +19,11 @@ TSkinnedButton::TSkinnedButton(TSpeedButton& button, std::array<TBitmap, 3> pict
     show();
 }
 
+void TSkinnedButton::SetPictures(std::array<TBitmap, 3> pictures) {
+    Pictures = std::move(pictures);
+    update();
+}
+
 void TSkinnedButton::Show(TState state) {
     FState = state;
     update();

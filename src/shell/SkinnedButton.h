@@ -22,6 +22,8 @@ public:
     TSpeedButton* Button() const { return FButton; }
     TState State() const { return FState; }
     const TBitmap& Picture(TState state) const { return Pictures[state]; }
+    // Other pictures of the same size (painted anew with another caption).
+    void SetPictures(std::array<TBitmap, 3> pictures);
     // The left mouse button went down here and has not come up yet.
     bool ImageDown() const { return Image_Down; }
 

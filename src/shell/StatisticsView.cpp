@@ -52,6 +52,11 @@ void TStatisticsView::Show(int index, const QString& text, const TBitmap* backgr
     }
 }
 
+void TStatisticsView::ForgetShown() {
+    for (TValue& v : Values)
+        v.State.LastText.clear();
+}
+
 void TStatisticsView::Paint(QPainter& painter, const QRect& dirty) const {
     if (PictureMode)
         return; // the values are part of the background picture

@@ -32,6 +32,10 @@ public:
     // over `background` (the background picture, or none).
     void Show(int index, const QString& text, const TBitmap* background);
 
+    // The skinned values are painted again at their next Show, whatever their text (the
+    // background under them changed).
+    void ForgetShown();
+
     // Without a background picture: puts the value pictures on the window surface.
     void Paint(QPainter& painter, const QRect& dirty) const;
 

@@ -118,13 +118,27 @@ void TThemeApplier::SkinButtons(const TThemeValues& values, const TBitmap* backg
         TSpeedButton* button = W.Buttons[i];
         if (button->isHidden() || SkinsA[i])
             continue;
-        std::vector<TBitmap> pictures =
-            MakeButtonPictures(values.Buttons[i], background, values.Look.TableGridColor, folders);
+        bool painted = false;
+        std::vector<TBitmap> pictures = MakeButtonPictures(
+            values.Buttons[i], background, values.Look.TableGridColor, folders, &painted);
         if (pictures.size() != 3)
             continue; // the pictures stay unused: the button keeps its own look
         SkinsA[i] = new TSkinnedButton(
             *button, {std::move(pictures[0]), std::move(pictures[1]), std::move(pictures[2])},
             &Window);
+        PaintedA[i] = painted;
+    }
+}
+
+void TThemeApplier::RepaintButtons(const TThemeValues& values, const TBitmap* background) {
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (!SkinsA[i] || !PaintedA[i])
+            continue;
+        const TButtonEx& b = values.Buttons[i];
+        const TColor grid = values.Look.TableGridColor;
+        SkinsA[i]->SetPictures({PaintButtonState(b, 0, background, grid),
+                                PaintButtonState(b, 1, background, grid),
+                                PaintButtonState(b, 2, background, grid)});
     }
 }
 
@@ -182,19 +196,15 @@ void TThemeApplier::ApplyTexts(const TThemeValues& values) {
     W.Save2MI->setText(W.SaveMI->text());
 }
 
-void TThemeApplier::ApplyLanguageTexts(const TThemeValues& values) {
+void TThemeApplier::ApplyLanguageTexts(TThemeValues& values) {
     constexpr int next = 5; // NextTL
     TLabel* label = W.Captions[next];
-    // A caption painted into the background keeps its text and place.
-    if (values.Texts[next].Painted) {
-        ApplyTexts(values);
-        return;
-    }
     if (label->x() != NextLeftSet) // first time, or moved by the player since
         NextCentre2 = 2 * label->x() + label->width();
     ApplyTexts(values);
     NextLeftSet = (NextCentre2 - label->width()) / 2;
     label->move(NextLeftSet, label->y());
+    values.Texts[next].Look.Left = NextLeftSet; // where a painted caption goes
 }
 
 void TThemeApplier::SavePM(TMemIniFile& ini) const {

@@ -41,14 +41,18 @@ public:
     // language files); the language submenu's Open and Save copy the theme submenu's.
     void ApplyTexts(const TThemeValues& values);
     // The texts of a language file: as ApplyTexts, but the Next caption keeps its centre, so
-    // a longer or shorter word stays centred over the box it names.
-    void ApplyLanguageTexts(const TThemeValues& values);
+    // a longer or shorter word stays centred over the box it names (also where the theme
+    // paints it: its painted place follows the label).
+    void ApplyLanguageTexts(TThemeValues& values);
     // Hides the caption labels whose caption was painted into the window background.
     void HidePaintedCaptions(const TThemeValues& values);
     // Every visible button that gets exactly three pictures (from its files, or painted over
     // `background`) is replaced by a picture control showing them.
     void SkinButtons(const TThemeValues& values, const TBitmap* background,
                      const TPictureFolders& folders);
+    // The skinned buttons whose pictures were painted get them painted anew, with the
+    // captions of `values` over `background` (a language changed them).
+    void RepaintButtons(const TThemeValues& values, const TBitmap* background);
     // The picture control of each button, or null where the button shows itself.
     const std::array<TSkinnedButton*, ButtonCount>& Skins() const { return SkinsA; }
     // The control that layout editing starts with: the start button, or when the theme hides
@@ -82,7 +86,8 @@ private:
     QList<QAction*> StyleItemsA;
     QList<QAction*> StyleParentsA; // the letter group of each style item, or null
     std::array<TSkinnedButton*, ButtonCount> SkinsA{};
-    TSeeThroughCut* Cut = nullptr; // clears the holes on a translucent window
+    std::array<bool, ButtonCount> PaintedA{}; // the skin's pictures show the caption
+    TSeeThroughCut* Cut = nullptr;            // clears the holes on a translucent window
     // The Next caption's centre (doubled, exact) and the left edge it was last given, to see
     // whether the player has moved it since.
     int NextCentre2 = 0;

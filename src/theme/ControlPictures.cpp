@@ -51,16 +51,20 @@ TBitmap PaintButtonState(const TButtonEx& b, int state, const TBitmap* backgroun
 }
 
 std::vector<TBitmap> MakeButtonPictures(const TButtonEx& b, const TBitmap* backgroundBM,
-                                        TColor tableGridColor, const TPictureFolders& folders) {
+                                        TColor tableGridColor, const TPictureFolders& folders,
+                                        bool* painted) {
     std::vector<TBitmap> pictures;
     for (const QString& name : b.Figure)
         LoadNamed(name, pkButton, folders, pictures);
     const bool allGradients =
         b.State[0].Gradient != 0 && b.State[1].Gradient != 0 && b.State[2].Gradient != 0;
-    if (pictures.size() != 3 &&
-        ((backgroundBM && b.Transparent) || b.Generator != 0 || allGradients))
+    const bool paint = pictures.size() != 3 &&
+                       ((backgroundBM && b.Transparent) || b.Generator != 0 || allGradients);
+    if (paint)
         for (int s = 0; s < 3; ++s)
             pictures.push_back(PaintButtonState(b, s, backgroundBM, tableGridColor));
+    if (painted)
+        *painted = paint;
     return pictures;
 }
 

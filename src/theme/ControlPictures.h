@@ -11,8 +11,10 @@
 // 5-200 pixels), then, unless exactly three loaded, three painted ones when the button copies
 // the background (which exists) or has the generator or a gradient in all three states. The
 // button is skinned only when exactly three pictures result; otherwise they stay unused.
+// `painted`, when given, tells whether the pictures were painted (they show the caption).
 std::vector<TBitmap> MakeButtonPictures(const TButtonEx& button, const TBitmap* backgroundBM,
-                                        TColor tableGridColor, const TPictureFolders& folders);
+                                        TColor tableGridColor, const TPictureFolders& folders,
+                                        bool* painted = nullptr);
 
 // One painted state picture (state 0-2), the size of the button.
 TBitmap PaintButtonState(const TButtonEx& button, int state, const TBitmap* backgroundBM,

@@ -21,14 +21,15 @@ struct LanguageFileTest : MainWindowFixture {
     void Prepare(TMainForm& form) override {
         form.ThemeApplier().Notify = [this](const QString& text) { Told << text; };
     }
-    QString Theme() const {
-        return Write(QStringLiteral("theme.ini"), "[Stakkato]\nFigureSize=16\n"
-                                                  "[ButtonStart]\nCaption=Go\n"
-                                                  "[TextHighScore]\nCaption=Best\n"
-                                                  "[TextStakkato]\nCaption=Blocks\n"
-                                                  "[PopupMenu]\nPause=Hold\nTheme=Looks\n"
-                                                  "Open=Load\n");
+    static QByteArray ThemeText() {
+        return "[Stakkato]\nFigureSize=16\n"
+               "[ButtonStart]\nCaption=Go\n"
+               "[TextHighScore]\nCaption=Best\n"
+               "[TextStakkato]\nCaption=Blocks\n"
+               "[PopupMenu]\nPause=Hold\nTheme=Looks\n"
+               "Open=Load\n";
     }
+    QString Theme() const { return Write(QStringLiteral("theme.ini"), ThemeText()); }
     QString Text(const char* name) const {
         if (auto* b = Form->findChild<TSpeedButton*>(QString::fromLatin1(name)))
             return b->text();
@@ -133,28 +134,43 @@ TEST_F(LanguageFileTest, AFailedSaveLeavesTheFileAndTellsThePlayer) {
 }
 
 // The Next caption names the box below it: a language's longer or shorter word stays centred
-// where the theme put it, and where the player moved it since; nothing else moves.
+// where the theme put it, and where the player moved it since; nothing else moves. A theme
+// that paints the caption into its background paints it at that place.
 TEST_F(LanguageFileTest, TheNextCaptionKeepsItsCentreAcrossLanguages) {
-    Start({Theme()});
-    auto* next = Find<TLabel>("NextTL");
-    auto* score = Find<TLabel>("ScoreTL");
-    auto centre2 = [](const QWidget* w) { return 2 * w->x() + w->width(); };
-    const int theme = centre2(next), scoreLeft = score->x(), top = next->y();
-    const char* const words[] = {"Naechste Figur", "N", "Prochaine piece", "Next"};
-    for (const char* word : words) {
-        Form->LoadLangFile(Write(QStringLiteral("%1.ini").arg(QLatin1String(word)),
-                                 QByteArray("[TextNext]\nCaption=") + word +
-                                     "\n[TextScore]\nCaption=Punkte und mehr\n"));
-        ASSERT_EQ(next->text(), QString::fromLatin1(word));
-        EXPECT_LE(std::abs(centre2(next) - theme), 1) << word; // within half a pixel
-        EXPECT_EQ(next->y(), top);
-        EXPECT_EQ(score->x(), scoreLeft); // other captions keep their left edge
+    const QString painted = Write(QStringLiteral("painted.ini"),
+                                  ThemeText() + "[Pictures]\nGradient=4\nGradientR1=255\n"
+                                                "GradientG2=255\n[TextNext]\nShadow=2\n");
+    for (const QString& theme : {Theme(), painted}) {
+        SCOPED_TRACE(theme.toStdString());
+        Start({theme});
+        auto* next = Find<TLabel>("NextTL");
+        auto* score = Find<TLabel>("ScoreTL");
+        const bool paints = Form->ThemeValues().Texts[5].Painted;
+        ASSERT_EQ(paints, theme == painted);
+        auto centre2 = [](const QWidget* w) { return 2 * w->x() + w->width(); };
+        auto paintedAtLabel = [&] {
+            return !paints || Form->ThemeValues().Texts[5].Look.Left == next->x();
+        };
+        const int themeCentre = centre2(next), scoreLeft = score->x(), top = next->y();
+        const char* const words[] = {"Naechste Figur", "N", "Prochaine piece", "Next"};
+        for (const char* word : words) {
+            Form->LoadLangFile(Write(QStringLiteral("%1.ini").arg(QLatin1String(word)),
+                                     QByteArray("[TextNext]\nCaption=") + word +
+                                         "\n[TextScore]\nCaption=Punkte und mehr\n"));
+            ASSERT_EQ(next->text(), QString::fromLatin1(word));
+            EXPECT_LE(std::abs(centre2(next) - themeCentre), 1) << word; // within half a pixel
+            EXPECT_EQ(next->y(), top);
+            EXPECT_EQ(score->x(), scoreLeft); // other captions keep their left edge
+            EXPECT_TRUE(paintedAtLabel()) << word;
+        }
+        if (paints)
+            continue; // a painted caption's label is hidden: the player cannot move it
+        next->move(next->x() + 40, top); // moved by the player
+        const int moved = centre2(next);
+        Form->LoadLangFile(
+            Write(QStringLiteral("last.ini"), "[TextNext]\nCaption=Kommt als Naechstes\n"));
+        EXPECT_LE(std::abs(centre2(next) - moved), 1);
     }
-    next->move(next->x() + 40, top); // moved by the player
-    const int moved = centre2(next);
-    Form->LoadLangFile(
-        Write(QStringLiteral("last.ini"), "[TextNext]\nCaption=Kommt als Naechstes\n"));
-    EXPECT_LE(std::abs(centre2(next) - moved), 1);
 }
 
 // "None" asks for the file named after its (translated) text in the language folder, which
