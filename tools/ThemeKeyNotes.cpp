@@ -4,6 +4,14 @@
 
 namespace {
 
+// A [Sounds] key: the file and when it is played.
+QString SoundNote(const char* when) {
+    return QStringLiteral("Sound file (.wav) played when %1; looked up beside the theme, then in "
+                          "the program's folder, never outside them; empty, not found or over "
+                          "4 MiB plays the built-in one.")
+        .arg(QLatin1String(when));
+}
+
 // Keys that mean the same in every section that has them start with "*/".
 const QHash<QString, QString>& Notes() {
     static const QHash<QString, QString> notes = {
@@ -202,31 +210,18 @@ const QHash<QString, QString>& Notes() {
          "The question for the player's name when a game enters the score table."},
         {"Notices/Sound", "Menu text of the sound switch (M)."},
         // [Sounds]
-        {"Sounds/Shift", "Sound file (.wav) played when the figure moves a column; looked up "
-                         "beside the theme; empty plays the built-in one."},
-        {"Sounds/Turn", "Sound file (.wav) played when the figure turns; looked up beside the "
-                        "theme; empty plays the built-in one."},
-        {"Sounds/Land", "Sound file (.wav) played when a figure lands; looked up beside the theme; "
-                        "empty plays the built-in one."},
-        {"Sounds/Drop", "Sound file (.wav) played when the player drops a figure; looked up beside "
-                        "the theme; empty plays the built-in one."},
-        {"Sounds/Rows#", "Sound file (.wav) played when k rows are cleared at once (4: four or "
-                         "more); looked up beside the theme; empty plays the built-in one."},
-        {"Sounds/BombGained", "Sound file (.wav) played when cleared rows earn bombs; looked up "
-                              "beside the theme; empty plays the built-in one."},
-        {"Sounds/BombExploded", "Sound file (.wav) played when a bomb destroys landed elements; "
-                                "looked up beside the theme; empty plays the built-in one."},
-        {"Sounds/LevelUp", "Sound file (.wav) played when the level rises; looked up beside the "
-                           "theme; empty plays the built-in one."},
-        {"Sounds/LifeLost", "Sound file (.wav) played when the person loses a life; looked up "
-                            "beside the theme; empty plays the built-in one."},
-        {"Sounds/Crushed", "Sound file (.wav) played when a figure falls on the person; looked up "
-                           "beside the theme; empty plays the built-in one."},
-        {"Sounds/GameOver", "Sound file (.wav) played when the game ends; looked up beside the "
-                            "theme; empty plays the built-in one."},
-        {"Sounds/NewBest",
-         "Sound file (.wav) played when a game takes the first place of the score table; looked up "
-         "beside the theme; empty plays the built-in one."},
+        {"Sounds/Shift", SoundNote("the figure moves a column")},
+        {"Sounds/Turn", SoundNote("the figure turns")},
+        {"Sounds/Land", SoundNote("a figure lands")},
+        {"Sounds/Drop", SoundNote("the player drops a figure")},
+        {"Sounds/Rows#", SoundNote("k rows are cleared at once (4: four or more)")},
+        {"Sounds/BombGained", SoundNote("cleared rows earn bombs")},
+        {"Sounds/BombExploded", SoundNote("a bomb destroys landed elements")},
+        {"Sounds/LevelUp", SoundNote("the level rises")},
+        {"Sounds/LifeLost", SoundNote("the person loses a life")},
+        {"Sounds/Crushed", SoundNote("a figure falls on the person")},
+        {"Sounds/GameOver", SoundNote("the game ends")},
+        {"Sounds/NewBest", SoundNote("a game takes the first place of the score table")},
     };
     return notes;
 }

@@ -1,5 +1,7 @@
 #include "shell/GameSounds.h"
 
+#include "platform/FileInFolder.h"
+
 #include <QAudioDevice>
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +39,22 @@ std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
     return std::nullopt;
 }
 
+namespace {
+
+bool SmallEnough(const QString& file) {
+    return QFileInfo(file).size() <= MaxSoundFileSize;
+}
+
+// The file `name` names in the first of the folders that holds it.
+QString FoundIn(const QString& name, std::initializer_list<QString> folders) {
+    for (const QString& folder : folders)
+        if (const QString file = FileInFolder(folder, name); !file.isEmpty())
+            return file;
+    return {};
+}
+
+} // namespace
+
 std::array<QString, SoundCount> SoundFiles(const std::array<QString, SoundCount>& themeFiles,
                                            const QString& themeFolder, const QString& dataFolder) {
     std::array<QString, SoundCount> files;
@@ -44,9 +62,10 @@ std::array<QString, SoundCount> SoundFiles(const std::array<QString, SoundCount>
         const QString builtIn =
             QDir(dataFolder)
                 .filePath(QStringLiteral("Sounds/%1.wav").arg(QLatin1String(SoundKeys[i])));
-        const QString& own = themeFiles[i];
-        const QString path = own.isEmpty() ? QString() : QDir(themeFolder).absoluteFilePath(own);
-        files[i] = !path.isEmpty() && QFileInfo(path).isFile() ? path : builtIn;
+        const QString own = FoundIn(themeFiles[i], {themeFolder, dataFolder});
+        files[i] = !own.isEmpty() && SmallEnough(own) ? own
+                   : SmallEnough(builtIn)             ? builtIn
+                                                      : QString();
     }
     return files;
 }
@@ -63,6 +82,9 @@ public:
             if (Files[i] == files[i] && Effects[i])
                 continue;
             Files[i] = files[i];
+            Effects[i].reset();
+            if (files[i].isEmpty())
+                continue;
             Effects[i] = std::make_unique<QSoundEffect>();
             Effects[i]->setSource(QUrl::fromLocalFile(files[i]));
             Effects[i]->setVolume(Volume);

@@ -17,7 +17,8 @@ std::optional<TSoundKind> SoundOf(const TGameEvent& event);
 class TSoundPlayer {
 public:
     virtual ~TSoundPlayer() = default;
-    // The files of the sounds, in the order of SoundKeys; loaded before the first use.
+    // The files of the sounds, in the order of SoundKeys (an empty name: silent); loaded
+    // before the first use, and only while the sound is on.
     virtual void Load(const std::array<QString, SoundCount>& files) = 0;
     virtual void Play(TSoundKind kind) = 0;
     virtual void SetVolume(int percent) = 0;
@@ -28,8 +29,15 @@ public:
 // Qt Multimedia's sound effects, one preloaded effect per sound.
 std::unique_ptr<TSoundPlayer> MakeEffectPlayer();
 
-// The files a theme's [Sounds] section and the built-in sounds give: a theme's file relative
-// to the theme's folder, else data/Sounds/<Key>.wav. A theme file that does not exist falls
-// back to the built-in one.
+// A sound effect is a second or two: a file larger than this is not read (the effect player
+// reads a whole file into memory).
+inline constexpr qint64 MaxSoundFileSize = 4 * 1024 * 1024;
+
+// The files a theme's [Sounds] section and the built-in sounds give. A theme's file is looked
+// up as pictures are, relative to the theme's folder and then to the program's data folder,
+// and only inside them (no absolute names, no way out by ".." or a link); else the built-in
+// data/Sounds/<Key>.wav. A theme file that is not found there or is larger than
+// MaxSoundFileSize falls back to the built-in one; a built-in one that large leaves the sound
+// silent (an empty name).
 std::array<QString, SoundCount> SoundFiles(const std::array<QString, SoundCount>& themeFiles,
                                            const QString& themeFolder, const QString& dataFolder);

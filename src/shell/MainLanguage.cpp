@@ -2,6 +2,7 @@
 // the same language and the language's own guide; remembered in the settings file.
 #include "shell/MainUnit.h"
 
+#include "platform/FileInFolder.h"
 #include "platform/IniFile.h"
 #include "platform/QtTranslations.h"
 #include "platform/TextTable.h"
@@ -56,9 +57,12 @@ void TMainForm::UseLanguage(const TMemIniFile& ini, const QString& fileName) {
 }
 
 QString TMainForm::GuideFile() const {
-    return !LangReadMe.isEmpty() && QFileInfo(LangReadMe).isFile()
-               ? LangReadMe
-               : ExePath + QStringLiteral("ReadMe.txt");
+    // Resolved when it is opened, links followed: a link beside the language file that leads
+    // out of its folder counts as no guide.
+    const QFileInfo guide(LangReadMe);
+    const QString own =
+        LangReadMe.isEmpty() ? QString() : FileInFolder(guide.absolutePath(), guide.fileName());
+    return !own.isEmpty() ? own : ExePath + QStringLiteral("ReadMe.txt");
 }
 
 bool TMainForm::SaveLangFile(const QString& fileName) {

@@ -73,13 +73,20 @@ void TMainForm::ApplyNoticeTheme() {
     FNotices.SetTexts(Theme.Notices);
     ScoresMI->setText(Theme.Notices[ntScores]);
     SoundMI->setText(Theme.Notices[ntSound]);
-    Sound->Load(SoundFiles(Theme.Sounds, IniPath, DataPath()));
+    LoadSounds();
     View.SetNotice(FNotices.Notice(), Theme.Messages);
 }
 
 void TMainForm::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
     Sound = std::move(player);
-    Sound->Load(SoundFiles(Theme.Sounds, IniPath, DataPath()));
+    LoadSounds();
+}
+
+void TMainForm::LoadSounds() {
+    // Sound files are read whole: with the sound off none is read, and turning it on loads
+    // the theme's sounds of that moment.
+    if (FSoundOn && Sound)
+        Sound->Load(SoundFiles(Theme.Sounds, IniPath, DataPath()));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -212,4 +219,5 @@ void TMainForm::SoundMIClick() {
     FSoundOn = !FSoundOn;
     SoundMI->setChecked(FSoundOn);
     StoreSound(FSoundOn);
+    LoadSounds();
 }

@@ -199,6 +199,7 @@ private:
     void EndOfGame(int serial, TGameEnd cause);
     void StoreScore(int serial, TScoreEntry entry, const QString& name);
     void PlaySound(TSoundKind kind);
+    void LoadSounds();
 
     void WireComponents();
     void WireTools();

@@ -1,16 +1,20 @@
 #include "shell/ThumbnailCache.h"
 
+#include "platform/Bitmap.h"
 #include "platform/FileReplace.h"
+#include "platform/PictureFile.h"
+#include "shell/Crc32.h"
 #include "shell/ShellUtils.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QStandardPaths>
+#include <QStringList>
 #include <optional>
 
 namespace {
@@ -22,23 +26,54 @@ constexpr int DrawingVersion = 1;
 constexpr qint64 MaxCacheFileSize = 4 * 1024 * 1024;
 constexpr int MaxCachedSide = 1024;
 
-const QString ThemeKey = QStringLiteral("Theme");
-const QString ModifiedKey = QStringLiteral("Modified");
-const QString SizeKey = QStringLiteral("Size");
-const QString VersionKey = QStringLiteral("Version");
+// The stamp is kept in one uncompressed text chunk of the PNG, right after its header: read
+// from the bytes by its fixed length, never through the decoder (which would inflate every
+// text chunk of the file, without a limit, before the pixels).
+const QByteArray StampKeyword = QByteArrayLiteral("Stakkato thumbnail");
+const QByteArrayView PngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr qsizetype HeaderChunkSize = 4 + 4 + 13 + 4; // length, type, IHDR data, CRC
 
-struct TStamp {
-    QString Theme, Modified, Size, Version;
-    bool operator==(const TStamp&) const = default;
-};
-
-// The theme file as it is now; nothing known when it is gone.
-std::optional<TStamp> StampOf(const QString& themeFile) {
+// What the thumbnail depends on: the theme file as it is now and the drawing's version, as a
+// hash of fixed length. Nothing when the theme file is gone.
+std::optional<QByteArray> StampOf(const QString& themeFile) {
     const QFileInfo info(themeFile);
     if (!info.isFile())
         return std::nullopt;
-    return TStamp{info.absoluteFilePath(), QString::number(info.lastModified().toMSecsSinceEpoch()),
-                  QString::number(info.size()), QString::number(DrawingVersion)};
+    const QString stamp = QStringList{info.absoluteFilePath(),
+                                      QString::number(info.lastModified().toMSecsSinceEpoch()),
+                                      QString::number(info.size()), QString::number(DrawingVersion)}
+                              .join(u'\n');
+    return QCryptographicHash::hash(stamp.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray BigEndian32(quint32 v) {
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+    return b;
+}
+
+// The stamp's text chunk: keyword, a zero byte, the stamp.
+QByteArray StampChunkData(const QByteArray& stamp) {
+    return StampKeyword + '\0' + stamp;
+}
+
+// The PNG with the stamp chunk after its header.
+QByteArray WithStamp(const QByteArray& png, const QByteArray& stamp) {
+    const QByteArray data = QByteArrayLiteral("tEXt") + StampChunkData(stamp);
+    const QByteArray chunk = BigEndian32(quint32(data.size() - 4)) + data +
+                             BigEndian32(Crc32(data.constData(), std::size_t(data.size())));
+    const qsizetype at = PngSignature.size() + HeaderChunkSize;
+    return png.first(at) + chunk + png.sliced(at);
+}
+
+// Whether the bytes carry `stamp` where WithStamp puts it.
+bool HasStamp(const QByteArray& bytes, const QByteArray& stamp) {
+    const QByteArray data = StampChunkData(stamp);
+    const qsizetype at = PngSignature.size() + HeaderChunkSize;
+    const QByteArray expected = BigEndian32(quint32(data.size())) + "tEXt" + data;
+    return bytes.startsWith(PngSignature) && bytes.size() > at + expected.size() &&
+           QByteArrayView(bytes).sliced(at, expected.size()) == expected;
 }
 
 } // namespace
@@ -62,23 +97,24 @@ QString ThumbnailFile(const QString& themeFile) {
 
 QImage CachedThumbnail(const QString& themeFile) {
     const QString file = ThumbnailFile(themeFile);
-    const std::optional<TStamp> now = StampOf(themeFile);
+    const std::optional<QByteArray> now = StampOf(themeFile);
     const QFileInfo info(file);
     if (file.isEmpty() || !now || !info.isFile() || info.size() > MaxCacheFileSize)
         return {};
-    QImageReader reader(file, "png");
-    reader.setAutoTransform(false);
-    // The stamp is in the file's text chunks, read before the pixels are decoded.
-    const TStamp stored{reader.text(ThemeKey), reader.text(ModifiedKey), reader.text(SizeKey),
-                        reader.text(VersionKey)};
-    const QSize size = reader.size();
-    if (stored != *now || size.width() > MaxCachedSide || size.height() > MaxCachedSide)
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
         return {};
-    return reader.read(); // null when the pixels do not decode
+    const QByteArray bytes = in.read(MaxCacheFileSize);
+    QImage image; // read as every other picture: without its text, the allocation limited
+    if (in.error() != QFileDevice::NoError || !HasStamp(bytes, *now) ||
+        !DecodePicture(bytes, "png", QSize(1, 1), QSize(MaxCachedSide, MaxCachedSide), image))
+        return {};
+    return image;
 }
 
 namespace {
-bool Store(const QString& themeFile, const std::optional<TStamp>& now, const QImage& thumbnail) {
+bool Store(const QString& themeFile, const std::optional<QByteArray>& now,
+           const QImage& thumbnail) {
     const QString file = ThumbnailFile(themeFile);
     if (file.isEmpty() || !now || thumbnail.isNull() || !QDir().mkpath(ThumbnailFolder()))
         return false;
@@ -86,13 +122,9 @@ bool Store(const QString& themeFile, const std::optional<TStamp>& now, const QIm
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setText(ThemeKey, now->Theme);
-    writer.setText(ModifiedKey, now->Modified);
-    writer.setText(SizeKey, now->Size);
-    writer.setText(VersionKey, now->Version);
-    if (!writer.write(thumbnail))
+    if (!writer.write(WithoutText(thumbnail)))
         return false;
-    return ReplaceFileContents(file, bytes);
+    return ReplaceFileContents(file, WithStamp(bytes, *now));
 }
 } // namespace
 
@@ -103,7 +135,7 @@ bool StoreThumbnail(const QString& themeFile, const QImage& thumbnail) {
 QImage ThumbnailOf(const QString& themeFile, const std::function<QImage()>& make) {
     if (QImage cached = CachedThumbnail(themeFile); !cached.isNull())
         return cached;
-    const std::optional<TStamp> before = StampOf(themeFile);
+    const std::optional<QByteArray> before = StampOf(themeFile);
     QImage made = make();
     Store(themeFile, before, made);
     return made;

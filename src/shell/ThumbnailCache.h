@@ -3,7 +3,9 @@
 // (~/.cache/Stakkato/thumbnails by default), one per theme file, named by a hash of the
 // theme's absolute path. Each records the theme file's modification time and size (and the
 // drawing's version) and counts only while they still match; a file that does not read as
-// such a thumbnail is made anew.
+// such a thumbnail is made anew. A cache file is outside input like any picture: its stamp is
+// compared as bytes, and its pixels are decoded as every other picture is, without its text
+// and within the allocation its size allows.
 #include <QImage>
 #include <QString>
 #include <functional>

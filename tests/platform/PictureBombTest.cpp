@@ -5,7 +5,8 @@
 #include "platform/Bitmap.h"
 #include "platform/PictureBytes.h"
 #include "platform/PictureFile.h"
-#include "shell/Crc32.h"
+#include "support/PeakMemory.h"
+#include "support/PngChunks.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -21,30 +22,6 @@ namespace {
 const QSize Min(16, 16);
 const QSize Max(3840, 2160);
 constexpr qint64 MB = 1024 * 1024;
-
-// PNG chunks end in the same CRC-32 as the program's records.
-quint32 PngCrc(QByteArrayView bytes) {
-    return Crc32(bytes.data(), static_cast<std::size_t>(bytes.size()));
-}
-
-void AppendBigEndian32(QByteArray& out, quint32 v) {
-    for (int s = 24; s >= 0; s -= 8)
-        out.append(static_cast<char>((v >> s) & 0xFF));
-}
-
-QByteArray Chunk(const char* type, const QByteArray& data) {
-    QByteArray chunk;
-    AppendBigEndian32(chunk, quint32(data.size()));
-    const QByteArray body = QByteArray(type, 4) + data;
-    chunk += body;
-    AppendBigEndian32(chunk, PngCrc(body));
-    return chunk;
-}
-
-// A zlib stream of `size` bytes of 'A': a thousandth of its size or less.
-QByteArray ZlibOfLetters(int size) {
-    return qCompress(QByteArray(size, 'A'), 9).mid(4); // without Qt's length prefix
-}
 
 QByteArray Encode(const QImage& image, const char* format, bool progressive = false,
                   const QString& comment = {}) {
@@ -74,10 +51,10 @@ QByteArray PngTextBomb() {
     const QByteArray letters = ZlibOfLetters(4 * 1024 * 1024);
     QByteArray text;
     for (int i = 0; i < 10; ++i) {
-        text += Chunk("zTXt", QByteArray("Comment\0\0", 9) + letters);
-        text += Chunk("iTXt", QByteArray("Comment\0\1\0\0\0", 12) + letters);
+        text += PngChunk("zTXt", QByteArray("Comment\0\0", 9) + letters);
+        text += PngChunk("iTXt", QByteArray("Comment\0\1\0\0\0", 12) + letters);
     }
-    text += Chunk("tEXt", QByteArray("Title\0", 6) + QByteArray(10000, 'B'));
+    text += PngChunk("tEXt", QByteArray("Title\0", 6) + QByteArray(10000, 'B'));
     const qsizetype afterHeader = 8 + 25;              // the signature and the header chunk
     const qsizetype end = png.lastIndexOf("IEND") - 4; // the end chunk's length
     return png.first(afterHeader) + text + png.sliced(afterHeader, end - afterHeader) + text +
@@ -116,28 +93,6 @@ QByteArray RepeatedScanJpeg(int repeats) {
     flat.fill(qRgb(90, 140, 30));
     const TJpegParts parts = SplitAtLastScan(Encode(flat, "jpeg", true));
     return parts.Head + parts.LastScan.repeated(repeats) + parts.Tail;
-}
-
-qint64 StatusKilobytes(const QByteArray& key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// How far the resident memory rises above its level at the start while `work` runs: the
-// kernel's peak is reset to the current level first (Linux 4.0 and later).
-qint64 PeakGrowth(const std::function<void()>& work) {
-    QFile reset(QStringLiteral("/proc/self/clear_refs"));
-    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1 || !reset.flush())
-        return -1;
-    const qint64 before = StatusKilobytes("VmRSS:");
-    work();
-    const qint64 peak = StatusKilobytes("VmHWM:");
-    return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
 }
 
 class PictureBomb : public testing::Test {

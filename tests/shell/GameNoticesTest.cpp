@@ -4,6 +4,10 @@
 #include "shell/GameSounds.h"
 #include "support/TempFiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +101,64 @@ TEST(GameSounds, ThemeFilesReplaceBuiltInOnesOnlyWhenTheyExist) {
     EXPECT_EQ(files[skLand], own);
     EXPECT_EQ(files[skDrop], "/data/Sounds/Drop.wav");
     EXPECT_EQ(files[skRows4], "/data/Sounds/Rows4.wav");
+}
+
+// A theme's sound is looked up as its pictures are, beside the theme and then in the
+// program's folder, and nowhere else: no absolute name, no way out by ".." or by a link. A
+// file too large for an effect (the player reads it whole) is not read: the built-in sound
+// plays instead, and a built-in one that large leaves the sound silent.
+TEST(GameSounds, ThemeSoundsComeOnlyFromTheirFoldersAndOnlyWhenSmall) {
+    TTempFolder theme, data, elsewhere;
+    auto sized = [](const QString& path, qint64 size) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(size)); // sparse: costs no disk
+        return path;
+    };
+    auto canonical = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    ASSERT_TRUE(QDir(theme.Path()).mkdir(QStringLiteral("fx")) &&
+                QDir(data.Path()).mkdir(QStringLiteral("Sounds")));
+    const QString thud = theme.Write("thud.wav", "RIFF");
+    const QString click = theme.Write("fx/click.wav", "RIFF");
+    const QString shared = data.Write("shared.wav", "RIFF");
+    const QString secret = elsewhere.Write("secret.wav", "RIFF");
+    ASSERT_TRUE(QFile::link(secret, theme.FilePath("link.wav")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), theme.FilePath("etc")));
+    sized(theme.FilePath("huge.wav"), 2048 * 1024 * 1024LL);
+    const QString limit = sized(theme.FilePath("limit.wav"), MaxSoundFileSize);
+    sized(theme.FilePath("over.wav"), MaxSoundFileSize + 1);
+    const QString builtIn = data.Write("Sounds/Land.wav", "RIFF");
+    sized(data.FilePath("Sounds/Drop.wav"), MaxSoundFileSize + 1);
+    const QString outside = QStringLiteral("../") + QFileInfo(elsewhere.Path()).fileName() +
+                            QStringLiteral("/secret.wav");
+    ASSERT_TRUE(QFileInfo(theme.FilePath(outside)).isFile());
+
+    struct TCase {
+        QString Name, File;
+    };
+    const TCase cases[] = {
+        {"thud.wav", canonical(thud)},
+        {"fx/click.wav", canonical(click)},
+        {"shared.wav", canonical(shared)}, // in the program's folder
+        {"limit.wav", canonical(limit)},
+        {secret, builtIn},
+        {"/etc/hostname", builtIn},
+        {"../../../../../../../../etc/hostname", builtIn},
+        {outside, builtIn},
+        {"link.wav", builtIn},
+        {"etc/hostname", builtIn},
+        {"huge.wav", builtIn},
+        {"over.wav", builtIn},
+        {"fx", builtIn},
+    };
+    for (const TCase& c : cases) {
+        std::array<QString, SoundCount> named;
+        named[skLand] = c.Name;
+        named[skDrop] = QStringLiteral("thud.wav");
+        const auto files = SoundFiles(named, theme.Path(), data.Path());
+        EXPECT_EQ(files[skLand].toStdString(), c.File.toStdString()) << c.Name.toStdString();
+        EXPECT_EQ(files[skDrop].toStdString(), canonical(thud).toStdString());
+    }
+    EXPECT_EQ(SoundFiles({}, theme.Path(), data.Path())[skDrop].toStdString(), "");
 }
 
 } // namespace

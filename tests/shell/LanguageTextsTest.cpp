@@ -236,12 +236,18 @@ TEST_F(LanguageTexts, OpenWindowsFollowALanguageChosenLater) {
 }
 
 // F1 opens the guide a language names beside its file; a guide that is missing, lies in
-// another folder or is not a text file leaves F1 with ReadMe.txt (a language file must not
-// make F1 open just anything).
+// another folder (also through a link beside the language file) or is not a text file leaves
+// F1 with ReadMe.txt (a language file must not make F1 open just anything).
 TEST_F(LanguageTexts, F1OpensTheLanguagesOwnGuideOnlyBesideIt) {
     Start({});
     const QString guide = Write(QStringLiteral("Anleitung.txt"), "Hallo");
     Write(QStringLiteral("run.sh"), "#!/bin/sh\n");
+    const TTempFolder elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.Write(QStringLiteral("secret.txt"), "secret"),
+                            Files.FilePath(QStringLiteral("Link.txt"))));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/etc/hostname"), Files.FilePath(QStringLiteral("Host.txt"))));
+    ASSERT_TRUE(QFile::link(guide, Files.FilePath(QStringLiteral("Alias.txt"))));
     struct TCase {
         const char* ReadMe;
         bool Own;
@@ -252,6 +258,9 @@ TEST_F(LanguageTexts, F1OpensTheLanguagesOwnGuideOnlyBesideIt) {
         {"../Anleitung.txt", false},
         {"run.sh", false},
         {"", false},
+        {"Link.txt", false},
+        {"Host.txt", false},
+        {"Alias.txt", true}, // a link that stays beside the language file
     };
     for (const TCase& c : cases) {
         Log.Calls.clear();
@@ -260,7 +269,8 @@ TEST_F(LanguageTexts, F1OpensTheLanguagesOwnGuideOnlyBesideIt) {
         QTest::keyClick(Form.get(), Qt::Key_F1);
         ASSERT_EQ(Log.Calls.size(), 1) << c.ReadMe;
         if (c.Own)
-            EXPECT_EQ(Log.Calls[0], QStringLiteral("open ") + QFileInfo(guide).absoluteFilePath());
+            EXPECT_EQ(Log.Calls[0], QStringLiteral("open ") + QFileInfo(guide).canonicalFilePath())
+                << c.ReadMe;
         else
             EXPECT_TRUE(Log.Calls[0].endsWith(QStringLiteral("/ReadMe.txt"))) << c.ReadMe;
     }

@@ -20,11 +20,15 @@ namespace {
 class TRecordingPlayer : public TSoundPlayer {
 public:
     explicit TRecordingPlayer(std::vector<TSoundKind>& played) : Played(played) {}
-    void Load(const std::array<QString, SoundCount>& files) override { Files = files; }
+    void Load(const std::array<QString, SoundCount>& files) override {
+        Files = files;
+        ++Loads;
+    }
     void Play(TSoundKind kind) override { Played.push_back(kind); }
     void SetVolume(int) override {}
     bool Available() const override { return true; }
     std::array<QString, SoundCount> Files;
+    int Loads = 0;
 
 private:
     std::vector<TSoundKind>& Played;
@@ -33,11 +37,14 @@ private:
 class NoticesWindow : public MainWindowFixture {
 protected:
     std::vector<TSoundKind> Played;
+    TRecordingPlayer* Player = nullptr;
     QStringList Suggested; // the names the window offered, one per question
     QString Answer;        // empty: the player keeps the offered name (Enter)
 
     void Prepare(TMainForm& form) override {
-        form.SetSoundPlayer(std::make_unique<TRecordingPlayer>(Played));
+        auto player = std::make_unique<TRecordingPlayer>(Played);
+        Player = player.get();
+        form.SetSoundPlayer(std::move(player));
         form.SetNameAsker([this](const QString& suggested, auto done) {
             Suggested << suggested;
             done(Answer.isEmpty() ? suggested : Answer);
@@ -295,6 +302,21 @@ TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
     EXPECT_TRUE(Played.empty());
     EXPECT_TRUE(Find<QAction>("SoundMI")->shortcut().matches(QKeySequence("M")) ==
                 QKeySequence::ExactMatch);
+}
+
+// Sound files are read whole, so none is read while the sound is off; turning it on loads the
+// sounds of the theme shown at that moment.
+TEST_F(NoticesWindow, SoundsAreLoadedOnlyWhileTheSoundIsOn) {
+    StoreSound(false);
+    const QString thud = Write(QStringLiteral("thud.wav"), "RIFF");
+    Start({Write(QStringLiteral("loud.ini"), "[Sounds]\nLand=thud.wav\n")});
+    ASSERT_FALSE(Form->SoundOn());
+    EXPECT_EQ(Player->Loads, 0);
+
+    Form->SoundMIClick();
+    ASSERT_TRUE(Form->SoundOn());
+    EXPECT_EQ(Player->Loads, 1);
+    EXPECT_EQ(Player->Files[skLand], QFileInfo(thud).canonicalFilePath());
 }
 
 } // namespace
