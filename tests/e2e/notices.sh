@@ -84,7 +84,7 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
     --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse-native auth-anonymous=1" \
     --load="module-null-sink sink_name=silence" >"$work/pulse.log" 2>&1 &
 pulse=$!
-trap 'kill $pulse 2>/dev/null || true; cleanup' EXIT
+trap 'kill $pulse 2>/dev/null && wait $pulse; cleanup' EXIT
 for _ in $(seq 1 50); do
     pactl info >/dev/null 2>&1 && break
     sleep 0.1

@@ -25,6 +25,11 @@ source "$(dirname "$0")/weston.sh"
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
 start_weston --backend=headless-backend.so --width=1280 --height=1024
+# Under the address sanitizer: Qt's Wayland client starts Mesa's EGL (to learn whether it may
+# draw decorations), Mesa's driver keeps some memory from its start, and it is unloaded before
+# the leak check, so the frames of its own have no library left. Full stacks (slower, for
+# these clients only) reach the EGL library, which stays loaded and is suppressed by name.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
