@@ -24,6 +24,7 @@ inline constexpr qint64 ArithmeticJpegWeight = 12;
 // More work than this makes a JPEG unusable. Dense data costs up to about 7 ns a visit on a
 // current desktop core, so a picture within the budget decodes in about 0.3 s. A progressive
 // JPEG of the largest picture the program takes (3840 x 2160, quarter-size colour, the ten
-// scans that encoders write and PictureSave too) costs 34 million visits; 4:4:4 colour or
-// successive approximation at that size are over the budget, at smaller sizes they are not.
+// scans that encoders write and PictureSave too) costs 34 million visits. Full-size colour
+// (60 million) is over the budget at that size and fits at 1920 x 1080; the 32 scans of a
+// full successive approximation fit at 1280 x 720.
 inline constexpr qint64 MaxJpegDecodingWork = 40'000'000;
