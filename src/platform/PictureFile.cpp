@@ -92,7 +92,7 @@ bool DecodePicture(const QByteArray& encoded, const QByteArray& format, QSize mi
                    QSize maxSize, QImage& out) {
     // Both checks look at the bytes, not at the format: they cost little, and an icon holds PNGs.
     QByteArray bytes = WithoutPngText(encoded);
-    if (JpegScanCount(bytes) > MaxJpegScans)
+    if (JpegDecodingWork(bytes) > MaxJpegDecodingWork)
         return false;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))

@@ -10,9 +10,9 @@ class TBitmap;
 // Decodes an encoded picture of `format` ("png", "jpeg", "gif", "bmp", "ico") into `out`;
 // bytes of another format are refused. The size is read from the header, and a picture
 // narrower or lower than `minSize`, or wider or higher than `maxSize`, is refused before it is
-// decoded. PNG text is never inflated, no text of the picture is kept, and a JPEG of more than
-// MaxJpegScans scans is refused. Returns false, leaving `out` unchanged, for an unreadable or
-// refused picture.
+// decoded. PNG text is never inflated, no text of the picture is kept, and a JPEG whose scans
+// cost more than MaxJpegDecodingWork is refused. Returns false, leaving `out` unchanged, for an
+// unreadable or refused picture.
 bool DecodePicture(const QByteArray& encoded, const QByteArray& format, QSize minSize,
                    QSize maxSize, QImage& out);
 

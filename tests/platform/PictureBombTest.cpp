@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/PictureBytes.h"
 #include "platform/PictureFile.h"
+#include "platform/PictureSave.h"
 #include "support/PeakMemory.h"
 #include "support/PngChunks.h"
 
@@ -86,13 +87,20 @@ TJpegParts SplitAtLastScan(const QByteArray& jpeg) {
     return {jpeg.first(scan), jpeg.sliced(scan, end - scan), jpeg.sliced(end)};
 }
 
-// A flat 2048 x 2048 progressive JPEG whose last scan repeats `repeats` times: each repeat is
-// a few bytes and costs the decoder a pass over four million pixels.
-QByteArray RepeatedScanJpeg(int repeats) {
-    QImage flat(2048, 2048, QImage::Format_RGB32);
+// A flat progressive JPEG whose last scan, a refinement of the brightness, repeats `repeats`
+// times: each repeat is a few bytes and costs the decoder a pass over every coefficient of the
+// picture's brightness.
+QByteArray RepeatedScanJpeg(int repeats, int w = 2048, int h = 2048) {
+    QImage flat(w, h, QImage::Format_RGB32);
     flat.fill(qRgb(90, 140, 30));
     const TJpegParts parts = SplitAtLastScan(Encode(flat, "jpeg", true));
     return parts.Head + parts.LastScan.repeated(repeats) + parts.Tail;
+}
+
+// What one more brightness refinement costs at `w` x `h` in quarter-size colour, the way an
+// encoder writes it: every brightness block, for 63 coefficients and the block.
+qint64 RefinementWork(int w, int h) {
+    return qint64((w + 15) / 16 * 2) * ((h + 15) / 16 * 2) * 64;
 }
 
 class PictureBomb : public testing::Test {
@@ -149,51 +157,102 @@ TEST_F(PictureBomb, FilesFarLargerThanTheirPicturesAreNotRead) {
 }
 
 // Thousands of repeated scans make the JPEG unusable, fast; the progressive JPEGs that encoders
-// write, and baseline ones, still load.
+// write, baseline ones, and the most refinements the budget leaves room for still load.
 TEST_F(PictureBomb, JpegWithEndlessScansIsRefused) {
     const QByteArray bomb = RepeatedScanJpeg(5000);
     ASSERT_LT(bomb.size(), 200 * 1024);
-    ASSERT_GT(JpegScanCount(bomb), 5000);
+    ASSERT_GT(JpegDecodingWork(bomb), MaxJpegDecodingWork);
     TBitmap bitmap(3, 3);
     EXPECT_FALSE(LoadWithinBounds(Write("scans.jpg", bomb), bitmap));
     EXPECT_FALSE(LoadWithinBounds(Write("scans-named.png", bomb), bitmap));
     EXPECT_EQ(bitmap.Width(), 3); // left alone
 
+    const QByteArray tenScans = RepeatedScanJpeg(1);
+    const qint64 room =
+        (MaxJpegDecodingWork - JpegDecodingWork(tenScans)) / RefinementWork(2048, 2048);
+    ASSERT_GE(room, 1);
+    const QByteArray limit = RepeatedScanJpeg(1 + int(room));
+    ASSERT_LE(JpegDecodingWork(limit), MaxJpegDecodingWork);
+    ASSERT_GT(JpegDecodingWork(RepeatedScanJpeg(2 + int(room))), MaxJpegDecodingWork);
     const QString usable[] = {Write("progressive.jpg", Encode(TestPicture(64, 48), "jpeg", true)),
                               Write("baseline.jpg", Encode(TestPicture(64, 48), "jpeg")),
-                              Write("limit.jpg", RepeatedScanJpeg(MaxJpegScans - 10))};
+                              Write("limit.jpg", limit)};
     for (const QString& file : usable) {
         EXPECT_TRUE(LoadPictureFile(file, bitmap, Min, QSize(2048, 2048))) << file.toStdString();
         EXPECT_GE(bitmap.Width(), 64) << file.toStdString();
     }
 }
 
-// The count follows the markers as a decoder does: a start-of-scan marker inside a comment or
-// inside the scan data (where a 0xFF byte is followed by 0) is none.
-TEST(JpegScans, CountsTheScansADecoderWouldRead) {
+// The budget bounds work, not scans: 99 refinement scans of a few bytes each over a picture of
+// the largest size are refused, although fewer scans than that make a usable picture at a
+// small size. The program's own progressive JPEG of that size, at the highest quality, loads.
+TEST_F(PictureBomb, JpegWorkIsBoundedAtTheLargestSize) {
+    const QByteArray bomb = RepeatedScanJpeg(90, Max.width(), Max.height());
+    ASSERT_LT(bomb.size(), 100 * 1024);
+    TBitmap bitmap(3, 3);
+    EXPECT_FALSE(LoadWithinBounds(Write("large.jpg", bomb), bitmap));
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_TRUE(
+        LoadPictureFile(Write("small.jpg", RepeatedScanJpeg(90, 64, 48)), bitmap, Min, Max));
+    EXPECT_EQ(bitmap.Width(), 64);
+
+    TBitmap noise(Max.width(), Max.height());
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.Height(); ++y) {
+        std::uint8_t* row = noise.ScanLine(y);
+        for (int x = 0; x < noise.Width() * 3; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            row[x] = std::uint8_t(seed >> 24);
+        }
+    }
+    const QString saved = dir.filePath(QStringLiteral("saved.jpg"));
+    ASSERT_TRUE(SavePicture(noise, saved, TPictureFormat::Jpeg));
+    TBitmap loaded;
+    EXPECT_TRUE(LoadPictureFile(saved, loaded, Min, Max));
+    EXPECT_EQ(QSize(loaded.Width(), loaded.Height()), Max);
+}
+
+// The work follows the markers as a decoder does: a start-of-scan marker inside a comment or
+// inside the scan data (where a 0xFF byte is followed by 0) is none. A 64 x 48 picture in
+// quarter-size colour has 4 x 3 units of 16 x 16 pixels: 48 brightness blocks and 12 of each
+// colour.
+TEST(JpegWork, CountsTheCoefficientsADecoderVisits) {
     const QByteArray baseline = Encode(TestPicture(64, 48), "jpeg");
     const QByteArray progressive = Encode(TestPicture(64, 48), "jpeg", true);
     const TJpegParts parts = SplitAtLastScan(baseline);
     QByteArray comment("\xFF\xFE\x00\x0A", 4); // its length, then eight bytes
     comment += QByteArray("\xFF\xDA\xFF\xDA\xFF\xDA\xFF\xDA", 8);
+    QByteArray arithmetic = baseline;
+    arithmetic[baseline.indexOf("\xFF\xC0") + 1] = '\xC9';
+    // The progressive scans: both DC scans over all 72 blocks (one coefficient each); for the
+    // brightness the bands 1-5, 6-63 and two refinements 1-63, for each colour two bands 1-63.
+    const qint64 progressiveWork = 2 * 72 * 2 + 48 * (6 + 59 + 64 + 64) + 2 * 2 * 12 * 64;
+    QByteArray badBand = progressive; // its last scan's band made 40-20
+    badBand[progressive.lastIndexOf("\xFF\xDA") + 7] = 40;
+    badBand[progressive.lastIndexOf("\xFF\xDA") + 8] = 20;
+    QByteArray unknownComponent = baseline; // the scan names component 9 for the first one
+    unknownComponent[baseline.lastIndexOf("\xFF\xDA") + 5] = 9;
     struct Case {
         const char* Name;
         QByteArray Bytes;
-        int Scans;
+        qint64 Work;
     } const cases[] = {
-        {"baseline", baseline, 1},
-        {"comment holding markers", parts.Head + comment + parts.LastScan + parts.Tail, 1},
-        {"stuffed data byte", parts.Head + parts.LastScan + QByteArray("\xFF\x00\xDA", 3), 1},
-        {"scans after the end", baseline + parts.LastScan, 1},
-        {"scan repeated", parts.Head + parts.LastScan.repeated(3) + parts.Tail, 3},
+        {"baseline", baseline, 72 * 65},
+        {"comment holding markers", parts.Head + comment + parts.LastScan + parts.Tail, 72 * 65},
+        {"stuffed data byte", parts.Head + parts.LastScan + QByteArray("\xFF\x00\xDA", 3), 72 * 65},
+        {"scans after the end", baseline + parts.LastScan, 72 * 65},
+        {"scan repeated", parts.Head + parts.LastScan.repeated(3) + parts.Tail, 3 * 72 * 65},
+        {"arithmetic coding", arithmetic, 72 * 65 * ArithmeticJpegWeight},
+        {"progressive", progressive, progressiveWork},
+        {"band out of order", badBand, progressiveWork - 48 * 64 + 48 * 65},
+        {"unknown component", unknownComponent, 24 * 65},
         {"no JPEG", QByteArray("\xFF\xDA\xFF\xDA", 4), 0},
-        {"cut in a length", QByteArray("\xFF\xD8\xFF\xDA\x00", 5), 1},
+        {"scan without a frame", QByteArray("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 12),
+         0},
+        {"cut in a length", QByteArray("\xFF\xD8\xFF\xDA\x00", 5), 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(JpegScanCount(c.Bytes), c.Scans) << c.Name;
-    const int scans = JpegScanCount(progressive);
-    EXPECT_GT(scans, 1);
-    EXPECT_LE(scans, 20);
+        EXPECT_EQ(JpegDecodingWork(c.Bytes), c.Work) << c.Name;
 }
 
 // Text a picture brings (here a JPEG comment) is not kept with the loaded picture.
