@@ -5,7 +5,8 @@
 // and the event loop has turned once.
 // BM_LongestTurn/N/KB: the longest time the event loop stood still (a 1 ms timer of the main
 // window missed its turns) from opening until every entry is listed and the first thumbnails
-// are drawn (with the real drawing and an empty cache).
+// are drawn (with the real drawing and an empty cache); BM_LongestTurnBigPicture the same for
+// themes with a large background picture.
 // Both are set against opening over one small theme (BM_OpenOneTheme), measured in the same run.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_chooser_open
 #include "BenchMain.h"
@@ -21,16 +22,21 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
 
 constexpr int DrawnFirst = 8; // thumbnails the window must have drawn before a fill counts
 
-// A theme of about `kilobytes` KB: a few looks, then unknown keys the reader still parses.
-QByteArray ThemeText(int kilobytes) {
+// A theme of about `kilobytes` KB: a few looks, then sections the reader still parses; with
+// `picture`, a background picture of the largest size allowed, of one colour (a few
+// kilobytes of file that decode to 33 MB).
+QByteArray ThemeText(int kilobytes, bool picture) {
     QByteArray text("[Stakkato]\nFigureSize=16\nGameType=2\nColor=$808080\n"
                     "[Field]\nColor=$00C000\nGrid=0\n");
+    if (picture)
+        text += "[Pictures]\nBackground=big.png\n";
     const qint64 size = qint64(kilobytes) * 1024 - 64;
     for (int i = 0; text.size() < size; ++i)
         text += "[Pad" + QByteArray::number(i) + "]\nKey=" + QByteArray(20, 'x') + "\n";
@@ -40,11 +46,16 @@ QByteArray ThemeText(int kilobytes) {
 // N themes of one size, made once per run; the cache folder is the benchmark's own.
 class TThemeSet {
 public:
-    TThemeSet(int count, int kilobytes) {
+    TThemeSet(int count, int kilobytes, bool picture) {
+        if (picture) {
+            QImage big(3840, 2160, QImage::Format_RGB32);
+            big.fill(QColor(0x40, 0x60, 0x80));
+            big.save(Dir.filePath(QStringLiteral("big.png")));
+        }
         const QString first = Dir.filePath(QStringLiteral("theme0.ini"));
         QFile f(first);
         if (f.open(QIODevice::WriteOnly))
-            f.write(ThemeText(kilobytes));
+            f.write(ThemeText(kilobytes, picture));
         f.close();
         Files << first;
         for (int i = 1; i < count; ++i) {
@@ -60,11 +71,11 @@ private:
     QTemporaryDir Dir;
 };
 
-const QStringList& Themes(int count, int kilobytes) {
-    static std::map<std::pair<int, int>, std::unique_ptr<TThemeSet>> sets;
-    auto& set = sets[{count, kilobytes}];
+const QStringList& Themes(int count, int kilobytes, bool picture = false) {
+    static std::map<std::tuple<int, int, bool>, std::unique_ptr<TThemeSet>> sets;
+    auto& set = sets[{count, kilobytes, picture}];
     if (!set)
-        set = std::make_unique<TThemeSet>(count, kilobytes);
+        set = std::make_unique<TThemeSet>(count, kilobytes, picture);
     return set->Files;
 }
 
@@ -110,8 +121,7 @@ void BM_OpenChooser(benchmark::State& state) {
     OpenChooser(state, int(state.range(0)), int(state.range(1)));
 }
 
-void BM_LongestTurn(benchmark::State& state) {
-    const QStringList& files = Themes(int(state.range(0)), int(state.range(1)));
+void LongestTurn(benchmark::State& state, const QStringList& files) {
     for (auto _ : state) {
         ClearCache();
         QWidget window;
@@ -141,6 +151,15 @@ void BM_LongestTurn(benchmark::State& state) {
     }
 }
 
+void BM_LongestTurn(benchmark::State& state) {
+    LongestTurn(state, Themes(int(state.range(0)), int(state.range(1))));
+}
+
+// Drawing stays on the window thread: the longest turn is that of one thumbnail.
+void BM_LongestTurnBigPicture(benchmark::State& state) {
+    LongestTurn(state, Themes(int(state.range(0)), 4, true));
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"themes", "KB"});
     b->Args({300, 1024})->Args({5000, 4})->Args({5000, 1024});
@@ -152,6 +171,12 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_OpenOneTheme)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenChooser)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_LongestTurn)->Apply(Sizes)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_LongestTurnBigPicture)
+    ->Arg(DrawnFirst)
+    ->ArgName("themes")
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunBenchmarks<QApplication>(argc, argv, "BM_OpenOneTheme");
