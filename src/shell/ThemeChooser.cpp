@@ -152,6 +152,7 @@ void TThemeChooser::ShowThemes(const QStringList& files, const QString& current)
     FEntriesRead = 0;
     FToDraw.clear();
     FNextDrawn = 0;
+    FFilled = false;
     // The names alone, which need no file read; the same placeholder icon shared by all.
     const QString currentPath = current.isEmpty() ? QString() : QDir::cleanPath(current);
     const QIcon placeholder = ThumbnailIcon(FPlaceholder);
@@ -174,6 +175,7 @@ void TThemeChooser::ShowThemes(const QStringList& files, const QString& current)
     FCurrentPending = currentRow < 0 && !current.isEmpty();
     FList->setFocus();
     if (FEntries.empty()) {
+        FFilled = true;
         emit Filled();
         return;
     }
@@ -186,6 +188,10 @@ void TThemeChooser::ShowThemes(const QStringList& files, const QString& current)
 }
 
 void TThemeChooser::FillIn() {
+    if (FFilled) { // a late wake of the reading
+        FQueue.stop();
+        return;
+    }
     if (FScan)
         for (const TScannedTheme& scanned : FScan->Take(EntriesPerTurn))
             Enter(scanned);
@@ -203,6 +209,7 @@ void TThemeChooser::FillIn() {
         return;
     }
     FQueue.stop();
+    FFilled = true;
     emit Filled();
 }
 

@@ -96,6 +96,7 @@ private:
     // selects it unless the player chose another row first.
     bool FCurrentPending = false;
     bool FSelecting = false;
+    bool FFilled = false; // Filled was sent for this list
     std::unique_ptr<TThemeScan> FScan;
     QTimer FQueue;
 };

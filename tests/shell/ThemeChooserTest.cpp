@@ -341,6 +341,8 @@ TEST_F(ThemeChooserTest, ShowsAtOnceAndFillsInWhileTheLoopTurns) {
                   QStringLiteral("t%1\n").arg(i) + ChooserTexts::Details(e.CellSize, e.GameType));
     }
     EXPECT_EQ(chooser->List()->currentRow(), 2);
+    QTest::qWait(0);
+    EXPECT_EQ(filled.count(), 1); // once, whatever wakes the window late
 
     // Opening does not wait for the entries.
     chooser->ShowThemes(files, QString());
