@@ -3,8 +3,10 @@
 // name, cell size and game type. It shows at once with the names alone; a thread of its own
 // reads the theme files and the cached thumbnails, and the window fills in a portion of them
 // per turn of its event loop, drawing the thumbnails the cache lacks one per turn, so that the
-// game's window goes on painting and playing meanwhile. Double-click, Enter or "Open" opens
-// the chosen theme; Escape closes the window.
+// game's window goes on painting and playing meanwhile. The drawing stays on the window
+// thread: it builds widgets and lends the theme's style palette and the shared random source,
+// which belong to that thread. Double-click, Enter or "Open" opens the chosen theme; Escape
+// closes the window.
 #include <QDialog>
 #include <QImage>
 #include <QString>
