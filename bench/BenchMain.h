@@ -103,11 +103,13 @@ inline bool CsvResultsFile(int argc, char** argv) {
     return file && csv;
 }
 
-// `reference`: the benchmark the others are set against, or empty for none.
+// `reference`: the benchmark the others are set against, or empty for none. Benchmarks of
+// windows run under a QApplication.
+template <class TApplication = QGuiApplication>
 inline int RunBenchmarks(int argc, char** argv, const std::string& reference = {}) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    TApplication app(argc, argv);
     const bool csvFile = CsvResultsFile(argc, argv);
     benchmark::Initialize(&argc, argv);
     // The reporter that --benchmark_format asks for (the library keeps it for the process).

@@ -6,12 +6,14 @@
 #include "shell/ShellUtils.h"
 #include "shell/StartFiles.h"
 #include "shell/ThemePreview.h"
+#include "shell/ThemeScan.h"
 #include "shell/ThumbnailCache.h"
 #include "theme/ThemeGame.h"
 #include "theme/ThemeReader.h"
 #include "theme/ThemeValues.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
@@ -21,6 +23,8 @@
 namespace {
 constexpr int FileRole = Qt::UserRole;
 constexpr QColor PlaceholderColor(0x80, 0x80, 0x80);
+// Entries taken from the reading per turn of the event loop: each costs a list item's update.
+constexpr std::size_t EntriesPerTurn = 64;
 
 // The same picture selected: the view would tint it, and a thumbnail shows the theme's colours.
 QIcon ThumbnailIcon(const QImage& image) {
@@ -31,7 +35,7 @@ QIcon ThumbnailIcon(const QImage& image) {
 }
 } // namespace
 
-TThemeEntry ReadThemeEntry(const QString& themeFile) {
+TThemeEntry ReadThemeEntry(const QString& themeFile, const QString& exePath) {
     TThemeEntry entry;
     entry.File = themeFile;
     entry.Name = QFileInfo(themeFile).completeBaseName();
@@ -39,11 +43,12 @@ TThemeEntry ReadThemeEntry(const QString& themeFile) {
     entry.Readable = !ini.ReadFailed() && ini.SectionExists(QString::fromLatin1(AppName));
     if (!entry.Readable)
         return entry;
-    // Through the key table, so ranges and defaults are those the window reads.
+    // Through the key table, so ranges and defaults are those the window reads. The captions'
+    // sizes only place labels, which the entry does not show: given, no font is measured.
     TThemeValues values;
-    ReadTheme(ini, values,
-              TThemeReadContext{
-                  GetPathStr(QFileInfo(themeFile).absolutePath()), GetPathStr(DataPath()), {}});
+    TThemeReadContext context{GetPathStr(QFileInfo(themeFile).absolutePath()), exePath, {}};
+    context.CaptionSizes.fill(QSize(0, 0));
+    ReadTheme(ini, values, context);
     entry.CellSize = values.Look.FigureSize;
     entry.GameType = values.GameType;
     return entry;
@@ -64,8 +69,10 @@ QImage PlaceholderThumbnail() {
 
 namespace {
 
-// A theme's name, and below it its cell size and game type.
-QString EntryText(const TThemeEntry& entry) {
+// A theme's name, and below it its cell size and game type once the file is read.
+QString EntryText(const TThemeEntry& entry, bool read) {
+    if (!read)
+        return entry.Name;
     return entry.Name + u'\n' +
            (entry.Readable ? ChooserTexts::Details(entry.CellSize, entry.GameType)
                            : ChooserTexts::Unreadable());
@@ -73,7 +80,8 @@ QString EntryText(const TThemeEntry& entry) {
 
 } // namespace
 
-TThemeChooser::TThemeChooser(QWidget* parent) : QDialog(parent), Renderer(RenderThemeWindow) {
+TThemeChooser::TThemeChooser(QWidget* parent)
+    : QDialog(parent), Renderer(RenderThemeWindow), FPlaceholder(PlaceholderThumbnail()) {
     setObjectName(QStringLiteral("ThemeChooser"));
     setWindowTitle(ChooserTexts::Title());
     setModal(false);
@@ -98,8 +106,11 @@ TThemeChooser::TThemeChooser(QWidget* parent) : QDialog(parent), Renderer(Render
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OpenSelected(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FList, &QListWidget::itemDoubleClicked, this, [this] { OpenSelected(); });
-    connect(FList, &QListWidget::currentRowChanged, this,
-            [this](int row) { FOpen->setEnabled(row >= 0); });
+    connect(FList, &QListWidget::currentRowChanged, this, [this](int row) {
+        FOpen->setEnabled(row >= 0);
+        if (!FSelecting)
+            FCurrentPending = false;
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FList);
@@ -107,7 +118,11 @@ TThemeChooser::TThemeChooser(QWidget* parent) : QDialog(parent), Renderer(Render
     resize(4 * (ThumbnailWidth + 24) + 48, 2 * (ThumbnailHeight + 56) + 90);
 
     FQueue.setInterval(0);
-    connect(&FQueue, &QTimer::timeout, this, [this] { MakeNextThumbnail(); });
+    connect(&FQueue, &QTimer::timeout, this, [this] { FillIn(); });
+}
+
+TThemeChooser::~TThemeChooser() {
+    FScan.reset(); // its thread hands results to this window
 }
 
 void TThemeChooser::ShowTexts() {
@@ -115,57 +130,122 @@ void TThemeChooser::ShowTexts() {
     FOpen->setText(ChooserTexts::Open());
     FClose->setText(ChooserTexts::Close());
     for (int i = 0; i < FList->count() && i < int(FEntries.size()); ++i)
-        FList->item(i)->setText(EntryText(FEntries[size_t(i)]));
+        FList->item(i)->setText(EntryText(FEntries[size_t(i)], FRead[size_t(i)]));
 }
 
-void TThemeChooser::ShowThemes(const QStringList& files, const QString& current) {
-    FQueue.stop();
-    FList->clear();
-    FEntries.clear();
-    FThumbnails.clear();
-    FNext = 0;
-    const QString currentPath = QFileInfo(current).canonicalFilePath();
-    const QIcon placeholder = ThumbnailIcon(PlaceholderThumbnail());
-    for (const QString& file : files) {
-        TThemeEntry entry = ReadThemeEntry(file);
-        // List items show plain text: a file name is never read as markup.
-        auto* item = new QListWidgetItem(placeholder, EntryText(entry), FList);
-        item->setData(FileRole, file);
-        if (!currentPath.isEmpty() && QFileInfo(file).canonicalFilePath() == currentPath)
-            FList->setCurrentItem(item);
-        FEntries.push_back(std::move(entry));
-        FThumbnails.push_back(PlaceholderThumbnail());
-    }
-    if (!FList->currentItem() && FList->count() > 0)
-        FList->setCurrentRow(0);
+void TThemeChooser::SelectRow(int row) {
+    FSelecting = true;
+    FList->setCurrentRow(row);
+    FSelecting = false;
     FOpen->setEnabled(FList->currentItem() != nullptr);
     if (QListWidgetItem* item = FList->currentItem())
         FList->scrollToItem(item);
-    FList->setFocus();
-    if (!FEntries.empty())
-        FQueue.start();
 }
 
-void TThemeChooser::MakeNextThumbnail() {
-    if (FNext >= FEntries.size()) {
+void TThemeChooser::ShowThemes(const QStringList& files, const QString& current) {
+    FScan.reset();
+    FQueue.stop();
+    FList->clear();
+    FEntries.clear();
+    FRead.assign(std::size_t(files.size()), false);
+    FThumbnails.assign(std::size_t(files.size()), FPlaceholder);
+    FEntriesRead = 0;
+    FToDraw.clear();
+    FNextDrawn = 0;
+    FFilled = false;
+    // The names alone, which need no file read; the same placeholder icon shared by all.
+    const QString currentPath = current.isEmpty() ? QString() : QDir::cleanPath(current);
+    const QIcon placeholder = ThumbnailIcon(FPlaceholder);
+    int currentRow = -1;
+    FEntries.reserve(std::size_t(files.size()));
+    FList->setUpdatesEnabled(false);
+    for (const QString& file : files) {
+        TThemeEntry entry;
+        entry.File = file;
+        entry.Name = QFileInfo(file).completeBaseName();
+        // List items show plain text: a file name is never read as markup.
+        auto* item = new QListWidgetItem(placeholder, EntryText(entry, false), FList);
+        item->setData(FileRole, file);
+        if (currentRow < 0 && !currentPath.isEmpty() && QDir::cleanPath(file) == currentPath)
+            currentRow = int(FEntries.size());
+        FEntries.push_back(std::move(entry));
+    }
+    FList->setUpdatesEnabled(true);
+    SelectRow(currentRow >= 0 ? currentRow : (FList->count() > 0 ? 0 : -1));
+    FCurrentPending = currentRow < 0 && !current.isEmpty();
+    FList->setFocus();
+    if (FEntries.empty()) {
+        FFilled = true;
+        emit Filled();
+        return;
+    }
+    // Found behind links by the reading thread, as the file system resolves them there.
+    const QString canonical = FCurrentPending ? QFileInfo(current).canonicalFilePath() : QString();
+    FScan = std::make_unique<TThemeScan>(files, GetPathStr(DataPath()), canonical, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { FQueue.start(); }, Qt::QueuedConnection);
+    });
+}
+
+void TThemeChooser::FillIn() {
+    if (FFilled) { // a late wake of the reading
         FQueue.stop();
         return;
     }
-    const std::size_t index = FNext++;
+    if (FScan)
+        for (const TScannedTheme& scanned : FScan->Take(EntriesPerTurn))
+            Enter(scanned);
+    if (FNextDrawn < FToDraw.size())
+        DrawNextThumbnail();
+    if (FNextDrawn < FToDraw.size())
+        return; // more to draw: the next turn
+    if (FScan && FScan->Done())
+        FScan.reset();
+    if (!ThumbnailsDone()) {
+        // The reading wakes the queue when it has more; a portion still waiting is taken
+        // next turn.
+        if (!FScan || !FScan->Pending())
+            FQueue.stop();
+        return;
+    }
+    FQueue.stop();
+    FFilled = true;
+    emit Filled();
+}
+
+void TThemeChooser::Enter(const TScannedTheme& scanned) {
+    const std::size_t index = scanned.Index;
+    if (index >= FEntries.size() || FRead[index])
+        return;
+    FEntries[index] = scanned.Entry;
+    FRead[index] = true;
+    ++FEntriesRead;
+    QListWidgetItem* item = FList->item(int(index));
+    if (item)
+        item->setText(EntryText(FEntries[index], true));
+    if (scanned.Current && FCurrentPending) {
+        SelectRow(int(index));
+        FCurrentPending = false;
+    }
+    if (!scanned.Cached.isNull())
+        SetThumbnail(index, scanned.Cached);
+    else if (FEntries[index].Readable && Renderer)
+        FToDraw.push_back(index);
+}
+
+void TThemeChooser::DrawNextThumbnail() {
+    const std::size_t index = FToDraw[FNextDrawn++];
     const TThemeEntry& entry = FEntries[index];
-    QImage thumbnail;
-    if (entry.Readable && Renderer)
-        thumbnail = ThumbnailOf(entry.File,
-                                [this, &entry] { return ScaleToThumbnail(Renderer(entry.File)); });
-    if (thumbnail.isNull())
-        thumbnail = PlaceholderThumbnail();
+    QImage thumbnail =
+        ThumbnailOf(entry.File, [this, &entry] { return ScaleToThumbnail(Renderer(entry.File)); });
+    SetThumbnail(index, thumbnail.isNull() ? FPlaceholder : thumbnail);
+}
+
+void TThemeChooser::SetThumbnail(std::size_t index, const QImage& thumbnail) {
     FThumbnails[index] = thumbnail;
     if (QListWidgetItem* item = FList->item(int(index)))
         item->setIcon(ThumbnailIcon(thumbnail));
-    if (FNext >= FEntries.size())
-        FQueue.stop();
 }
-
 void TThemeChooser::OpenSelected() {
     const QListWidgetItem* item = FList->currentItem();
     if (!item)

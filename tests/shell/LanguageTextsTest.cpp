@@ -167,6 +167,8 @@ TEST_F(LanguageTexts, EveryTextShownComesFromTheLanguage) {
     Check(QStringLiteral("Themes window"), chooser->windowTitle());
     CheckButtons(*chooser);
     ASSERT_GT(chooser->List()->count(), 0);
+    // The details come once the window's reading of the files has entered them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->EntriesDone(); }));
     for (int i = 0; i < chooser->List()->count(); ++i) // a theme's name is its file's name
         Check(QStringLiteral("theme details"), chooser->List()->item(i)->text().section(u'\n', 1));
 
@@ -215,6 +217,7 @@ TEST_F(LanguageTexts, OpenWindowsFollowALanguageChosenLater) {
     auto* chooser = Form->findChild<TThemeChooser*>();
     ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(chooser->List()->count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->EntriesDone(); }));
     ASSERT_EQ(chooser->List()->item(0)->text(), QStringLiteral("Mine\n32 px, plain"));
 
     Form->LoadLangFile(Write(QStringLiteral("marker.ini"), MarkerLanguage()));

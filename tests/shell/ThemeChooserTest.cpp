@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/Random.h"
 #include "platform/StyleManager.h"
+#include "shell/ChooserTexts.h"
 #include "shell/FileMenus.h"
 #include "shell/MainWidgets.h"
 #include "shell/ThemePreview.h"
@@ -22,8 +23,11 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -38,6 +42,11 @@ QByteArray FlatTheme(const char* field) {
 
 bool WaitForThumbnails(const TThemeChooser& chooser) {
     return QTest::qWaitFor([&] { return chooser.ThumbnailsDone(); }, 20000);
+}
+
+// The files are read away from the window: their details arrive after ShowThemes.
+bool WaitForEntries(const TThemeChooser& chooser) {
+    return QTest::qWaitFor([&] { return chooser.EntriesDone(); }, 20000);
 }
 
 int ColourDistance(QColor a, QColor b) {
@@ -97,6 +106,7 @@ TEST_F(ThemeChooserTest, ListsTheMenusThemesWithCellSizeAndGameType) {
     menus.UserThemesToMenu(user);
     auto chooser = CountingChooser();
     chooser->ShowThemes(menus.ThemeFiles(), Root.FilePath("Themes/red.ini"));
+    ASSERT_TRUE(WaitForEntries(*chooser));
 
     struct Row {
         const char* Name;
@@ -275,6 +285,121 @@ TEST_F(ThemeChooserTest, BrokenThemesGetThePlaceholder) {
     // The real drawing refuses such files too.
     for (const QString& file : {garbage, empty, large, gone})
         EXPECT_TRUE(RenderThemeWindow(file).isNull()) << file.toStdString();
+}
+
+namespace {
+// Many small themes, each of its own cell size and game type (as the file gives them).
+QStringList ManyThemes(const TTempFolder& root, int count, const QString& prefix = "t") {
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        files << root.Write(prefix + QString::number(i) + ".ini",
+                            "[Stakkato]\nFigureSize=" + QByteArray::number(8 + i % 57) +
+                                "\nGameType=" + QByteArray::number(1 + i % 3) + "\n");
+    return files;
+}
+} // namespace
+
+// Why: with thousands of themes the window must show at once and the event loop go on turning
+// while the files are read (they were all read before the window showed, the game's window
+// standing still meanwhile); every entry is filled in eventually, and a theme can be opened
+// before that.
+TEST_F(ThemeChooserTest, ShowsAtOnceAndFillsInWhileTheLoopTurns) {
+    constexpr int Count = 5000;
+    const QStringList files = ManyThemes(Root, Count);
+    auto chooser = CountingChooser();
+    chooser->SetRenderer([this](const QString&) {
+        ++Renders;
+        return QImage(); // the placeholder: no picture to store for each
+    });
+    QString opened;
+    chooser->OnOpen = [&](const QString& file) { opened = file; };
+    int readAtFirstTurn = -1;
+    QTimer::singleShot(0, [&] {
+        readAtFirstTurn = int(std::count_if(chooser->Entries().begin(), chooser->Entries().end(),
+                                            [](const TThemeEntry& e) { return e.Readable; }));
+    });
+    chooser->ShowThemes(files, files[2]);
+    chooser->show();
+    // Listed by name at once, the theme in use selected.
+    ASSERT_EQ(chooser->List()->count(), Count);
+    EXPECT_EQ(chooser->List()->item(Count - 1)->text(), QStringLiteral("t%1").arg(Count - 1));
+    EXPECT_EQ(chooser->List()->currentRow(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readAtFirstTurn >= 0; }));
+    EXPECT_LT(readAtFirstTurn, Count);
+
+    QSignalSpy filled(chooser.get(), &TThemeChooser::Filled);
+    ASSERT_TRUE(filled.wait(60000));
+    ASSERT_TRUE(chooser->EntriesDone());
+    EXPECT_TRUE(chooser->ThumbnailsDone());
+    EXPECT_EQ(Renders, Count);
+    for (int i = 0; i < Count; ++i) {
+        const TThemeEntry& e = chooser->Entries()[std::size_t(i)];
+        ASSERT_TRUE(e.Readable) << i;
+        ASSERT_EQ(e.CellSize, 8 + i % 57) << i;
+        ASSERT_EQ(e.GameType, i % 3) << i;
+        ASSERT_EQ(chooser->List()->item(i)->text(),
+                  QStringLiteral("t%1\n").arg(i) + ChooserTexts::Details(e.CellSize, e.GameType));
+    }
+    EXPECT_EQ(chooser->List()->currentRow(), 2);
+    QTest::qWait(0);
+    EXPECT_EQ(filled.count(), 1); // once, whatever wakes the window late
+
+    // Opening does not wait for the entries.
+    chooser->ShowThemes(files, QString());
+    chooser->List()->setCurrentRow(Count - 1);
+    chooser->OpenSelected();
+    EXPECT_EQ(opened, files.last());
+}
+
+// Why: the theme in use may be named through a link; the reading finds it behind the link and
+// selects it, unless the player has chosen another theme meanwhile.
+TEST_F(ThemeChooserTest, SelectsTheThemeInUseBehindALink) {
+    const QStringList files = ManyThemes(Root, 40);
+    const QString link = Root.FilePath("link.ini");
+    ASSERT_TRUE(QFile::link(files[30], link));
+    for (bool playerChose : {false, true}) {
+        SCOPED_TRACE(playerChose);
+        auto chooser = CountingChooser();
+        chooser->ShowThemes(files, link);
+        EXPECT_EQ(chooser->List()->currentRow(), 0); // not known yet
+        if (playerChose)
+            chooser->List()->setCurrentRow(5);
+        ASSERT_TRUE(WaitForEntries(*chooser));
+        EXPECT_EQ(chooser->List()->currentRow(), playerChose ? 5 : 30);
+    }
+}
+
+// Why: the window may be closed, or given other themes, while its files are still read: the
+// reading stops without touching the closed window (the sanitizer build checks for leaks and
+// use after free), and a second list is never mixed with the first.
+TEST_F(ThemeChooserTest, ClosingOrRelistingWhileReadingIsSafe) {
+    const QStringList files = ManyThemes(Root, 3000);
+    const QStringList few = ManyThemes(Root, 3, "few");
+    QPointer<TThemeChooser> chooser = CountingChooser().release();
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->ShowThemes(files, QString());
+    chooser->show();
+    QTest::qWait(0);
+    // Relisted while reading: only the second list's entries come.
+    chooser->ShowThemes(few, QString());
+    Renders = 0;
+    ASSERT_TRUE(WaitForThumbnails(*chooser));
+    ASSERT_EQ(chooser->Entries().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(chooser->Entries()[std::size_t(i)].File, few[i]);
+        EXPECT_EQ(chooser->Entries()[std::size_t(i)].CellSize, 8 + i % 57);
+    }
+    EXPECT_EQ(Renders, 3); // none of the first list drawn after it was replaced
+
+    chooser->ShowThemes(files, QString());
+    QTest::qWait(0);
+    const bool stillReading = !chooser->EntriesDone();
+    chooser->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chooser.isNull());
+    EXPECT_TRUE(stillReading);
+    // Whatever the reading had under way is gone with the window.
+    QTest::qWait(0);
 }
 
 namespace {
