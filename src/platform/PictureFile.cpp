@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <climits>
+#include <mutex>
 
 namespace {
 
@@ -64,11 +65,15 @@ constexpr qint64 MaxExtraBytes = 16 * 1024 * 1024;
 // A header can give a small size while the data decodes into a large image (a GIF frame placed
 // far outside its screen): the decoder then allocates for the large one. For the read, the
 // reader's allocation limit comes down to what a picture within `maxSize` needs, at up to
-// eight bytes a pixel. Qt keeps that limit for the whole process; pictures are loaded on one
-// thread only, and the old limit comes back after the read.
+// eight bytes a pixel. Qt keeps that limit for the whole process, so reads that set it take
+// turns (the Themes window reads its thumbnails on a thread of its own), and the old limit
+// comes back after the read.
+std::mutex AllocationLimitTurn;
+
 class TAllocationLimit {
 public:
-    explicit TAllocationLimit(QSize maxSize) : Old(QImageReader::allocationLimit()) {
+    explicit TAllocationLimit(QSize maxSize)
+        : Turn(AllocationLimitTurn), Old(QImageReader::allocationLimit()) {
         qint64 mb = MaxDecodedBytes(maxSize) / (1024 * 1024) + 1;
         if (Old > 0)
             mb = std::min<qint64>(mb, Old);
@@ -79,6 +84,7 @@ public:
     TAllocationLimit& operator=(const TAllocationLimit&) = delete;
 
 private:
+    std::lock_guard<std::mutex> Turn;
     int Old;
 };
 
