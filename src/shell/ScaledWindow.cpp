@@ -31,7 +31,9 @@ TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(conte
     if (SeeThrough) {
         setAttribute(Qt::WA_TranslucentBackground);
         viewport()->setAutoFillBackground(false);
-        setStyleSheet(QStringLiteral("background: transparent"));
+        // Only this window and its viewport: the dialogs it owns keep their backgrounds.
+        setStyleSheet(QStringLiteral("#ScaledWindow, #ScaledWindow > #qt_scrollarea_viewport "
+                                     "{ background: transparent }"));
     }
     setBackgroundBrush(SeeThrough ? QColor(Qt::transparent) : surround);
 
