@@ -69,6 +69,22 @@ keys Down Down Down Down Down Down Down Down Down Down Down Right Up Return
 sleep 0.8
 check "P pauses after Language > None was chosen with Return" p_pauses none
 
+# A window the menu opens keeps the keyboard: Themes, the tenth item.
+themes_keep_keys() {
+    local themes
+    themes=$(timeout 5 xdotool search --sync --onlyvisible --name '^Themes$' | head -n 1)
+    [ -n "$themes" ] || return 1
+    sleep 0.5
+    [ "$(xdotool getwindowfocus)" = "$themes" ] || return 1
+    keys Escape
+    sleep 0.5
+    ! xdotool search --onlyvisible --name '^Themes$' >/dev/null
+}
+menu
+keys Down Down Down Down Down Down Down Down Down Down Return
+check "the Themes window chosen in the menu has the keyboard (Escape closes it)" themes_keep_keys
+check "P pauses after the Themes window closed" p_pauses themes
+
 keys Escape
 check "Escape still closes the window" closed
 
