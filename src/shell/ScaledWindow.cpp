@@ -46,7 +46,6 @@ TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(conte
     Proxy->setPos(0, 0);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(content.size())));
     setScene(scene);
-    content.installEventFilter(this);
     content.show();
     Proxy->setFocus();
     // Dialogs the content opened while it was made (start-up notices) belong to this window.
@@ -57,7 +56,8 @@ TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(conte
             if (shown)
                 Adopted << dialog;
         }
-    // Every menu or dialog of ours that closes gives the keyboard back to the content.
+    // The content's own events, and every menu or dialog of ours that closes (it gives the
+    // keyboard back to the content).
     qApp->installEventFilter(this);
 
     resize(NormalWindowSize(content.size(), ScreenArea()));
@@ -66,7 +66,6 @@ TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(conte
 
 TScaledWindow::~TScaledWindow() {
     qApp->removeEventFilter(this);
-    ContentW.removeEventFilter(this);
     // The content is not ours: take it out before the scene deletes its items.
     if (Proxy)
         Proxy->setWidget(nullptr);
