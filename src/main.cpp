@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    // The window class is "JQXStakkatoApp"; people see the program's name.
+    // The window class is "JQXStakkatoApp"; people see the titles the windows give. No display
+    // name: Qt would append it to every title that does not end with it.
     QApplication::setApplicationName(QStringLiteral("JQXStakkatoApp"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Stakkato"));
     QApplication::setApplicationVersion(QStringLiteral(STAKKATO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(STAKKATO_APP_ID));
 

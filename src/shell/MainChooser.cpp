@@ -9,7 +9,7 @@ void TMainForm::ChooserMIClick() {
     Menus.ThemeMIClick(ExePath, LoadedFile);
     Menus.UserThemesToMenu(UserThemeFolder(false));
     if (!FChooser) {
-        FChooser = new TThemeChooser(this);
+        FChooser = new TThemeChooser(DialogOwner());
         FChooser->setAttribute(Qt::WA_DeleteOnClose);
         FChooser->OnOpen = [this](const QString& file) { Menus.OpenTheme(file); };
     }

@@ -113,7 +113,8 @@ void TMainForm::RunHotkey(THotkey command) {
         Desktop->Properties(program);
         break;
     case THotkey::ProgramMenu:
-        Desktop->ContextMenu(this, mapToGlobal(QPoint(Look.FieldLeft, Look.FieldTop)), program);
+        Desktop->ContextMenu(DialogOwner(), mapToGlobal(QPoint(Look.FieldLeft, Look.FieldTop)),
+                             program);
         break;
     case THotkey::ShowTheme:
         ShowFiles({LoadedFile}, false);
@@ -235,6 +236,6 @@ void TMainForm::ShowFontDialog() {
     QWidget* c = Control();
     if (!c || c->isHidden() || !IsButtonOrLabel(c))
         return;
-    if (const auto font = Desktop->AskFont(this, c->font()))
+    if (const auto font = Desktop->AskFont(DialogOwner(), c->font()))
         SetControlFont(c, *font);
 }

@@ -27,13 +27,13 @@ void TMainForm::WireFileMenus() {
     connect(W.OpenMI, &QAction::triggered, this, [this] { OpenTheme(); });
     connect(W.Open2MI, &QAction::triggered, this, [this] {
         const QString file =
-            Desktop->AskOpenFile(this, ExePath, ShellText("Dialogs", "OpenLanguage"));
+            Desktop->AskOpenFile(DialogOwner(), ExePath, ShellText("Dialogs", "OpenLanguage"));
         if (!file.isEmpty())
             LoadLangFile(file);
     });
     connect(W.Save2MI, &QAction::triggered, this, [this] {
         const QString file =
-            Desktop->AskSaveFile(this, ExePath, ShellText("Dialogs", "SaveLanguage"));
+            Desktop->AskSaveFile(DialogOwner(), ExePath, ShellText("Dialogs", "SaveLanguage"));
         if (!file.isEmpty())
             SaveLangFile(file);
     });
@@ -42,7 +42,8 @@ void TMainForm::WireFileMenus() {
 }
 
 void TMainForm::OpenTheme() {
-    const QString file = Desktop->AskOpenFile(this, ExePath, ShellText("Dialogs", "OpenTheme"));
+    const QString file =
+        Desktop->AskOpenFile(DialogOwner(), ExePath, ShellText("Dialogs", "OpenTheme"));
     if (!file.isEmpty())
         ReadIniFile(file);
 }
@@ -50,7 +51,7 @@ void TMainForm::OpenTheme() {
 void TMainForm::SaveThemeAs() {
     // The player's own folder: the installed one is not theirs to write.
     const QString own = UserThemeFolder(true);
-    const QString file = Desktop->AskSaveFile(this, own.isEmpty() ? ExePath : own,
+    const QString file = Desktop->AskSaveFile(DialogOwner(), own.isEmpty() ? ExePath : own,
                                               ShellText("Dialogs", "SaveTheme"));
     if (!file.isEmpty())
         SaveIniFile(file);

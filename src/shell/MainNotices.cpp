@@ -42,8 +42,8 @@ void TMainForm::WireNotices() {
     Sound = MakeEffectPlayer();
     Sound->SetVolume(player.Volume);
     AskName = [this](const QString& suggested, std::function<void(const QString&)> done) {
-        AskWithDialog(this, Theme.Notices[ntScores], Theme.Notices[ntNamePrompt], suggested,
-                      std::move(done));
+        AskWithDialog(DialogOwner(), Theme.Notices[ntScores], Theme.Notices[ntNamePrompt],
+                      suggested, std::move(done));
     };
 
     // After Pause in the menu, before its separator and the window's own items.
@@ -205,7 +205,7 @@ void TMainForm::StoreScore(int serial, TScoreEntry entry, const QString& name) {
 
 void TMainForm::ScoresMIClick() {
     if (!FScoreWindow) {
-        FScoreWindow = new TScoreWindow(Theme.Notices, this);
+        FScoreWindow = new TScoreWindow(Theme.Notices, DialogOwner());
         FScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     const int page = LastEntryType >= 0 ? LastEntryType : Game.GameType;

@@ -22,7 +22,7 @@ void TMainForm::SetGameKeys(const TKeyMap& keys) {
 }
 
 void TMainForm::KeysMIClick() {
-    TKeysDialog dialog(GameKeys(), this);
+    TKeysDialog dialog(GameKeys(), DialogOwner());
     if (dialog.exec() != QDialog::Accepted || dialog.Keys() == GameKeys())
         return;
     SetGameKeys(dialog.Keys());

@@ -24,7 +24,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
         auto* box = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("Stakkato"),
             ShellText("MessageBoxes", "SettingsUnreadable").arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Ok, window);
+            QMessageBox::Ok, window->DialogOwner());
         box->setTextFormat(Qt::PlainText); // the path may hold anything
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);

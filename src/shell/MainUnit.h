@@ -144,6 +144,10 @@ public:
     QAction* SoundAction() const { return SoundMI; }
     // The window on screen that shows this one (itself, or the scaling window it is shown in).
     QWidget& Shown() { return ShownWindow(*this); }
+    // What owns the dialogs and windows this one opens: the window on screen. One owned by a
+    // widget drawn in the scaling window's scene would not scroll its lists right (Qt sends
+    // the scroll to the scene's item instead of the dialog).
+    QWidget* DialogOwner() { return &Shown(); }
     // The theme's window colour, shown around the window when it is scaled to fill a screen.
     QColor WindowColor() const;
     // Full screen on or off (F11).

@@ -2,14 +2,15 @@
 
 #include "shell/PlayerSettings.h"
 
-#include <QChildEvent>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(content) {
     setObjectName(QStringLiteral("ScaledWindow"));
@@ -30,7 +31,9 @@ TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(conte
     if (SeeThrough) {
         setAttribute(Qt::WA_TranslucentBackground);
         viewport()->setAutoFillBackground(false);
-        setStyleSheet(QStringLiteral("background: transparent"));
+        // Only this window and its viewport: the dialogs it owns keep their backgrounds.
+        setStyleSheet(QStringLiteral("#ScaledWindow, #ScaledWindow > #qt_scrollarea_viewport "
+                                     "{ background: transparent }"));
     }
     setBackgroundBrush(SeeThrough ? QColor(Qt::transparent) : surround);
 
@@ -43,16 +46,26 @@ TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(conte
     Proxy->setPos(0, 0);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(content.size())));
     setScene(scene);
-    content.installEventFilter(this);
     content.show();
     Proxy->setFocus();
+    // Dialogs the content opened while it was made (start-up notices) belong to this window.
+    for (QDialog* dialog : content.findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (dialog->isWindow()) {
+            const bool shown = dialog->isVisible();
+            dialog->setParent(this, dialog->windowFlags());
+            if (shown)
+                Adopted << dialog;
+        }
+    // The content's own events, and every menu or dialog of ours that closes (it gives the
+    // keyboard back to the content).
+    qApp->installEventFilter(this);
 
     resize(NormalWindowSize(content.size(), ScreenArea()));
     FitToSize();
 }
 
 TScaledWindow::~TScaledWindow() {
-    ContentW.removeEventFilter(this);
+    qApp->removeEventFilter(this);
     // The content is not ours: take it out before the scene deletes its items.
     if (Proxy)
         Proxy->setWidget(nullptr);
@@ -87,6 +100,10 @@ void TScaledWindow::ShowAsStored() {
 
 void TScaledWindow::showEvent(QShowEvent* event) {
     QGraphicsView::showEvent(event);
+    // Dialogs opened before there was a window to show them over (Qt centres them over it).
+    for (const QPointer<QDialog>& dialog : std::exchange(Adopted, {}))
+        if (dialog)
+            dialog->show();
     // Once the window manager has framed the window, its frame counts against the free area.
     QTimer::singleShot(200, this, [this] {
         if (windowState() == Qt::WindowNoState) {
@@ -125,19 +142,6 @@ void TScaledWindow::FollowShape() {
     setMask(ThemeToShown(CurrentFit).map(shape));
 }
 
-void TScaledWindow::CentreOverThis(QWidget& dialog) const {
-    QRect place(QPoint(0, 0), dialog.frameGeometry().size());
-    place.moveCenter(frameGeometry().center());
-    if (const QScreen* s = screen()) { // kept on the screen's free area where it fits
-        const QRect free = s->availableGeometry();
-        place.moveLeft(
-            std::max(free.left(), std::min(place.left(), free.right() + 1 - place.width())));
-        place.moveTop(
-            std::max(free.top(), std::min(place.top(), free.bottom() + 1 - place.height())));
-    }
-    dialog.move(place.topLeft());
-}
-
 void TScaledWindow::FollowContent(QColor surround) {
     if (!SeeThrough)
         setBackgroundBrush(surround);
@@ -169,19 +173,34 @@ void TScaledWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool TScaledWindow::IsMenuOrDialogOfOurs(const QObject* object) const {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (!widget || !widget->isWindow() ||
+        !(qobject_cast<const QMenu*>(widget) || qobject_cast<const QDialog*>(widget)))
+        return false;
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (w == this || w == &ContentW)
+            return true;
+    return false;
+}
+
+void TScaledWindow::TakeKeyboardBack() {
+    // Not while another menu or a modal dialog has it, nor from another window the player went
+    // to.
+    if (!isVisible() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    if (const QWidget* active = QApplication::activeWindow(); active && active != this)
+        return;
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    // The scene drops its focus item when a menu takes the keyboard and does not take it back.
+    Proxy->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool TScaledWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Dialogs of the content open over the window on screen: Qt would centre them over the
-    // content's own geometry, which is not where it is shown.
-    if (event->type() == QEvent::Show)
-        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
-            CentreOverThis(*dialog);
-            dialog->removeEventFilter(this); // the player may move it from there
-        }
+    if (event->type() == QEvent::Hide && IsMenuOrDialogOfOurs(watched))
+        QTimer::singleShot(0, this, &TScaledWindow::TakeKeyboardBack);
     if (watched == &ContentW) {
-        // Known as a dialog once polished (when added it is still being made).
-        if (event->type() == QEvent::ChildPolished)
-            if (auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
-                dialog->installEventFilter(this);
         // The content closed itself (its close button, Escape): the window goes with it.
         if (event->type() == QEvent::Hide && !Closing && isVisible())
             QTimer::singleShot(0, this, [this] {

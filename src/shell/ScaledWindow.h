@@ -4,11 +4,15 @@
 // scaled as a whole (WindowFit), and Qt maps every mouse and key event back to the main
 // window's pixels exactly. It takes the theme's window behaviour (border, see-through shape)
 // from the main window, follows the screen's free area, may be maximised and made full
-// screen, and remembers those states in the settings file.
+// screen, and remembers those states in the settings file. It owns the content's dialogs and
+// windows (one owned by a widget in the scene would not scroll its lists right), and the
+// keyboard comes back to the content whenever a menu or dialog of ours closes.
 #include "shell/WindowFit.h"
 
 #include <QColor>
+#include <QDialog>
 #include <QGraphicsView>
+#include <QPointer>
 #include <optional>
 
 class QGraphicsProxyWidget;
@@ -41,11 +45,14 @@ private:
     QSize ScreenArea() const;
     void FitToSize();
     void FollowShape();
-    void CentreOverThis(QWidget& dialog) const;
+    bool IsMenuOrDialogOfOurs(const QObject* object) const;
+    // The keyboard back to the content once a menu or dialog of ours closed.
+    void TakeKeyboardBack();
 
     QWidget& ContentW;
     QGraphicsProxyWidget* Proxy = nullptr;
     std::optional<QSize> TestArea;
+    QList<QPointer<QDialog>> Adopted; // shown once this window shows
     TWindowFit CurrentFit;
     bool SeeThrough = false;
     bool Closing = false;

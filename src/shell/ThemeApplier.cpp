@@ -9,6 +9,7 @@
 #include "render/SeeThrough.h"
 #include "shell/SeeThroughCut.h"
 #include "shell/ShellTexts.h"
+#include "shell/ShownWindow.h"
 #include "shell/SkinnedButton.h"
 #include "theme/ControlPictures.h"
 #include "theme/MenuFiles.h"
@@ -32,7 +33,7 @@ bool FixedColor(TColor color) {
 void ShowMessage(QWidget& window, const QString& text) {
     // Not modal: start-up goes on and nothing waits for the box.
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Stakkato"), text,
-                                QMessageBox::Ok, &window);
+                                QMessageBox::Ok, &ShownWindow(window));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

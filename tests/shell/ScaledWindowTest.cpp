@@ -213,7 +213,7 @@ TEST_F(ScaledWindowTest, DialogsOpenOverTheShownWindow) {
     StartScaled({GiantLikeTheme()}, QSize(480, 360));
     Shown->move(150, 100);
     QTRY_COMPARE(Shown->pos(), QPoint(150, 100));
-    QDialog dialog(Form.get());
+    QDialog dialog(Form->DialogOwner()); // as the main window makes its dialogs
     dialog.resize(200, 100);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
