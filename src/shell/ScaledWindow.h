@@ -5,6 +5,7 @@
 // window's pixels exactly. It takes the theme's window behaviour (border, see-through shape)
 // from the main window, follows the screen's free area, may be maximised and made full
 // screen, and remembers those states in the settings file.
+#include "shell/PlayerSettings.h"
 #include "shell/WindowFit.h"
 
 #include <QColor>
@@ -23,8 +24,9 @@ public:
 
     // The free area of the screen the window is sized for; tests set one, else the screen's.
     void SetScreenArea(std::optional<QSize> area);
-    // Shows the window normal, maximised or full screen as stored in the settings file.
-    void ShowAsStored();
+    // Shows the window normal, maximised or full screen as the settings file says (read by
+    // the main window at the start).
+    void ShowAsStored(const TWindowState& stored);
     const TWindowFit& Fit() const { return CurrentFit; }
     QWidget& Content() const { return ContentW; }
     // Takes the content's see-through shape and the colour shown around it again.
