@@ -4,9 +4,10 @@
 #include "platform/IniFile.h"
 
 TSharedIniUpdate UpdateSharedIniFile(const QString& path,
-                                     const std::function<bool(TMemIniFile&)>& change) {
+                                     const std::function<bool(TMemIniFile&)>& change,
+                                     qint64 maxFileSize) {
     const TFileLock lock(path);
-    TMemIniFile ini(path);
+    TMemIniFile ini(path, maxFileSize);
     if (ini.ReadFailed())
         return TSharedIniUpdate::NotRead;
     if (!change(ini))

@@ -22,6 +22,7 @@ TBootReadFailure& ReadFailureNotifier() {
     return notifier;
 }
 bool ReadFailureTold = false;
+int Reads = 0;
 
 void TellReadFailure(const QString& path) {
     if (ReadFailureTold || !ReadFailureNotifier())
@@ -38,8 +39,14 @@ void UpdateBootFile(const std::function<bool(TMemIniFile&)>& change) {
     const QString path = GetBootFile(true);
     if (path.isEmpty())
         return;
-    if (UpdateSharedIniFile(path, change) == TSharedIniUpdate::NotRead)
+    if (UpdateSharedIniFile(path, change, MaxSettingsFileSize) == TSharedIniUpdate::NotRead)
         TellReadFailure(path);
+}
+
+// The settings file as it is now, at most MaxSettingsFileSize of it.
+TMemIniFile ReadSettings(const QString& path) {
+    ++Reads;
+    return TMemIniFile(path, MaxSettingsFileSize);
 }
 
 // The high score of a game type as stored: the built-in floor when the record is missing or
@@ -121,7 +128,7 @@ TBootSettings ReadBootFile() {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return boot;
     boot.Exists = true;
-    const TMemIniFile ini(path);
+    const TMemIniFile ini = ReadSettings(path);
     if (ini.ReadFailed()) {
         boot.ReadFailed = true;
         TellReadFailure(path);
@@ -133,6 +140,10 @@ TBootSettings ReadBootFile() {
     boot.Language = NameFromStored(ini.ReadString(Section, QStringLiteral("Language"), {}));
     boot.Tools = ini.ReadBool(Section, QStringLiteral("Tools"), true);
     return boot;
+}
+
+int BootFileReads() {
+    return Reads;
 }
 
 void SetBootReadFailureNotifier(TBootReadFailure notifier) {
@@ -187,7 +198,7 @@ bool ReadBootSections(const std::function<void(const TMemIniFile& ini)>& read) {
     const QString path = GetBootFile(false);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    const TMemIniFile ini(path);
+    const TMemIniFile ini = ReadSettings(path);
     if (ini.ReadFailed()) {
         TellReadFailure(path);
         return false;

@@ -6,12 +6,18 @@
 // other's keys. Write failures are ignored, the game goes on.
 #include "game/GameFacts.h"
 #include "shell/ScoreRecord.h"
+#include "theme/ThemeReader.h"
 
 #include <QString>
 #include <functional>
 
 // The built-in high scores of the game types (HighScoreFloorA) are never lowered by a stored one.
 inline constexpr int MaxHighScore = 999999999;
+
+// The settings file and the score table beside it are read only up to the size of a theme
+// file: both hold a few kilobytes, and a larger one opens as unreadable (the defaults apply,
+// and the file is never written over).
+inline constexpr qint64 MaxSettingsFileSize = MaxThemeFileSize;
 
 // The settings folder with a trailing "/"; empty when the system names no configuration
 // folder (nothing is then read or written).
@@ -29,6 +35,9 @@ struct TBootSettings {
 };
 // Reads the settings file; never creates the folder or the file.
 TBootSettings ReadBootFile();
+// How often this run has read the settings file for its values (to see that the start reads it
+// only as often as it needs); the reading that each write does under the lock is not counted.
+int BootFileReads();
 
 // A settings file that exists but could not be read is never written: writing it would keep
 // only the new key. The player is told once per run, through this notifier, with the file's

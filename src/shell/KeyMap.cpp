@@ -117,6 +117,16 @@ QString TKeyMap::ValueText(TGameAction action) const {
     return names.join(u' ');
 }
 
+QList<QStringView> KeyNames(QStringView value) {
+    QList<QStringView> names;
+    for (const QStringView name : value.tokenize(u' ', Qt::SkipEmptyParts)) {
+        names << name;
+        if (names.size() == MaxActionKeys)
+            break; // the rest of the value is never looked at
+    }
+    return names;
+}
+
 TKeyMap ReadKeyTable(const std::function<std::optional<QString>(const QString& key)>& value,
                      const std::function<bool(QKeyCombination key)>& isFixed) {
     std::array<TKeyList, GameActionCount> read;
@@ -125,10 +135,9 @@ TKeyMap ReadKeyTable(const std::function<std::optional<QString>(const QString& k
         const std::optional<QString> text = value(ActionKeyName(ActionAt(i)));
         if (!text)
             continue;
-        for (const QString& name : text->split(u' ', Qt::SkipEmptyParts)) {
-            const std::optional<QKeyCombination> key = ParseKey(name);
-            if (!key || taken.contains(*key) || (isFixed && isFixed(*key)) ||
-                read[i].size() == MaxActionKeys)
+        for (const QStringView name : KeyNames(*text)) {
+            const std::optional<QKeyCombination> key = ParseKey(name.toString());
+            if (!key || taken.contains(*key) || (isFixed && isFixed(*key)))
                 continue;
             read[i] << *key;
             taken << *key;

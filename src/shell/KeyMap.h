@@ -48,9 +48,12 @@ private:
     std::array<TKeyList, GameActionCount> FKeys;
 };
 
-// Reads the [Keys] section through `value` (nothing for a key that is not in the file). Names
-// that are not a single key, keys of the fixed hotkeys (`isFixed`), a key named twice and keys
-// past the third are left out; a key named by two actions stays with the first in the order
+// The names of a [Keys] value: the first three (an action holds no more, and the program
+// writes no more); what follows them is not read.
+QList<QStringView> KeyNames(QStringView value);
+// Reads the [Keys] section through `value` (nothing for a key that is not in the file), each
+// value's KeyNames. Names that are not a single key, keys of the fixed hotkeys (`isFixed`) and
+// a key named twice are left out; a key named by two actions stays with the first in the order
 // above. An action left without a key keeps its default keys, less those that other actions
 // took.
 TKeyMap ReadKeyTable(const std::function<std::optional<QString>(const QString& key)>& value,

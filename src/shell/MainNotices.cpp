@@ -36,7 +36,7 @@ void AskWithDialog(QWidget* window, const QString& title, const QString& prompt,
 } // namespace
 
 void TMainForm::WireNotices() {
-    const TPlayerSettings player = ReadPlayerSettings();
+    const TPlayerSettings& player = StartPlayer;
     PlayerName = player.Name.isEmpty() ? DefaultPlayerName() : CleanPlayerName(player.Name);
     FSoundOn = player.Sound;
     Sound = MakeEffectPlayer();

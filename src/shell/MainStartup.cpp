@@ -35,10 +35,9 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     for (int t = 0; t < GameTypeCount; ++t)
         Game.HighScoreA[t] = boot.HighScoreA[t];
     W.ToolsMI->menuAction()->setVisible(boot.Tools);
-    const TPlayerSettings player = ReadPlayerSettings();
-    SetGameKeys(player.Keys);
-    W.LandingShadowMI->setChecked(player.LandingShadow);
-    View.SetLandingShadow(player.LandingShadow);
+    SetGameKeys(StartPlayer.Keys);
+    W.LandingShadowMI->setChecked(StartPlayer.LandingShadow);
+    View.SetLandingShadow(StartPlayer.LandingShadow);
     Pads = TGamepadInput::Create(Input); // none: the game is played without
 
     const TStartArgs startArgs = StartArguments(arguments);

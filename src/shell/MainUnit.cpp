@@ -26,6 +26,7 @@ TMainForm::TMainForm(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     WireComponents();
     SetGameKeys(TKeyMap());
+    StartPlayer = ReadPlayerSettings();
     WireNotices();
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);

@@ -14,6 +14,7 @@
 #include "shell/InputMapper.h"
 #include "shell/LayoutDrag.h"
 #include "shell/MainWidgets.h"
+#include "shell/PlayerSettings.h"
 #include "shell/PlayfieldView.h"
 #include "shell/ScoreTable.h"
 #include "shell/ScoreWindow.h"
@@ -132,6 +133,8 @@ public:
     // Sound on or off (M and the popup menu); remembered in the settings file.
     void SoundMIClick();
     bool SoundOn() const { return FSoundOn; }
+    // How the window was left last time (maximised, full screen), as read at the start.
+    const TWindowState& StoredWindowState() const { return StartPlayer.Window; }
     TScoreWindow* ScoreWindow() const { return FScoreWindow; }
     const TGameNotices& Notices() const { return FNotices; }
     // Asks the player's name for the score table and hands the answer (or the suggestion, when
@@ -237,6 +240,7 @@ private:
     QListWidget* ListBox = nullptr;      // created on first use
     bool DropOK = false;                 // the dragged files include a usable one
     TGameNotices FNotices;
+    TPlayerSettings StartPlayer; // read once, when the window is made
     std::unique_ptr<TSoundPlayer> Sound;
     bool FSoundOn = true;
     QString PlayerName; // the name last entered, or the user's name

@@ -88,8 +88,7 @@ QSize TScaledWindow::ScreenArea() const {
     return s->availableGeometry().size() - frame;
 }
 
-void TScaledWindow::ShowAsStored() {
-    const TWindowState state = ReadPlayerSettings().Window;
+void TScaledWindow::ShowAsStored(const TWindowState& state) {
     if (state.FullScreen)
         showFullScreen();
     else if (state.Maximized)

@@ -7,6 +7,7 @@
 // screen, and remembers those states in the settings file. It owns the content's dialogs and
 // windows (one owned by a widget in the scene would not scroll its lists right), and the
 // keyboard comes back to the content whenever a menu or dialog of ours closes.
+#include "shell/PlayerSettings.h"
 #include "shell/WindowFit.h"
 
 #include <QColor>
@@ -27,8 +28,9 @@ public:
 
     // The free area of the screen the window is sized for; tests set one, else the screen's.
     void SetScreenArea(std::optional<QSize> area);
-    // Shows the window normal, maximised or full screen as stored in the settings file.
-    void ShowAsStored();
+    // Shows the window normal, maximised or full screen as the settings file says (read by
+    // the main window at the start).
+    void ShowAsStored(const TWindowState& stored);
     const TWindowFit& Fit() const { return CurrentFit; }
     QWidget& Content() const { return ContentW; }
     // Takes the content's see-through shape and the colour shown around it again.

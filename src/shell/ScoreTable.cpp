@@ -7,32 +7,18 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
 // Makes a file's entries differ from a plain CRC of the same text, so a check value cannot be
 // made with any CRC tool at hand.
 constexpr quint32 CheckSeed = 0x53434F52u;
-constexpr int MaxNameLength = 40;
 
 QString Section(int gameType) {
     return QStringLiteral("Scores%1").arg(gameType + 1);
 }
 QString Key(int place) {
     return QStringLiteral("Entry%1").arg(place + 1);
-}
-
-// One line per entry: score,lines,level,date,check,name (the name last: it may hold commas).
-QString EntryText(const TScoreEntry& e) {
-    return QStringLiteral("%1,%2,%3,%4,%5,%6")
-        .arg(e.Score)
-        .arg(e.Lines)
-        .arg(e.Level)
-        .arg(e.Date)
-        .arg(ScoreEntryCheck(e), 8, 16, QLatin1Char('0'))
-        .arg(e.Name);
 }
 
 bool ParseEntry(const QString& text, int gameType, TScoreEntry& e) {
@@ -57,9 +43,13 @@ bool ParseEntry(const QString& text, int gameType, TScoreEntry& e) {
         if (!b)
             return false;
     if (e.Score < 0 || e.Score > MaxHighScore || e.Lines < 0 || e.Level < MinLevel ||
-        e.Level > MaxLevel || !QDateTime::fromString(e.Date, Qt::ISODate).isValid())
+        e.Level > MaxLevel || !QDateTime::fromString(e.Date, Qt::ISODate).isValid() ||
+        check != ScoreEntryCheck(e))
         return false;
-    return check == ScoreEntryCheck(e);
+    // Held to the writer's rule, whoever made the entry: the name the table shows and writes
+    // back is one this program could have written. Names it wrote stay as they are.
+    e.Name = CleanPlayerName(e.Name);
+    return true;
 }
 
 void ReadPages(const TMemIniFile& ini, TScoreTable& table) {
@@ -78,19 +68,7 @@ void ReadPages(const TMemIniFile& ini, TScoreTable& table) {
     }
 }
 
-QString CleanName(const QString& name) {
-    QString clean;
-    for (QChar c : name)
-        clean += c.isPrint() ? c : QLatin1Char(' ');
-    clean = clean.simplified();
-    return clean.left(MaxNameLength);
-}
-
 } // namespace
-
-QString CleanPlayerName(const QString& name) {
-    return CleanName(name);
-}
 
 int ScoreRank(const QList<TScoreEntry>& page, int score) {
     int place = 0;
@@ -120,6 +98,16 @@ quint32 ScoreEntryCheck(const TScoreEntry& e) {
     return Crc32(bytes.constData(), static_cast<std::size_t>(bytes.size()), CheckSeed);
 }
 
+QString ScoreEntryText(const TScoreEntry& e) {
+    return QStringLiteral("%1,%2,%3,%4,%5,%6")
+        .arg(e.Score)
+        .arg(e.Lines)
+        .arg(e.Level)
+        .arg(e.Date)
+        .arg(ScoreEntryCheck(e), 8, 16, QLatin1Char('0'))
+        .arg(e.Name);
+}
+
 QString ScoreFile() {
     const QString folder = BootFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("scores.ini");
@@ -129,7 +117,7 @@ TScoreTable ReadScoreTable(const QString& path) {
     TScoreTable table;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return table;
-    const TMemIniFile ini(path);
+    const TMemIniFile ini(path, MaxSettingsFileSize);
     if (ini.ReadFailed()) {
         table.ReadFailed = true;
         return table;
@@ -141,39 +129,29 @@ TScoreTable ReadScoreTable(const QString& path) {
 TScoreAdded AddScore(const QString& path, const TScoreEntry& entry) {
     TScoreAdded added;
     TScoreEntry clean = entry;
-    clean.Name = CleanName(entry.Name);
+    clean.Name = CleanPlayerName(entry.Name);
     if (clean.GameType < 0 || clean.GameType >= GameTypeCount || path.isEmpty())
         return added;
     GetBootFile(true); // the settings folder may not be there yet
-    const TSharedIniUpdate result = UpdateSharedIniFile(path, [&](TMemIniFile& ini) {
-        ReadPages(ini, added.Table);
-        QList<TScoreEntry>& page = added.Table.Pages[clean.GameType];
-        added.Rank = InsertScore(page, clean);
-        if (added.Rank < 0)
-            return false;
-        const QString section = Section(clean.GameType);
-        ini.EraseSection(section);
-        for (int i = 0; i < page.size(); ++i)
-            ini.WriteString(section, Key(i), EntryText(page[i]));
-        return true;
-    });
+    const TSharedIniUpdate result = UpdateSharedIniFile(
+        path,
+        [&](TMemIniFile& ini) {
+            ReadPages(ini, added.Table);
+            QList<TScoreEntry>& page = added.Table.Pages[clean.GameType];
+            added.Rank = InsertScore(page, clean);
+            if (added.Rank < 0)
+                return false;
+            const QString section = Section(clean.GameType);
+            ini.EraseSection(section);
+            for (int i = 0; i < page.size(); ++i)
+                ini.WriteString(section, Key(i), ScoreEntryText(page[i]));
+            return true;
+        },
+        MaxSettingsFileSize);
     added.Stored = result == TSharedIniUpdate::Written;
     if (result == TSharedIniUpdate::NotRead) {
         added.Table.ReadFailed = true;
         added.Rank = -1;
     }
     return added;
-}
-
-QString DefaultPlayerName() {
-    if (const passwd* user = getpwuid(getuid())) {
-        // The full name is the first comma-separated field of the comment field.
-        const QString full = CleanName(QString::fromLocal8Bit(user->pw_gecos).section(u',', 0, 0));
-        if (!full.isEmpty())
-            return full;
-        const QString login = CleanName(QString::fromLocal8Bit(user->pw_name));
-        if (!login.isEmpty())
-            return login;
-    }
-    return CleanName(qEnvironmentVariable("USER"));
 }

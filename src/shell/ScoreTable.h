@@ -5,6 +5,7 @@
 // merges it into the table as it is on disk then, so two running instances lose nothing; a
 // file that exists but cannot be read is never written.
 #include "game/GameFacts.h"
+#include "shell/PlayerName.h"
 
 #include <QList>
 #include <QString>
@@ -37,11 +38,15 @@ int InsertScore(QList<TScoreEntry>& page, const TScoreEntry& entry);
 
 // The check value of an entry over all its fields.
 quint32 ScoreEntryCheck(const TScoreEntry& entry);
+// An entry as a line of the file holds it: score,lines,level,date,check,name (the name last:
+// it may hold commas). The name goes in as it is.
+QString ScoreEntryText(const TScoreEntry& entry);
 
 // scores.ini in the settings folder; empty when there is no settings folder.
 QString ScoreFile();
-// Reads the table; a missing file is an empty table. Entries that fail their check or are
-// out of range are dropped.
+// Reads the table; a missing file is an empty table, one larger than MaxSettingsFileSize one
+// that could not be read. Entries that fail their check or are out of range are dropped; the
+// names of the others are held to CleanPlayerName.
 TScoreTable ReadScoreTable(const QString& path);
 
 struct TScoreAdded {
@@ -52,8 +57,3 @@ struct TScoreAdded {
 // Reads the file under its lock, puts the entry in and writes the file (UTF-8 with a
 // byte-order mark, atomically).
 TScoreAdded AddScore(const QString& path, const TScoreEntry& entry);
-
-// A name the table can hold: one line without control characters, at most 40 characters.
-QString CleanPlayerName(const QString& name);
-// The player name offered by default: the user's full name, else the login name.
-QString DefaultPlayerName();

@@ -1,6 +1,7 @@
 #include "shell/BootFile.h"
 #include "platform/IniFile.h"
 #include "shell/Crc32.h"
+#include "shell/PlayerSettings.h"
 #include "shell/StartFiles.h"
 #include "support/ConfigHome.h"
 
@@ -240,6 +241,53 @@ TEST_F(BootFileTest, AnUnreadableFileIsNeitherOverwrittenNorSilentlyIgnored) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.size(), TMemIniFile::MaxFileSize + 1);
     EXPECT_EQ(f.read(stored.size()), stored);
+    EXPECT_EQ(told, QStringList({BootPath()}));
+    SetBootReadFailureNotifier({});
+}
+
+// The settings file has the theme files' size limit: one at the limit is read, one larger is
+// not parsed at all (the defaults apply) and nothing the program stores writes over it.
+TEST_F(BootFileTest, AFileOverTheThemeFileLimitIsNotReadNorWritten) {
+    static_assert(MaxSettingsFileSize == MaxThemeFileSize);
+    QStringList told;
+    SetBootReadFailureNotifier([&](const QString& path) { told << path; });
+    const QByteArray stored = "[Boot]\nHighScore1=" + QByteArray::number(ScoreToInt64(7777)) +
+                              "\nTools=0\n[Keys]\nDrop=X\n[Options]\nLandingShadow=1\n";
+    // A settings file of nothing but section headers, as large as it may be.
+    QByteArray headers;
+    for (int i = 0; headers.size() < MaxSettingsFileSize - stored.size() - 16; ++i)
+        headers += "[S" + QByteArray::number(i) + "]\n";
+    const QByteArray atLimit =
+        stored + headers + ";" +
+        QByteArray(MaxSettingsFileSize - stored.size() - headers.size() - 2, 'x') + "\n";
+    ASSERT_EQ(atLimit.size(), MaxSettingsFileSize);
+    WriteBoot(atLimit);
+    EXPECT_FALSE(ReadBootFile().ReadFailed);
+    EXPECT_EQ(ReadBootFile().HighScoreA[0], 7777);
+    EXPECT_TRUE(ReadPlayerSettings().LandingShadow);
+
+    const QByteArray over = stored + "x" + atLimit.mid(stored.size());
+    WriteBoot(over);
+    const TBootSettings boot = ReadBootFile();
+    EXPECT_TRUE(boot.ReadFailed);
+    EXPECT_EQ(boot.HighScoreA[0], HighScoreFloorA[0]);
+    EXPECT_TRUE(boot.Tools);
+    const TPlayerSettings player = ReadPlayerSettings();
+    EXPECT_FALSE(player.LandingShadow);
+    EXPECT_TRUE(player.Keys == TKeyMap());
+
+    int oldScore = 500;
+    SaveHighScore(0, 900000, oldScore);
+    StoreTheme("/themes/other.ini", true);
+    StoreLanguage("/languages/de.ini");
+    StoreKeys(TKeyMap());
+    StoreLandingShadow(false);
+    StorePlayerName("Ann");
+    StoreSound(false);
+    StoreWindowState({true, false});
+    QFile f(BootPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), over);
     EXPECT_EQ(told, QStringList({BootPath()}));
     SetBootReadFailureNotifier({});
 }

@@ -51,9 +51,17 @@ TEST_F(KeyTable, ReadsNamesAndSkipsWhatCannotBeAKey) {
          A::Drop,
          {Key(Qt::Key_Space), Key(Qt::Key_J, Qt::ControlModifier)}},
         {"bad names are skipped",
-         "Left=Nonsense J Ctrl+Shift+ +\n",
+         "Left=Nonsense J Ctrl+Shift+\nRight=Nonsense +\n",
          A::Left,
-         {Key(Qt::Key_J), Key(Qt::Key_Plus)}},
+         {Key(Qt::Key_J)}},
+        {"a plus is a key",
+         "Left=Nonsense J Ctrl+Shift+\nRight=Nonsense +\n",
+         A::Right,
+         {Key(Qt::Key_Plus)}},
+        {"names past the third are not read",
+         "Left=Nonsense Ctrl+Shift+ Foo J\n",
+         A::Left,
+         {Key(Qt::Key_Left), Key(Qt::Key_A), Pad(Qt::Key_4)}},
         {"only bad names keep the defaults",
          "Left=Blah Foo\n",
          A::Left,
@@ -75,9 +83,13 @@ TEST_F(KeyTable, ReadsNamesAndSkipsWhatCannotBeAKey) {
          A::Right,
          {Key(Qt::Key_K)}},
         {"a fixed hotkey is refused",
-         "Drop=F1 Escape Shift+Left Ctrl+P X\n",
+         "Drop=F1 Escape X\nTurn=Shift+Left Ctrl+P K\n",
          A::Drop,
          {Key(Qt::Key_X)}},
+        {"a fixed hotkey with modifiers is refused",
+         "Drop=F1 Escape X\nTurn=Shift+Left Ctrl+P K\n",
+         A::Turn,
+         {Key(Qt::Key_K)}},
         {"defaults give way to keys the file moved", "Left=Space\n", A::Drop, {Pad(Qt::Key_5)}},
         {"keypad keys without NumLock are the digits",
          "Drop=Num+Clear\n",
@@ -89,6 +101,19 @@ TEST_F(KeyTable, ReadsNamesAndSkipsWhatCannotBeAKey) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(Read(c.Section).Keys.Keys(c.Action), c.Expected);
     }
+}
+
+// Why: a value is read only as far as it is used; a settings file of one huge [Keys] value
+// costs no more than three names.
+TEST(KeyNames, AreTheFirstThreeOfTheValue) {
+    QString value = QStringLiteral("  X  Num+0 ");
+    EXPECT_EQ(KeyNames(value), (QList<QStringView>{u"X", u"Num+0"}));
+    value = QStringLiteral("A B C ");
+    for (int i = 0; i < 200000; ++i)
+        value += QStringLiteral("Nonsense ");
+    const QList<QStringView> names = KeyNames(value);
+    EXPECT_EQ(names, (QList<QStringView>{u"A", u"B", u"C"}));
+    EXPECT_TRUE(KeyNames(QStringLiteral("   ")).isEmpty());
 }
 
 // Why: what the dialog stores must read back as the same map, names and all.

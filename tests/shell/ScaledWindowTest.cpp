@@ -4,6 +4,7 @@
 #include "shell/ScaledWindow.h"
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
+#include "shell/BootFile.h"
 #include "shell/PlayerSettings.h"
 #include "support/WindowFixture.h"
 
@@ -134,8 +135,51 @@ TEST_F(ScaledWindowTest, FullScreenAndMaximisedAreRememberedAndRestored) {
     Form = std::make_unique<TMainForm>();
     Form->FormCreate({QStringLiteral("stakkato")});
     Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
-    Shown->ShowAsStored();
+    Shown->ShowAsStored(Form->StoredWindowState());
     QTRY_VERIFY(Shown->isMaximized());
+}
+
+// The start reads the settings file twice, its files and high scores and the player's settings,
+// however many parts of the window use them.
+TEST_F(ScaledWindowTest, TheStartReadsThePlayersSettingsOnce) {
+    GetBootFile(true); // makes the settings folder
+    QFile f(GetBootFile(false));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Window]\nMaximized=1\n[Options]\nLandingShadow=1\n[Boot]\nSound=0\n");
+    f.close();
+    const int before = BootFileReads();
+    Form = std::make_unique<TMainForm>();
+    Form->FormCreate({QStringLiteral("stakkato")});
+    Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+    Shown->ShowAsStored(Form->StoredWindowState());
+    EXPECT_EQ(BootFileReads() - before, 2);
+    QTRY_VERIFY(Shown->isMaximized());
+    EXPECT_TRUE(Find<QAction>("LandingShadowMI")->isChecked());
+    EXPECT_FALSE(Form->SoundOn());
+}
+
+// A settings file over its size limit is not read at the start, and nothing the window
+// stores (a theme given on the command line, the window's state, a high score) writes over it.
+TEST_F(ScaledWindowTest, ASettingsFileOverItsLimitIsNeverWrittenOver) {
+    GetBootFile(true); // makes the settings folder
+    QByteArray big = "[Window]\nMaximized=1\n";
+    while (big.size() <= MaxSettingsFileSize)
+        big += "[Section" + QByteArray::number(big.size()) + "]\n";
+    {
+        QFile f(GetBootFile(false));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(big);
+    }
+    StartScaled({Write("t.ini", "[Stakkato]\nGameType=1\n")}, QSize(1366, 768));
+    EXPECT_FALSE(Form->StoredWindowState().Maximized);
+    Form->FormKey(Qt::Key_F11, {});
+    QTRY_VERIFY(Shown->isFullScreen());
+    Form->Game.Score = 900000;
+    Form->Game.OutStatistics();
+    Form->close();
+    QFile f(GetBootFile(false));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), big);
 }
 
 // Closing the main window (its close button, Escape) closes the window that shows it, and

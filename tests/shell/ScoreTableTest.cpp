@@ -2,6 +2,7 @@
 // running instances adding at once.
 #include "shell/ScoreTable.h"
 #include "platform/IniFile.h"
+#include "shell/BootFile.h"
 #include "support/ConfigHome.h"
 
 #include <QDir>
@@ -20,6 +21,12 @@ TScoreEntry Entry(const QString& name, int score, int gameType = 0) {
     e.Date = QStringLiteral("2026-12-15T22:46:37");
     e.GameType = gameType;
     return e;
+}
+
+// An entry line with its check value over the name as given: what someone who knows the check
+// could put into the file by hand.
+QByteArray EntryLine(const TScoreEntry& e) {
+    return ScoreEntryText(e).toUtf8();
 }
 
 QStringList Names(const QList<TScoreEntry>& page) {
@@ -59,6 +66,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void Write(const QByteArray& bytes) const {
+        GetBootFile(true); // makes the settings folder
         QFile f(Path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -121,6 +129,71 @@ TEST_F(ScoreFileTest, EditedOrBrokenEntriesAreDropped) {
     EXPECT_FALSE(ReadScoreTable(Path()).ReadFailed);
 }
 
+// Entries with a valid check value but a name the program would never write (made by hand, or
+// by another program) are held to the writer's rule when read: at most 40 characters, one line,
+// printable, no bidirectional controls that would turn the table's text around. Names the
+// program wrote read back unchanged, and adding a score writes the cleaned names with their
+// own check values.
+TEST_F(ScoreFileTest, HandMadeNamesAreHeldToTheWritersRule) {
+    const QString marks(100000, QChar(0x0301)); // combining acute accents
+    const struct {
+        const char* Case;
+        QString Name;
+        QString Read;
+    } cases[] = {
+        {"as the program writes it", QStringLiteral("Zoë, the 2nd"),
+         QStringLiteral("Zoë, the 2nd")},
+        {"100,000 combining marks", "A" + marks, "A" + marks.left(MaxPlayerNameLength - 1)},
+        {"a right-to-left override", QStringLiteral("Eve\u202Elam"), QStringLiteral("Eve lam")},
+        {"bidirectional isolates and marks", QStringLiteral("\u2067Bob\u2069\u200F!"),
+         QStringLiteral("Bob !")},
+        {"tabs and runs of spaces", QStringLiteral("Ann\t\v  Lee\u2028x"),
+         QStringLiteral("Ann Lee x")},
+        {"a very long plain name", QString(5000, QLatin1Char('x')),
+         QString(MaxPlayerNameLength, QLatin1Char('x'))},
+    };
+    QByteArray file = "\xEF\xBB\xBF[Scores1]\n";
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        file += "Entry" + QByteArray::number(i + 1) + "=" +
+                EntryLine(Entry(cases[i].Name, 1000 - i)) + "\n";
+    Write(file);
+    ASSERT_LT(file.size(), MaxSettingsFileSize); // refused otherwise, not read
+    const QList<TScoreEntry> page = ReadScoreTable(Path()).Pages[0];
+    ASSERT_EQ(page.size(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].Case);
+        EXPECT_EQ(page[i].Name, cases[i].Read);
+        EXPECT_EQ(page[i].Name, CleanPlayerName(cases[i].Name)); // the writer's rule itself
+        EXPECT_EQ(page[i].Score, 1000 - i);
+    }
+
+    // Written back with the cleaned names, every entry passes its check again.
+    ASSERT_TRUE(AddScore(Path(), Entry("Dan", 10)).Stored);
+    const QList<TScoreEntry> again = ReadScoreTable(Path()).Pages[0];
+    ASSERT_EQ(again.size(), page.size() + 1);
+    for (int i = 0; i < page.size(); ++i)
+        EXPECT_EQ(again[i], page[i]) << cases[i].Case;
+    EXPECT_LT(QFile(Path()).size(), 2000);
+}
+
+// The score file is read only up to the settings file's limit: a larger one is not parsed,
+// counts as unreadable and is left as it is.
+TEST_F(ScoreFileTest, AFileOverTheSettingsLimitIsNotReadNorWritten) {
+    QByteArray file = "\xEF\xBB\xBF[Scores1]\nEntry1=" + EntryLine(Entry("Ann", 1500)) + "\n";
+    const QByteArray pad = ";" + QByteArray(MaxSettingsFileSize - file.size() - 2, 'x') + "\n";
+    Write(file + pad);
+    ASSERT_EQ(QFile(Path()).size(), MaxSettingsFileSize);
+    EXPECT_EQ(Names(ReadScoreTable(Path()).Pages[0]), QStringList{"Ann"}); // at the limit: read
+
+    Write(file + "x" + pad);
+    EXPECT_TRUE(ReadScoreTable(Path()).ReadFailed);
+    EXPECT_TRUE(ReadScoreTable(Path()).Pages[0].isEmpty());
+    const TScoreAdded added = AddScore(Path(), Entry("Bob", 9000));
+    EXPECT_FALSE(added.Stored);
+    EXPECT_TRUE(added.Table.ReadFailed);
+    EXPECT_EQ(Bytes(), file + "x" + pad);
+}
+
 // A score file that is there but cannot be read is left whole: adding reports the failure and
 // writes nothing.
 TEST_F(ScoreFileTest, AnUnreadableFileIsNeverRewritten) {
@@ -156,6 +229,31 @@ TEST_F(ScoreFileTest, TwoInstancesAddingAtOnceLoseNoEntry) {
         EXPECT_TRUE(Names(page).contains(QStringLiteral("mine%1").arg(i))) << i;
         EXPECT_TRUE(Names(page).contains(QStringLiteral("other%1").arg(i))) << i;
     }
+}
+
+// The one rule for names, code point by code point: letters beyond the basic plane stay whole,
+// a name never ends in a space or is cut inside a character, and the rule holds whatever the
+// length of what it is given.
+TEST(ScoreName, TheRuleKeepsOneLineOfPrintableCharacters) {
+    const QString emoji = QStringLiteral("\U0001F600");
+    const struct {
+        QString Name;
+        QString Clean;
+    } cases[] = {
+        {QStringLiteral("Ann"), QStringLiteral("Ann")},
+        {QStringLiteral("Eve\n[Scores2]\r\nEntry1=x\t!"),
+         QStringLiteral("Eve [Scores2] Entry1=x !")},
+        {QStringLiteral("\u202DLi\u202C"), QStringLiteral("Li")},
+        {QStringLiteral("a\u00A0\u2003b"), QStringLiteral("a b")},
+        {"Tom " + emoji, "Tom " + emoji},
+        {QString(40, emoji[0]) + "x", QStringLiteral("x")}, // lone surrogates are no characters
+        {QString(39, QLatin1Char('a')) + " b", QString(39, QLatin1Char('a'))},
+        {QString(38, QLatin1Char('a')) + " " + emoji + emoji,
+         QString(38, QLatin1Char('a')) + " " + emoji},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanPlayerName(c.Name), c.Clean) << c.Name.toStdString();
 }
 
 // The name offered by default is never empty on an account with a login.
