@@ -56,4 +56,5 @@ void TGame::PauseBomb() {
         PersonT.SetEnabled(Person);
     }
     NoShow = true;
+    ReportPause();
 }

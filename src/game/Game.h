@@ -11,6 +11,7 @@
 #include "platform/Timer.h"
 
 #include <cstdint>
+#include <vector>
 
 class TManualClock;
 
@@ -24,6 +25,10 @@ public:
 
     // What drawing may read.
     TGameView View() const { return TGameView(*this); }
+
+    // Listeners hear every event from now on, until they stop listening.
+    void Listen(TGameListener& listener);
+    void StopListening(TGameListener& listener);
 
     // --- Random source: each game its own, so a seed replays the same figures ------------
     void SetSeed(std::uint32_t seed) { Rand.Seed(seed); }
@@ -156,6 +161,10 @@ private:
     int FShiftDirection = 1;
     bool FShutDown = false;
     TGameEnd FEndCause = TGameEnd::Stopped;
+    std::vector<TGameListener*> Listeners;
+    bool FPausedReported = false;
 
     void Report(TGameEventKind kind, int count = 0, TGameEnd cause = TGameEnd::Stopped);
+    // Reports PauseChanged when the player's pause began or ended since it was last reported.
+    void ReportPause();
 };

@@ -22,10 +22,19 @@ enum class TGameEventKind {
     LevelUp,      // Count is the new level
     LifeLost,     // Count is the lives left
     GameOver,     // Cause says why
+    PauseChanged, // Count is 1 when the player paused the game, 0 when it no longer is
 };
 
 struct TGameEvent {
     TGameEventKind Kind = TGameEventKind::NewGame;
     int Count = 0;
     TGameEnd Cause = TGameEnd::Stopped;
+};
+
+// Whoever wants to know what happened in play (notices, sounds, the score table) listens to the
+// engine; the engine calls its listeners in the order they began to listen.
+class TGameListener {
+public:
+    virtual ~TGameListener() = default;
+    virtual void GameEvent(const TGameEvent& event) = 0;
 };

@@ -1,6 +1,8 @@
 // Starting, pausing and ending a game, the next figure and the activation of the window.
 #include "game/Game.h"
 
+#include <algorithm>
+
 void TGame::SetGameType(int gameType, bool person, bool figures, bool bombs) {
     GameType = gameType < 0 ? 0 : (gameType > 2 ? 2 : gameType);
     if (GameType == 1) {
@@ -17,8 +19,31 @@ void TGame::SetGameType(int gameType, bool person, bool figures, bool bombs) {
     LastFigure = Figures ? FigureCount : PlainFigureCount;
 }
 
+void TGame::Listen(TGameListener& listener) {
+    Listeners.push_back(&listener);
+}
+
+void TGame::StopListening(TGameListener& listener) {
+    std::erase(Listeners, &listener);
+}
+
 void TGame::Report(TGameEventKind kind, int count, TGameEnd cause) {
-    Host.GameEvent(TGameEvent{kind, count, cause});
+    const TGameEvent event{kind, count, cause};
+    // A listener may stop listening while it hears the event: go over a copy.
+    const std::vector<TGameListener*> listeners = Listeners;
+    for (TGameListener* listener : listeners)
+        if (std::find(Listeners.begin(), Listeners.end(), listener) != Listeners.end())
+            listener->GameEvent(event);
+}
+
+void TGame::ReportPause() {
+    // Paused by the player: a running game that waits with its timers off, not for an animation
+    // and not because the window lost activation (or something of the window holds it).
+    const bool paused = BeginGame && NoShow && !FallingT.Enabled() && !Deactivated && !FShutDown;
+    if (paused == FPausedReported)
+        return;
+    FPausedReported = paused;
+    Report(TGameEventKind::PauseChanged, paused ? 1 : 0);
 }
 
 void TGame::NewGame() {
@@ -60,6 +85,7 @@ void TGame::NewGame() {
     PaintNext();
     StartGame();
     Report(TGameEventKind::NewGame); // once it runs: a listener sees the running game
+    ReportPause();
 }
 
 void TGame::SetInterval() {
@@ -72,6 +98,7 @@ void TGame::StartGame() {
     FallingT.SetEnabled(true);
     PersonT.SetEnabled(Person);
     ShiftT.SetEnabled(false);
+    ReportPause();
 }
 
 void TGame::PauseGame() {
@@ -79,6 +106,7 @@ void TGame::PauseGame() {
     if (Person)
         PersonT.SetEnabled(FallingT.Enabled());
     ShiftT.SetEnabled(false);
+    ReportPause();
 }
 
 void TGame::EndGame(TGameEnd cause) {
@@ -93,6 +121,7 @@ void TGame::EndGame(TGameEnd cause) {
     Host.SaveBootFile();
     // After the settings file: whoever listens sees the high score already stored.
     Report(TGameEventKind::GameOver, 0, cause);
+    ReportPause();
 }
 
 void TGame::GetNewFigure() {
@@ -118,6 +147,7 @@ void TGame::FallingTTimer() {
     if (!MoveFigure())
         NoMove();
     PaintField();
+    ReportPause();
 }
 
 void TGame::WMNCActivate(bool active) {
@@ -137,4 +167,5 @@ void TGame::WMNCActivate(bool active) {
         if (Person)
             PersonT.SetEnabled(OldET);
     }
+    ReportPause();
 }

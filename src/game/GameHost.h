@@ -1,6 +1,6 @@
 #pragma once
-// What the game engine needs from the window around it. The main window implements it; the
-// engine tests use a fake.
+// What the game engine needs answered at once by the window around it. The main window
+// implements it; the engine tests use a fake. What happened in play goes to the listeners.
 #include "game/GameEvents.h"
 
 class TGameHost {
@@ -18,7 +18,4 @@ public:
     virtual void AnimationDelay(int ms) = 0;
     // Ticks do nothing while the window is minimized.
     virtual bool IsMinimized() const = 0;
-    // Something happened in play (a figure landed, rows were cleared, the game ended, ...).
-    // Hosts that only run the rules need not listen.
-    virtual void GameEvent(const TGameEvent& event) { (void)event; }
 };

@@ -7,6 +7,7 @@ bool TGame::KeyOn() {
     FallingT.SetEnabled(true);
     PersonT.SetEnabled(Person);
     ShiftT.SetEnabled(false);
+    ReportPause();
     return true;
 }
 

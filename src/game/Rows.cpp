@@ -97,4 +97,5 @@ void TGame::TestLine() {
     }
     OutStatistics();
     NoShow = true;
+    ReportPause();
 }

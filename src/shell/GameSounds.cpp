@@ -34,6 +34,7 @@ std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
     case TGameEventKind::GameOver:
         return event.Cause == TGameEnd::Crushed ? skCrushed : skGameOver;
     case TGameEventKind::NewGame:
+    case TGameEventKind::PauseChanged:
         break;
     }
     return std::nullopt;

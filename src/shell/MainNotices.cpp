@@ -115,10 +115,7 @@ void TMainForm::SetHold(THold hold, bool on) {
 }
 
 void TMainForm::UpdateNotice() {
-    // Paused by the player: a game that waits with its timers off, not for an animation and
-    // not because the window lost the focus or a menu or dialog holds it.
-    const bool paused =
-        Game.BeginGame && Game.NoShow && !Game.FallingT.Enabled() && !Game.Deactivated;
+    const bool paused = FPaused;
     FNotices.SetPaused(paused);
     // Only a change of the pause moves the button: it may be held down by the mouse right now,
     // and releasing it must still click it.
@@ -144,7 +141,10 @@ void TMainForm::PlaySound(TSoundKind kind) {
 void TMainForm::GameEvent(const TGameEvent& event) {
     if (const auto sound = SoundOf(event))
         PlaySound(*sound);
-    if (event.Kind == TGameEventKind::NewGame) {
+    if (event.Kind == TGameEventKind::PauseChanged) {
+        FPaused = event.Count != 0;
+        UpdateNotice();
+    } else if (event.Kind == TGameEventKind::NewGame) {
         ++GameSerial;
         FNotices.NewGame();
         UpdateNotice();

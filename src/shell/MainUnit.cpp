@@ -28,6 +28,7 @@ TMainForm::TMainForm(QWidget* parent)
     SetGameKeys(TKeyMap());
     StartPlayer = ReadPlayerSettings();
     WireNotices();
+    Game.Listen(*this);
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);

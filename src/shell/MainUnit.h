@@ -36,7 +36,7 @@ class TMemIniFile;
 class TSpeedButton;
 struct TThemeValues;
 
-class TMainForm : public QWidget, private TGameHost {
+class TMainForm : public QWidget, private TGameHost, private TGameListener {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -188,6 +188,7 @@ private:
     // TGameHost
     void AnimationDelay(int ms) override;
     bool IsMinimized() const override;
+    // TGameListener
     void GameEvent(const TGameEvent& event) override;
 
     // What holds the game (as the rules' deactivation does) until all of them are gone.
@@ -249,6 +250,7 @@ private:
     QPointer<TThemeChooser> FChooser;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
     int Holds = 0;
+    bool FPaused = false;     // the engine reported the player's pause
     bool FPauseShown = false; // the Pause button is held down for a paused game
     int GameSerial = 0;       // counts new games: late answers of an older game change nothing
     int LastEntryType = -1;   // the entry this run put into the score table last

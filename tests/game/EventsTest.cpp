@@ -2,6 +2,8 @@
 // reports alone, so each must come once, at the right moment, with the right numbers.
 #include "support/FakeHost.h"
 
+#include <functional>
+
 namespace {
 
 using K = TGameEventKind;
@@ -153,6 +155,78 @@ TEST_F(Events, ABombExplodesOnlyOnLandedCells) {
     Game.FallingTTimer();
     EXPECT_EQ(Host.EventCount(K::BombExploded), 1);
     EXPECT_EQ(Host.EventCount(K::Land), 0); // a bomb does not land
+}
+
+// The player's pause is reported when it begins and when it ends, and only then: the notice and
+// the Pause button show it without reading the engine's timers. A held window (lost activation,
+// an open menu) is no pause of the player's, and an animation's stopped timers are none either.
+TEST_F(Events, ThePlayersPauseIsReportedWhenItBeginsAndEnds) {
+    struct Step {
+        const char* What;
+        std::function<void(TGame&)> Do;
+        std::vector<int> Reported; // the PauseChanged counts this step reports, in order
+    };
+    const Step steps[] = {
+        {"pause button", [](TGame& g) { g.PauseButton(); }, {1}},
+        {"the pause button again resumes", [](TGame& g) { g.PauseButton(); }, {0}},
+        {"pause again", [](TGame& g) { g.PauseButton(); }, {1}},
+        {"a key resumes", [](TGame& g) { g.KeyOn(); }, {0}},
+        {"a second key", [](TGame& g) { g.KeyOn(); }, {}},
+        {"pause", [](TGame& g) { g.PauseButton(); }, {1}},
+        {"the window loses activation", [](TGame& g) { g.WMNCActivate(false); }, {0}},
+        {"the pause button does nothing while held", [](TGame& g) { g.PauseButton(); }, {}},
+        {"activation comes back to the paused game", [](TGame& g) { g.WMNCActivate(true); }, {1}},
+        {"a new game runs", [](TGame& g) { g.NewGame(); }, {0}},
+        {"losing activation while running", [](TGame& g) { g.WMNCActivate(false); }, {}},
+        {"and getting it back", [](TGame& g) { g.WMNCActivate(true); }, {}},
+        {"moves",
+         [](TGame& g) {
+             g.ShiftFigure(+1);
+             g.RotationFigure();
+             g.FallingTTimer();
+         },
+         {}},
+        {"pause", [](TGame& g) { g.PauseGame(); }, {1}},
+        {"the game is stopped", [](TGame& g) { g.EndGame(); }, {0}},
+        {"a key after the end",
+         [](TGame& g) {
+             g.KeyOn();
+             g.PauseButton();
+         },
+         {}},
+    };
+    Start(false);
+    for (const Step& step : steps) {
+        Host.Clear();
+        step.Do(Game);
+        std::vector<int> reported;
+        for (const TGameEvent& e : Host.Events)
+            if (e.Kind == K::PauseChanged)
+                reported.push_back(e.Count);
+        EXPECT_EQ(reported, step.Reported) << step.What;
+    }
+}
+
+// Rows cleared while the player cannot pause (the animation) report no pause of the player's.
+TEST_F(Events, AnAnimationIsNoPause) {
+    Start(false);
+    FillRow(24, {4});
+    SetFigure({{4, 24}});
+    Game.FallingTTimer(); // lands in the gap: the row clears with its pauses
+    EXPECT_EQ(Host.EventCount(K::RowsCleared), 1);
+    EXPECT_EQ(Host.EventCount(K::PauseChanged), 0);
+}
+
+// A listener that stops listening hears nothing more; the others go on hearing.
+TEST_F(Events, ListenersHearUntilTheyStop) {
+    TFakeHost second;
+    Game.Listen(second);
+    Start(false);
+    EXPECT_EQ(second.EventCount(K::NewGame), 1);
+    Game.StopListening(second);
+    Game.ShiftFigure(+1);
+    EXPECT_EQ(second.EventCount(K::Shift), 0);
+    EXPECT_EQ(Host.EventCount(K::Shift), 1);
 }
 
 } // namespace

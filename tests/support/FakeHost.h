@@ -24,7 +24,7 @@ struct TCallSnapshot {
     bool PersonOn = false;
 };
 
-class TFakeHost : public TGameHost {
+class TFakeHost : public TGameHost, public TGameListener {
 public:
     std::vector<TCallSnapshot> Calls;
     bool Minimized = false;
@@ -101,7 +101,10 @@ protected:
     TFakeHost Host;
     TGame Game{Host};
 
-    GameFixture() { Host.Observed = &Game; }
+    GameFixture() {
+        Host.Observed = &Game;
+        Game.Listen(Host);
+    }
 
     // A running game at level 1 on an empty field, the host's record cleared.
     void Start(bool person, bool figures = true, bool bombs = true, int initialLevel = 1) {
