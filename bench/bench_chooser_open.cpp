@@ -10,7 +10,7 @@
 // Both are set against opening over one small theme (BM_OpenOneTheme), measured in the same run.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_chooser_open
 #include "BenchMain.h"
-#include "shell/ThemeChooser.h"
+#include "shell/themes/ThemeChooser.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_gamepad_idle
 #include "game/Game.h"
 #include "game/QuietHost.h"
-#include "shell/GamepadInput.h"
-#include "shell/InputMapper.h"
+#include "shell/input/GamepadInput.h"
+#include "shell/input/InputMapper.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -4,7 +4,7 @@
 #include "FuzzCheck.h"
 #include "FuzzSupport.h"
 #include "platform/Widgets.h"
-#include "shell/MainUnit.h"
+#include "shell/window/MainUnit.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // High-score records from the settings file: any 64-bit value decodes without harm, to the
 // fallback or to a score whose record it is.
 #include "FuzzCheck.h"
-#include "shell/ScoreRecord.h"
+#include "shell/settings/ScoreRecord.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "shell/BootFile.h"
-#include "shell/CloseOnSignal.h"
-#include "shell/MainUnit.h"
-#include "shell/ScaledWindow.h"
-#include "shell/ShellUtils.h"
-#include "shell/StartFiles.h"
+#include "shell/desktop/CloseOnSignal.h"
+#include "shell/desktop/ShellUtils.h"
+#include "shell/screen/ScaledWindow.h"
+#include "shell/settings/BootFile.h"
+#include "shell/settings/StartFiles.h"
+#include "shell/window/MainUnit.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 //   english_language --print          the file on standard output
 //   english_language --check FILE     exit status 1 when FILE differs from the table
 //   english_language --update FILE    rewrite FILE from the table
-#include "shell/LanguageFileText.h"
+#include "shell/texts/LanguageFileText.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 //   score_writer GO_FILE SCORE_FILE TAG FIRST COUNT
 //
 // Every copy waits for GO_FILE to exist, so that they start together. Prints "stored N".
-#include "shell/ScoreTable.h"
+#include "shell/play/ScoreTable.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -11,7 +11,7 @@
 // GO_FILE to exist, so that they start together. Prints "lost N" and ends with 0.
 #include "platform/IniFile.h"
 #include "platform/SharedIniFile.h"
-#include "shell/BootFile.h"
+#include "shell/settings/BootFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

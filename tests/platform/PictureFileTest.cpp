@@ -1,7 +1,7 @@
 #include "platform/PictureFile.h"
 #include "platform/Bitmap.h"
 #include "platform/JpegEnd.h"
-#include "shell/Crc32.h"
+#include "shell/settings/Crc32.h"
 
 #include <QBuffer>
 #include <QFile>

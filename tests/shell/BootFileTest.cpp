@@ -1,8 +1,8 @@
-#include "shell/BootFile.h"
+#include "shell/settings/BootFile.h"
 #include "platform/IniFile.h"
-#include "shell/Crc32.h"
-#include "shell/PlayerSettings.h"
-#include "shell/StartFiles.h"
+#include "shell/settings/Crc32.h"
+#include "shell/settings/PlayerSettings.h"
+#include "shell/settings/StartFiles.h"
 #include "support/ConfigHome.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Losing the focus to another window pauses the game; getting it back resumes it. Runs on the
 // offscreen platform and again under a Wayland compositor, where the compositor, not the
 // program, decides which window has the focus.
-#include "shell/MainUnit.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QGuiApplication>

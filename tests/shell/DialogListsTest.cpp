@@ -4,7 +4,7 @@
 // did not: Qt sent the scroll to the scene's item, so the old rows stayed on screen and new
 // ones were painted over them. And no dialog or window we open is owned by such a widget.
 #include "platform/IniFile.h"
-#include "shell/ScaledWindow.h"
+#include "shell/screen/ScaledWindow.h"
 #include "support/WindowFixture.h"
 
 #include <QAbstractItemView>

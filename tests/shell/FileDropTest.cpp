@@ -1,5 +1,5 @@
-#include "shell/FileDrop.h"
-#include "shell/MainUnit.h"
+#include "shell/themes/FileDrop.h"
+#include "shell/window/MainUnit.h"
 #include "support/TempFiles.h"
 
 #include <QFile>

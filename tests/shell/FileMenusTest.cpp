@@ -1,6 +1,6 @@
 // The Theme and Language submenus filled from folders, and choosing from them.
-#include "shell/FileMenus.h"
-#include "shell/MainWidgets.h"
+#include "shell/themes/FileMenus.h"
+#include "shell/skin/MainWidgets.h"
 #include "support/TempFiles.h"
 
 #include <QAction>

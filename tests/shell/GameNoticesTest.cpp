@@ -1,7 +1,7 @@
 // What the notices say, and which sound each report makes: the words and sounds the player
 // gets are chosen here, apart from the window.
-#include "shell/GameNotices.h"
-#include "shell/GameSounds.h"
+#include "shell/play/GameNotices.h"
+#include "shell/play/GameSounds.h"
 #include "support/TempFiles.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Gamepads through SDL's virtual joystick: connecting, the buttons, the stick, held
 // directions repeating, several pads, disconnecting, and no reading while none is connected.
-#include "shell/GamepadInput.h"
-#include "shell/InputMapper.h"
+#include "shell/input/GamepadInput.h"
+#include "shell/input/InputMapper.h"
 #include "support/FakeHost.h"
 
 #include <QTest>

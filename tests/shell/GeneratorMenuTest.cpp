@@ -3,7 +3,7 @@
 // closes.
 #include "bggenerator/BGGeneratorUnit.h"
 #include "bggenerator/ColorPanel.h"
-#include "shell/MainUnit.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 // Ctrl tables opens or shows (recorded by a fake desktop), how the editing keys change the
 // selected control within their limits, the font list and dialog, the clipboard keys and the
 // Tools item switch.
-#include "shell/Hotkeys.h"
+#include "shell/keys/Hotkeys.h"
 #include "platform/Widgets.h"
-#include "shell/BootFile.h"
-#include "shell/StartFiles.h"
-#include "shell/ToolPrograms.h"
+#include "shell/desktop/ToolPrograms.h"
+#include "shell/settings/BootFile.h"
+#include "shell/settings/StartFiles.h"
 #include "support/RecordingDesktop.h"
 #include "support/WindowFixture.h"
 

@@ -1,6 +1,6 @@
 // The input mapper on a bare window with a fake host: the key table, the gate, the held
 // buttons and the key preview of the window's children.
-#include "shell/InputMapper.h"
+#include "shell/input/InputMapper.h"
 #include "support/FakeHost.h"
 
 #include <QLineEdit>

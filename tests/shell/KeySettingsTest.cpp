@@ -1,9 +1,9 @@
 // The player's keys: the [Keys] table of the settings file, the fixed keys no action may take,
 // and the Keys dialog.
 #include "platform/IniFile.h"
-#include "shell/FixedKeys.h"
-#include "shell/KeysDialog.h"
-#include "shell/PlayerSettings.h"
+#include "shell/input/KeysDialog.h"
+#include "shell/keys/FixedKeys.h"
+#include "shell/settings/PlayerSettings.h"
 #include "support/ConfigHome.h"
 
 #include <QFile>

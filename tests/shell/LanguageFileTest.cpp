@@ -2,8 +2,8 @@
 // settings file, and writing them back.
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
-#include "shell/BootFile.h"
-#include "shell/MainUnit.h"
+#include "shell/settings/BootFile.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 #include "theme/ThemeReader.h"
 

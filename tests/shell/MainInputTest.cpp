@@ -1,7 +1,7 @@
 // The window's input handlers, driven through real key, mouse and wheel events on the
 // offscreen platform.
 #include "platform/Widgets.h"
-#include "shell/MainUnit.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // The player's keys and the landing shadow on the real window: boot.ini read at start,
 // remapped keys through the window's key events, the menu items and their shortcuts.
 #include "platform/IniFile.h"
-#include "shell/FixedKeys.h"
-#include "shell/KeysDialog.h"
-#include "shell/MainUnit.h"
+#include "shell/input/KeysDialog.h"
+#include "shell/keys/FixedKeys.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

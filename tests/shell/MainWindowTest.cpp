@@ -1,8 +1,8 @@
 // The window as the theme and language files make it, and where its drawing goes.
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
-#include "shell/BootFile.h"
-#include "shell/MainUnit.h"
+#include "shell/settings/BootFile.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

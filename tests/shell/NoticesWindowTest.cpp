@@ -2,9 +2,9 @@
 // the player sees and hears at the end of a game, during a pause and while a menu is open.
 #include "game/Figures.h"
 #include "platform/Widgets.h"
-#include "shell/PlayerSettings.h"
-#include "shell/ScoreTable.h"
-#include "shell/ScoreWindow.h"
+#include "shell/play/ScoreTable.h"
+#include "shell/play/ScoreWindow.h"
+#include "shell/settings/PlayerSettings.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

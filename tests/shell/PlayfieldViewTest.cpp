@@ -1,6 +1,6 @@
 // The playfield view on a bare window: composition from the game's read-only view, the window
 // surface, and the boxes going into a background picture when there is one.
-#include "shell/PlayfieldView.h"
+#include "shell/skin/PlayfieldView.h"
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
 #include "render/CellPictures.h"

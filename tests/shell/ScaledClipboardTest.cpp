@@ -3,7 +3,7 @@
 // and a scaled-down one blurred.
 #include "platform/Bitmap.h"
 #include "render/Appearance.h"
-#include "shell/PlayfieldView.h"
+#include "shell/skin/PlayfieldView.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The main window shown scaled: a theme larger than the screen fits it, maximised and full
 // screen fill it, clicks land on the same buttons and theme pixels at every scale, the
 // theme's own size is what saving writes, and the window's state is remembered.
-#include "shell/ScaledWindow.h"
+#include "shell/screen/ScaledWindow.h"
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
-#include "shell/BootFile.h"
-#include "shell/PlayerSettings.h"
+#include "shell/settings/BootFile.h"
+#include "shell/settings/PlayerSettings.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

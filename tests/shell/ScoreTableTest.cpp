@@ -1,8 +1,8 @@
 // The score table: its ranking, the file beside the settings file, damaged files and two
 // running instances adding at once.
-#include "shell/ScoreTable.h"
+#include "shell/play/ScoreTable.h"
 #include "platform/IniFile.h"
-#include "shell/BootFile.h"
+#include "shell/settings/BootFile.h"
 #include "support/ConfigHome.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/ShellUtils.h"
+#include "shell/desktop/ShellUtils.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "shell/StartFiles.h"
-#include "shell/BootFile.h"
+#include "shell/settings/StartFiles.h"
+#include "shell/settings/BootFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Switching the visual style with the keys and from the menu.
 #include "platform/StyleManager.h"
-#include "shell/MainUnit.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

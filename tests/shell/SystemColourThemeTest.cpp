@@ -5,7 +5,7 @@
 #include "platform/StyleManager.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
-#include "shell/SkinnedButton.h"
+#include "shell/skin/SkinnedButton.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>

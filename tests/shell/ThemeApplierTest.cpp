@@ -4,8 +4,8 @@
 #include "platform/StyleManager.h"
 #include "platform/SystemColors.h"
 #include "render/SeeThrough.h"
-#include "shell/MainUnit.h"
-#include "shell/PlayfieldView.h"
+#include "shell/skin/PlayfieldView.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -1,15 +1,15 @@
 // The Themes window: the Theme menu's themes with their name, cell size and game type, the
 // thumbnails drawn offscreen and kept in the cache folder, broken themes and cache files, and
 // opening a theme through the menu's own path.
-#include "shell/ThemeChooser.h"
+#include "shell/themes/ThemeChooser.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
 #include "platform/StyleManager.h"
-#include "shell/ChooserTexts.h"
-#include "shell/FileMenus.h"
-#include "shell/MainWidgets.h"
-#include "shell/ThemePreview.h"
-#include "shell/ThumbnailCache.h"
+#include "shell/skin/MainWidgets.h"
+#include "shell/texts/ChooserTexts.h"
+#include "shell/themes/FileMenus.h"
+#include "shell/themes/ThemePreview.h"
+#include "shell/themes/ThumbnailCache.h"
 #include "support/RecordingDesktop.h"
 #include "support/WindowFixture.h"
 #include "theme/ThemeReader.h"

@@ -3,8 +3,8 @@
 // drawn with digit pictures.
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
-#include "shell/MainUnit.h"
-#include "shell/SkinnedButton.h"
+#include "shell/skin/SkinnedButton.h"
+#include "shell/window/MainUnit.h"
 #include "support/WindowFixture.h"
 
 #include <QEnterEvent>

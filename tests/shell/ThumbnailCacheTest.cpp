@@ -1,7 +1,7 @@
 // A thumbnail cache file is outside input like any picture (anyone who can write the user's
 // cache folder can place one): what it costs is bounded by what a thumbnail needs, whatever
 // else the file holds.
-#include "shell/ThumbnailCache.h"
+#include "shell/themes/ThumbnailCache.h"
 #include "support/FileHelpers.h"
 #include "support/PeakMemory.h"
 #include "support/PngChunks.h"

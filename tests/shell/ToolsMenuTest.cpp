@@ -2,8 +2,8 @@
 // installed program of its kind and starts it with no shell, Restart and Path, and the
 // window's own minimize, close and menu buttons.
 #include "platform/Widgets.h"
-#include "shell/BootFile.h"
-#include "shell/ToolPrograms.h"
+#include "shell/desktop/ToolPrograms.h"
+#include "shell/settings/BootFile.h"
 #include "support/RecordingDesktop.h"
 #include "support/WindowFixture.h"
 

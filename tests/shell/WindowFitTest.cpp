@@ -1,6 +1,6 @@
 // Where the theme's window is shown: scaled down to fit a small screen, scaled up by whole
 // multiples to fill a large one, always whole on screen and with the theme's shape.
-#include "shell/WindowFit.h"
+#include "shell/screen/WindowFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The keyboard after a menu or dialog of ours: once it closes, the game's keys reach the main
 // window again (shown scaled, as the program shows it), without a click.
-#include "shell/ScaledWindow.h"
+#include "shell/screen/ScaledWindow.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

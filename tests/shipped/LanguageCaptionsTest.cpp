@@ -5,7 +5,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
-#include "shell/SkinnedButton.h"
+#include "shell/skin/SkinnedButton.h"
 #include "support/WindowFixture.h"
 #include "theme/SkinNames.h"
 #include "theme/ThemeReader.h"

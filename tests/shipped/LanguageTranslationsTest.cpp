@@ -5,7 +5,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/QtTranslations.h"
-#include "shell/ShellTexts.h"
+#include "shell/texts/ShellTexts.h"
 #include "support/RecordingDesktop.h"
 #include "support/WindowFixture.h"
 #include "theme/LanguageTexts.h"

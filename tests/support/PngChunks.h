@@ -1,6 +1,6 @@
 #pragma once
 // PNG chunks made by hand, for hostile pictures.
-#include "shell/Crc32.h"
+#include "shell/settings/Crc32.h"
 
 #include <QByteArray>
 

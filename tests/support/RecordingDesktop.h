@@ -1,7 +1,7 @@
 #pragma once
 // A desktop for window tests: it records what the window asks to open, show or start, and
 // answers the file and font dialogs with prepared values instead of showing them.
-#include "shell/DesktopHost.h"
+#include "shell/desktop/DesktopHost.h"
 
 #include <QStringList>
 

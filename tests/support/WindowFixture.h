@@ -2,7 +2,7 @@
 // A main window for tests: the settings folder redirected (and restored), theme files in a
 // temporary folder, the animation pauses instant, and components found by their names.
 #include "platform/Delay.h"
-#include "shell/MainUnit.h"
+#include "shell/window/MainUnit.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,54 @@
+#include "shell/desktop/DesktopHost.h"
+
+#include "shell/desktop/ShellUtils.h"
+#include "shell/texts/ShellTexts.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QProcess>
+
+namespace {
+QString IniFilter() {
+    return ShellText("Dialogs", "IniFilter") + QStringLiteral(" (*.ini)");
+}
+} // namespace
+
+void TDesktopHost::Open(const QString& pathOrAddress) {
+    ShellOpen(pathOrAddress);
+}
+
+void TDesktopHost::Select(const QString& path) {
+    SelectFileInExplorer(path);
+}
+
+void TDesktopHost::Properties(const QString& path) {
+    ShowProperties(path);
+}
+
+void TDesktopHost::ContextMenu(QWidget* owner, QPoint globalPos, const QString& path) {
+    ShowICM(owner, globalPos, path);
+}
+
+bool TDesktopHost::Start(const QString& program, const QStringList& arguments,
+                         const QString& folder) {
+    return QProcess::startDetached(program, arguments, folder);
+}
+
+QString TDesktopHost::AskOpenFile(QWidget* owner, const QString& folder, const QString& title) {
+    return QFileDialog::getOpenFileName(owner, title, folder, IniFilter());
+}
+
+QString TDesktopHost::AskSaveFile(QWidget* owner, const QString& folder, const QString& title) {
+    QFileDialog dialog(owner, title, folder, IniFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+std::optional<QFont> TDesktopHost::AskFont(QWidget* owner, const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, owner);
+    if (!ok)
+        return std::nullopt;
+    return font;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The player's input mapped onto the game: keys, the on-screen buttons, the mouse over the
+// field and the window background, all through the engine's resume gate. It also gives the
+// window key preview: keys typed into any child of the window reach the game first.
+#include "game/Game.h"
+#include "shell/keys/KeyMap.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class TInputMapper : public QObject {
+    Q_OBJECT
+public:
+    // `window` is moved by background drags and receives the key preview of its children;
+    // `field` gives the field's place in the window's client area when asked.
+    TInputMapper(TGame& game, QWidget& window, std::function<QRect()> field);
+    ~TInputMapper() override;
+
+    // Keys that the game does not take: the application hotkeys.
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnHotkey;
+
+    // The player's keys; the defaults are the keys of the rules.
+    const TKeyMap& Keys() const { return FKeys; }
+    void SetKeys(const TKeyMap& keys) { FKeys = keys; }
+
+    // Key down: the gate, then the key's game action; false when the key went to the hotkeys.
+    // A new game needs no open gate (it also starts one after the last has ended).
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // A game action pressed or released on another device (a gamepad): the gate and the
+    // action exactly as for one of the action's keys.
+    void ActionDown(TGameAction action);
+    void ActionUp(TGameAction action);
+
+    void StartClick();
+    void PauseClick();
+    void RotateClick();
+    void DropClick();
+    void ArrowPressed(int direction);
+    void ArrowReleased();
+    void DownPressed();
+    void DownReleased();
+
+    void MouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
+    void MouseMove(Qt::MouseButtons buttons, QPoint pos);
+    void MouseUp(Qt::MouseButton button, QPoint pos);
+    void Click();
+    // One wheel notch over the field (the sign of delta says which way).
+    void Wheel(int delta);
+    // Raw wheel angle: whole notches gathered from smooth wheels, at most one column a time.
+    void WheelAngle(int angle);
+
+    // Strictly inside the field rectangle, in client coordinates.
+    bool PointOnField(QPoint p) const;
+    bool MouseOnField() const;
+
+    // The last press on the background fell on the field; where it was (window drags).
+    bool FieldClick() const { return FFieldClick; }
+    QPoint PressPoint() const { return {XMF, YMF}; }
+    // Set while a button is held for layout editing; the arrow and down buttons clear it.
+    bool Mouse_Down = false;
+
+    // The Qt platform plugin in use: it decides whether a background drag moves the window
+    // here or hands the move to the compositor (see WindowPlacement). Replaceable by tests.
+    QString PlatformName;
+    // Hands the move in progress to the compositor; false when it declined. Replaceable by
+    // tests.
+    std::function<bool(QWidget& window)> SystemMove;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Perform(TGameAction action);
+
+    TGame& Game;
+    QWidget& Window;
+    TKeyMap FKeys;
+    std::function<QRect()> Field;
+    bool FFieldClick = false;
+    int XMF = 0, YMF = 0;
+    int WheelRest = 0;
+    bool ClickArmed = false;
+    bool SystemMoveStarted = false;
+};

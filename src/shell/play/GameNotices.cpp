@@ -1,0 +1,55 @@
+#include "shell/play/GameNotices.h"
+
+void TGameNotices::GameEnded(TGameEnd cause, int score, int rank) {
+    Ended = true;
+    Cause = cause;
+    Score = score;
+    Rank = rank;
+}
+
+QString TGameNotices::RankText(int rank) const {
+    if (rank < 0)
+        return {};
+    if (rank == 0)
+        return Texts[ntNewBest];
+    const QStringList ordinals = Texts[ntOrdinals].split(QLatin1Char(','));
+    const QString place =
+        rank < ordinals.size() ? ordinals[rank].trimmed() : QString::number(rank + 1);
+    // A text without its place holder would repeat itself; the place goes in front then.
+    const QString& text = Texts[ntRank];
+    return text.contains(QLatin1String("%1")) ? QString(text).replace(QLatin1String("%1"), place)
+                                              : place + QLatin1Char(' ') + text;
+}
+
+TNotice TGameNotices::Notice() const {
+    TNotice n;
+    n.Heading = 1;
+    if (Ended) {
+        n.Lines << Texts[ntGameOver]
+                << QString(Texts[ntScore]).replace(QLatin1String("%1"), QString::number(Score));
+        switch (Cause) {
+        case TGameEnd::NoRoom:
+            n.Lines << Texts[ntNoRoom];
+            break;
+        case TGameEnd::Crushed:
+            n.Lines << Texts[ntCrushed];
+            break;
+        case TGameEnd::NoAir:
+            n.Lines << Texts[ntNoAir];
+            break;
+        case TGameEnd::Stopped:
+            break;
+        }
+        if (Rank >= 0)
+            n.Lines << RankText(Rank);
+        n.Lines << Texts[ntNewGame];
+    } else if (Hint) {
+        n.Heading = 0;
+        n.Lines << Texts[ntHintKeys] << Texts[ntHintDrop] << Texts[ntHintStart];
+    } else if (Paused) {
+        n.Lines << Texts[ntPaused] << Texts[ntResume];
+    } else {
+        n.Heading = 0;
+    }
+    return n;
+}

@@ -1,0 +1,119 @@
+#include "shell/play/GameSounds.h"
+
+#include "platform/FileInFolder.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+#include <algorithm>
+#include <vector>
+
+std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
+    switch (event.Kind) {
+    case TGameEventKind::Shift:
+        return skShift;
+    case TGameEventKind::Turn:
+        return skTurn;
+    case TGameEventKind::Land:
+        return skLand;
+    case TGameEventKind::Drop:
+        return skDrop;
+    case TGameEventKind::RowsCleared:
+        return static_cast<TSoundKind>(skRows1 + std::clamp(event.Count, 1, 4) - 1);
+    case TGameEventKind::BombGained:
+        return skBombGained;
+    case TGameEventKind::BombExploded:
+        return skBombExploded;
+    case TGameEventKind::LevelUp:
+        return skLevelUp;
+    case TGameEventKind::LifeLost:
+        return skLifeLost;
+    case TGameEventKind::GameOver:
+        return event.Cause == TGameEnd::Crushed ? skCrushed : skGameOver;
+    case TGameEventKind::NewGame:
+    case TGameEventKind::PauseChanged:
+        break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool SmallEnough(const QString& file) {
+    return QFileInfo(file).size() <= MaxSoundFileSize;
+}
+
+// The file `name` names in the first of the folders that holds it.
+QString FoundIn(const QString& name, std::initializer_list<QString> folders) {
+    for (const QString& folder : folders)
+        if (const QString file = FileInFolder(folder, name); !file.isEmpty())
+            return file;
+    return {};
+}
+
+} // namespace
+
+std::array<QString, SoundCount> SoundFiles(const std::array<QString, SoundCount>& themeFiles,
+                                           const QString& themeFolder, const QString& dataFolder) {
+    std::array<QString, SoundCount> files;
+    for (int i = 0; i < SoundCount; ++i) {
+        const QString builtIn =
+            QDir(dataFolder)
+                .filePath(QStringLiteral("Sounds/%1.wav").arg(QLatin1String(SoundKeys[i])));
+        const QString own = FoundIn(themeFiles[i], {themeFolder, dataFolder});
+        files[i] = !own.isEmpty() && SmallEnough(own) ? own
+                   : SmallEnough(builtIn)             ? builtIn
+                                                      : QString();
+    }
+    return files;
+}
+
+namespace {
+
+class TEffectPlayer : public TSoundPlayer {
+public:
+    void Load(const std::array<QString, SoundCount>& files) override {
+        // No device: nothing is made, so nothing plays, waits or complains.
+        if (!Available())
+            return;
+        for (int i = 0; i < SoundCount; ++i) {
+            if (Files[i] == files[i] && Effects[i])
+                continue;
+            Files[i] = files[i];
+            Effects[i].reset();
+            if (files[i].isEmpty())
+                continue;
+            Effects[i] = std::make_unique<QSoundEffect>();
+            Effects[i]->setSource(QUrl::fromLocalFile(files[i]));
+            Effects[i]->setVolume(Volume);
+        }
+    }
+    void Play(TSoundKind kind) override {
+        QSoundEffect* effect = Effects[kind].get();
+        if (!effect || effect->status() != QSoundEffect::Ready)
+            return;
+        // A sound still playing starts again rather than waiting: the player hears each move.
+        effect->play();
+    }
+    void SetVolume(int percent) override {
+        Volume = std::clamp(percent, 0, 100) / 100.0f;
+        for (auto& effect : Effects)
+            if (effect)
+                effect->setVolume(Volume);
+    }
+    bool Available() const override { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+private:
+    std::array<std::unique_ptr<QSoundEffect>, SoundCount> Effects;
+    std::array<QString, SoundCount> Files;
+    float Volume = 0.8f;
+};
+
+} // namespace
+
+std::unique_ptr<TSoundPlayer> MakeEffectPlayer() {
+    return std::make_unique<TEffectPlayer>();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The score table on screen: one page per game type, the best first, with a game just
+// entered highlighted. Every text is shown as plain text.
+#include "shell/play/ScoreTable.h"
+#include "theme/ThemeMessages.h"
+
+#include <QDialog>
+#include <array>
+
+class QTabWidget;
+class QTableWidget;
+
+class TScoreWindow : public QDialog {
+    Q_OBJECT
+public:
+    TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QWidget* parent);
+    // Shows `table` on page `gameType`, with the entry at `highlight` (-1: none) selected.
+    void ShowTable(const TScoreTable& table, int gameType, int highlight);
+    QTabWidget* Pages() const { return FPages; }
+    QTableWidget* Page(int gameType) const { return FTables[gameType]; }
+
+private:
+    QTabWidget* FPages = nullptr;
+    std::array<QTableWidget*, GameTypeCount> FTables{};
+};

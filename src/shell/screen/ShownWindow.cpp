@@ -1,0 +1,33 @@
+#include "shell/screen/ShownWindow.h"
+
+#include "shell/screen/ScaledWindow.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+namespace {
+
+QGraphicsView* ViewOf(const QWidget& content) {
+    const QGraphicsProxyWidget* proxy = content.graphicsProxyWidget();
+    if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty())
+        return nullptr;
+    return proxy->scene()->views().first();
+}
+
+} // namespace
+
+QWidget& ShownWindow(QWidget& content) {
+    QGraphicsView* view = ViewOf(content);
+    return view ? *view->window() : content;
+}
+
+double ShownScale(const QWidget& content) {
+    const QGraphicsView* view = ViewOf(content);
+    return view ? view->transform().m11() : 1.0;
+}
+
+void RefreshShownWindow(QWidget& content, const QColor& surround) {
+    if (auto* scaled = qobject_cast<TScaledWindow*>(ViewOf(content)))
+        scaled->FollowContent(surround);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The player's own settings in the settings file, besides the high scores and files: the game
+// keys ([Keys], one key per action), the options ([Options] LandingShadow), and in [Boot] the
+// name last entered in the score table and the sound (on or off, and its volume). All are
+// written under the settings file's lock.
+#include "shell/keys/KeyMap.h"
+
+#include <QString>
+
+inline constexpr int DefaultVolume = 80;
+
+// Whether the window was last maximised or full screen ([Window] section).
+struct TWindowState {
+    bool Maximized = false;
+    bool FullScreen = false;
+};
+
+struct TPlayerSettings {
+    bool LandingShadow = false;
+    TKeyMap Keys;
+    QString Name;               // empty: none entered yet
+    bool Sound = true;          // "Sound": off when the player muted it (M)
+    int Volume = DefaultVolume; // "Volume": 0..100
+    TWindowState Window;
+};
+
+// Reads them; a missing or unreadable file gives the defaults.
+TPlayerSettings ReadPlayerSettings();
+// Each writes its keys only; a settings file that exists but cannot be read is left alone.
+void StoreLandingShadow(bool on);
+// Writes every action's keys, so the file says what the player chose.
+void StoreKeys(const TKeyMap& keys);
+void StorePlayerName(const QString& name);
+void StoreSound(bool on);
+void StoreWindowState(const TWindowState& state);

@@ -1,0 +1,154 @@
+#include "shell/skin/PlayfieldView.h"
+
+#include "platform/Canvas.h"
+#include "platform/PictureScaling.h"
+#include "platform/SystemColors.h"
+#include "platform/Widgets.h"
+#include "render/Appearance.h"
+#include "render/FieldDrawing.h"
+#include "theme/ThemeBackground.h"
+
+#include <QPainter>
+#include <QWidget>
+
+TPlayfieldView::TPlayfieldView(const TGameView& game, const TAppearance& look, QWidget& window,
+                               TImage& imageBG)
+    : Game(game), Look(look), Window(window), ImageBG(imageBG) {}
+
+void TPlayfieldView::MakeBoxes() {
+    InitBM(FieldBM1, Look.FieldWidth, Look.FieldHeight, Look);
+    InitBM(FieldBM2, Look.FieldWidth, Look.FieldHeight, Look);
+    InitBM(NextBM1, Look.NextWidth, Look.NextHeight, Look);
+    InitBM(NextBM2, Look.NextWidth, Look.NextHeight, Look);
+    PreparePlainBoxes(FieldBM1, NextBM1, Look);
+    FieldBM2Ready = false;
+    NextBM2Ready = false;
+}
+
+void TPlayfieldView::ComposeBackground(TThemeValues& values, const TThemeReadContext& context) {
+    InitBM(FieldBM1, Look.FieldWidth, Look.FieldHeight, Look);
+    InitBM(FieldBM2, Look.FieldWidth, Look.FieldHeight, Look);
+    InitBM(NextBM1, Look.NextWidth, Look.NextHeight, Look);
+    InitBM(NextBM2, Look.NextWidth, Look.NextHeight, Look);
+    FieldBM2Ready = false;
+    NextBM2Ready = false;
+    UncaptionedBM.reset();
+    std::unique_ptr<TBitmap> picture =
+        ComposeThemeBackground(values, context, FieldBM1, NextBM1, &UncaptionedBM);
+    if (picture) {
+        SetBackground(*picture);
+    } else {
+        BackgroundBM.reset();
+        ImageBG.hide();
+    }
+}
+
+bool TPlayfieldView::RepaintCaptions(std::array<TTextEx, CaptionCount>& texts) {
+    if (!UncaptionedBM || !BackgroundBM)
+        return false;
+    SetBackground(RepaintedBackground(*UncaptionedBM, texts, Look, FieldBM1, NextBM1));
+    ImageBG.update();
+    PaintField();
+    PaintNext();
+    return true;
+}
+
+void TPlayfieldView::SetPictures(TCellPictures cells) {
+    Cells = std::move(cells);
+    FieldBM2Ready = false;
+    NextBM2Ready = false;
+}
+
+void TPlayfieldView::RedrawCells(int style) {
+    DrawFigure(Cells.PictureA, Cells.LastColor, style, Look.FigureSize, Look.MaxColorA);
+}
+
+void TPlayfieldView::PaintField() {
+    FieldBM2Ready = false;
+    DrawField();
+}
+
+void TPlayfieldView::SetLandingShadow(bool on) {
+    FLandingShadow = on;
+    PaintField();
+}
+
+void TPlayfieldView::PaintNext() {
+    NextBM2Ready = false;
+    DrawNext();
+}
+
+void TPlayfieldView::DrawField() {
+    if (FieldBM2.Empty())
+        return; // before the theme made the boxes
+    if (!FieldBM2Ready) {
+        ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
+                     FLandingShadow);
+        DrawNotice(FieldBM2, FNotice, FNoticeLook); // a step of its own, over the composed field
+        FieldBM2Ready = true;
+    }
+    BlitToScreen(FieldBM2, Look.FieldLeft, Look.FieldTop);
+}
+
+void TPlayfieldView::SetNotice(const TNotice& notice, const TNoticeLook& look) {
+    const bool sameLook =
+        look.Visible == FNoticeLook.Visible && look.FontName == FNoticeLook.FontName &&
+        look.FontSize == FNoticeLook.FontSize && look.FontColor == FNoticeLook.FontColor &&
+        look.Bold == FNoticeLook.Bold && look.Italic == FNoticeLook.Italic &&
+        look.PanelColor == FNoticeLook.PanelColor && look.PanelOpacity == FNoticeLook.PanelOpacity;
+    if (notice == FNotice && sameLook)
+        return;
+    FNotice = notice;
+    FNoticeLook = look;
+    PaintField();
+}
+
+void TPlayfieldView::DrawNext() {
+    if (NextBM2.Empty())
+        return;
+    if (!NextBM2Ready) {
+        ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look);
+        NextBM2Ready = true;
+    }
+    BlitToScreen(NextBM2, Look.NextLeft, Look.NextTop);
+}
+
+void TPlayfieldView::BlitToScreen(const TBitmap& bitmap, int left, int top) {
+    const QRect area(left, top, bitmap.Width(), bitmap.Height());
+    if (BackgroundBM) {
+        ImageBG.Picture.Canvas().CopyRect(area, bitmap, bitmap.Image().rect());
+        ImageBG.update(area);
+    } else {
+        Window.update(area);
+    }
+}
+
+void TPlayfieldView::PrepareScreen(TColor windowColor) {
+    ScreenBM.Canvas().Brush.Color = windowColor;
+    ScreenBM.SetSize(Look.ClientWidthS, Look.ClientHeightS);
+    DrawTable(ScreenBM.Canvas(), false, Look);
+}
+
+void TPlayfieldView::SetBackground(const TBitmap& picture) {
+    BackgroundBM = std::make_unique<TBitmap>(picture);
+    ImageBG.Picture = picture;
+    ImageBG.show();
+    FieldBM2Ready = false;
+    NextBM2Ready = false;
+}
+
+void TPlayfieldView::Paint(QPainter& painter, const QRect& dirty) const {
+    if (BackgroundBM || ScreenBM.Empty())
+        return;                 // the background picture paints itself
+    SetPictureScaling(painter); // sharp on scaled screens, smooth in a window scaled to fit
+    painter.drawImage(dirty, ScreenBM.Image(), dirty);
+    if (!FieldBM2.Empty())
+        painter.drawImage(Look.FieldLeft, Look.FieldTop, FieldBM2.Image());
+    if (!NextBM2.Empty())
+        painter.drawImage(Look.NextLeft, Look.NextTop, NextBM2.Image());
+}
+
+void TPlayfieldView::Clear() {
+    Cells = TCellPictures();
+    BackgroundBM.reset();
+}

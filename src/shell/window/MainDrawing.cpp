@@ -1,0 +1,57 @@
+// Putting the game on the window: the playfield view's redraws, the statistics values, and
+// the cell style chosen with the spin edit.
+#include "shell/window/MainUnit.h"
+
+#include "platform/Widgets.h"
+#include "render/FormatValue.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSpinBox>
+
+void TMainForm::PaintField() {
+    View.PaintField();
+    UpdateNotice(); // a pause, its end or a new game shows with the next redraw at the latest
+}
+
+void TMainForm::PaintNext() {
+    View.PaintNext();
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    View.Paint(painter, event->rect());
+    Stats.Paint(painter, event->rect());
+}
+
+void TMainForm::OutStatistics() {
+    const int numbers[ValueCount] = {Game.Score, Game.Lines, Game.Level, Game.Life, Game.HighScore};
+    for (int i = 0; i < ValueCount; ++i)
+        Stats.Show(i, FormatValue(Theme.Values[i].Format, numbers[i]), View.BackgroundPicture());
+}
+
+void TMainForm::DrawFigure() {
+    View.RedrawCells(Look.FigureGradient);
+}
+
+void TMainForm::MIFigureGradientClick() {
+    QSpinBox* edit = W.FigureGradientSE;
+    edit->setVisible(!edit->isVisible());
+    W.MIFigureGradient->setChecked(edit->isVisible());
+    if (edit->isVisible())
+        edit->raise();
+    else
+        setFocus(); // give the keys back to the window
+}
+
+void TMainForm::FigureGradientSEChange() {
+    QSpinBox* edit = W.FigureGradientSE;
+    const int value = edit->value();
+    if (!isVisible() || !edit->isVisible() || value < 0 || value > edit->maximum())
+        return;
+    if (value == Look.FigureGradient)
+        return;
+    Look.FigureGradient = value;
+    // The new pictures show with the next redraw of the field.
+    DrawFigure();
+}

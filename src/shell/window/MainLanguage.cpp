@@ -1,0 +1,95 @@
+// Language files: captions, menu texts and every other text of the program, Qt's dialogs in
+// the same language and the language's own guide; remembered in the settings file.
+#include "shell/window/MainUnit.h"
+
+#include "platform/FileInFolder.h"
+#include "platform/IniFile.h"
+#include "platform/QtTranslations.h"
+#include "platform/TextTable.h"
+#include "shell/settings/BootFile.h"
+#include "shell/texts/ShellTexts.h"
+#include "theme/ThemeReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void TMainForm::LoadLangFile(const QString& fileName) {
+    if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
+        const TMemIniFile ini(fileName, MaxThemeFileSize);
+        ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
+        Applier.ApplyLanguageTexts(Theme);
+        RepaintCaptions();
+        ApplyNoticeTheme();
+        TTexts::Current().Load(ini, NewTextTables()); // open windows follow
+        UseLanguage(ini, fileName);
+    }
+    // Remembered even when the file does not exist ("None" names no file on purpose); the
+    // same name again leaves the settings file alone.
+    if (fileName != LangFile) {
+        LangFile = fileName;
+        StoreLanguage(fileName);
+    }
+}
+
+void TMainForm::RepaintCaptions() {
+    // The theme painted some captions into pictures with the texts it had then: labels with a
+    // shadow or contour into the background, buttons into their state pictures.
+    if (View.RepaintCaptions(Theme.Texts)) {
+        Stats.ForgetShown(); // the values drawn into the old background
+        OutStatistics();
+        PrepareScreen(); // the see-through shape follows the new picture
+    }
+    Applier.RepaintButtons(Theme, View.BackgroundPicture());
+}
+
+void TMainForm::UseLanguage(const TMemIniFile& ini, const QString& fileName) {
+    const QString section = QStringLiteral("Language");
+    UseQtTranslations(ini.ReadString(section, QStringLiteral("Locale"), QString()).trimmed());
+    // The guide is a text file beside the language file. A name with a folder in it, or of
+    // another kind, is not followed: F1 would let a language file open any file at all.
+    LangReadMe.clear();
+    const QString readMe = ini.ReadString(section, QStringLiteral("ReadMe"), QString()).trimmed();
+    const QFileInfo guide(QFileInfo(fileName).absoluteDir(), readMe);
+    if (!readMe.isEmpty() && QFileInfo(readMe).fileName() == readMe && !readMe.startsWith(u'.') &&
+        guide.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        LangReadMe = guide.absoluteFilePath();
+}
+
+QString TMainForm::GuideFile() const {
+    // Resolved when it is opened, links followed: a link beside the language file that leads
+    // out of its folder counts as no guide.
+    const QFileInfo guide(LangReadMe);
+    const QString own =
+        LangReadMe.isEmpty() ? QString() : FileInFolder(guide.absolutePath(), guide.fileName());
+    return !own.isEmpty() ? own : ExePath + QStringLiteral("ReadMe.txt");
+}
+
+bool TMainForm::SaveLangFile(const QString& fileName) {
+    // The rules ignore a failed write; a player who chose Save is told instead (without a
+    // modal box). A file that is there but cannot be read whole is not rewritten from an
+    // empty copy, which would lose its other keys.
+    const QFileInfo info(fileName);
+    QFile probe(fileName);
+    const bool unreadable = info.exists() && (!info.isFile() || info.size() > MaxThemeFileSize ||
+                                              !probe.open(QIODevice::ReadOnly));
+    probe.close();
+    if (!unreadable) {
+        TMemIniFile ini(fileName, MaxThemeFileSize);
+        Applier.SaveCaptions(ini);
+        Applier.SavePM(ini);
+        for (int i = 0; i < NoticeTextCount; ++i)
+            ini.WriteString(QStringLiteral("Notices"), QString::fromLatin1(NoticeKeys[i]),
+                            Theme.Notices[i]);
+        TTexts::Current().Save(ini, NewTextTables());
+        // The locale goes with the texts; a guide is named by hand, beside its file.
+        if (!QtTranslationsLocale().isEmpty())
+            ini.WriteString(QStringLiteral("Language"), QStringLiteral("Locale"),
+                            QtTranslationsLocale());
+        if (ini.UpdateFile())
+            return true;
+    }
+    if (Applier.Notify)
+        Applier.Notify(ShellText("MessageBoxes", "LanguageNotWritten").arg(fileName));
+    return false;
+}

@@ -1,0 +1,30 @@
+// The player's settings on the window: the landing shadow and the game keys.
+#include "shell/window/MainUnit.h"
+
+#include "shell/input/KeysDialog.h"
+#include "shell/settings/PlayerSettings.h"
+
+#include <QAction>
+
+void TMainForm::LandingShadowMIClick() {
+    const bool on = !View.LandingShadow();
+    W.LandingShadowMI->setChecked(on);
+    View.SetLandingShadow(on);
+    StoreLandingShadow(on);
+}
+
+void TMainForm::SetGameKeys(const TKeyMap& keys) {
+    Input.SetKeys(keys);
+    QList<QKeySequence> start;
+    for (const QKeyCombination& key : keys.Keys(TGameAction::NewGame))
+        start << QKeySequence(key);
+    W.StartMI->setShortcuts(start);
+}
+
+void TMainForm::KeysMIClick() {
+    TKeysDialog dialog(GameKeys(), DialogOwner());
+    if (dialog.exec() != QDialog::Accepted || dialog.Keys() == GameKeys())
+        return;
+    SetGameKeys(dialog.Keys());
+    StoreKeys(dialog.Keys());
+}

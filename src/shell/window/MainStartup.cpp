@@ -1,0 +1,63 @@
+// Start-up and the end of a game's high score: settings, command line, theme, language.
+#include "shell/window/MainUnit.h"
+
+#include "platform/Random.h"
+#include "shell/input/GamepadInput.h"
+#include "shell/settings/BootFile.h"
+#include "shell/settings/PlayerSettings.h"
+#include "shell/settings/StartFiles.h"
+#include "shell/texts/ShellTexts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+void TMainForm::FormCreate(const QStringList& arguments) {
+    Applier.BuildStyleMenu([this](const QString& name) { StyleClick(name); });
+
+    // Not modal: the game goes on, and nothing waits for the player's answer.
+    SetBootReadFailureNotifier([window = QPointer<TMainForm>(this)](const QString& path) {
+        if (!window)
+            return;
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Stakkato"),
+            ShellText("MessageBoxes", "SettingsUnreadable").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Ok, window->DialogOwner());
+        box->setTextFormat(Qt::PlainText); // the path may hold anything
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
+
+    const TBootSettings boot = ReadBootFile();
+    for (int t = 0; t < GameTypeCount; ++t)
+        Game.HighScoreA[t] = boot.HighScoreA[t];
+    W.ToolsMI->menuAction()->setVisible(boot.Tools);
+    SetGameKeys(StartPlayer.Keys);
+    W.LandingShadowMI->setChecked(StartPlayer.LandingShadow);
+    View.SetLandingShadow(StartPlayer.LandingShadow);
+    Pads = TGamepadInput::Create(Input); // none: the game is played without
+
+    const TStartArgs startArgs = StartArguments(arguments);
+    const TStartFiles files = ChooseStartFiles(startArgs, boot, BootFolder(), DataPath());
+    LoadedFile = files.LoadedFile;
+    LangFile = files.LangFile;
+
+    Randomize();
+    if (startArgs.Seed) {
+        // The same seed gives the same look as well: the theme's random colour fields and
+        // its background picture are drawn from it too.
+        RandSeed(*startArgs.Seed);
+        Game.SetSeed(*startArgs.Seed);
+    } else
+        Game.SeedFromClock();
+    LoadIniFile(files.Theme);
+    LoadLangFile(files.Language);
+    setAcceptDrops(true);
+}
+
+void TMainForm::SaveBootFile() {
+    SaveHighScore(Game.GameType, Game.HighScore, Game.OldScore);
+}

@@ -1,0 +1,156 @@
+#include "shell/window/MainUnit.h"
+
+#include "bggenerator/BGGeneratorUnit.h"
+#include "platform/Delay.h"
+#include "platform/TextTable.h"
+#include "platform/Widgets.h"
+#include "shell/input/GamepadInput.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QSpinBox>
+
+TMainForm::TMainForm(QWidget* parent)
+    : QWidget(parent), Game(*this), W(CreateMainWidgets(*this)),
+      View(Game.View(), Look, *this, *W.ImageBG),
+      Input(Game, *this,
+            [this] {
+                return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
+            }),
+      Applier(W, *this), Stats(*this, *W.ImageBG, W.Values), Menus(W) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Stakkato"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    WireComponents();
+    SetGameKeys(TKeyMap());
+    StartPlayer = ReadPlayerSettings();
+    WireNotices();
+    Game.Listen(*this);
+    // Open menus and the tool items follow a language chosen at run time.
+    connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);
+    setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
+}
+
+void TMainForm::ApplyWindowTexts() {
+    ApplyMenuTexts(W);
+    Applier.ApplyStyleCaptions();
+}
+
+TMainForm::~TMainForm() {
+    // Nothing that goes with the window's children may reach the game once it is gone.
+    qApp->removeEventFilter(this);
+    disconnect(W.StakkaPM, nullptr, this, nullptr);
+    FormDestroy();
+}
+
+void TMainForm::WireComponents() {
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](QPoint p) { W.StakkaPM->popup(mapToGlobal(p)); });
+    W.ImageBG->OnMouseDown = [this](QMouseEvent* e) { mousePressEvent(e); };
+    W.ImageBG->OnMouseMove = [this](QMouseEvent* e) { mouseMoveEvent(e); };
+    W.ImageBG->OnMouseUp = [this](QMouseEvent* e) { mouseReleaseEvent(e); };
+    W.ImageBG->OnMouseWheel = [this](QWheelEvent* e) { wheelEvent(e); };
+
+    Input.OnHotkey = [this](int key, Qt::KeyboardModifiers modifiers) { FormKey(key, modifiers); };
+    WireFileMenus();
+    const auto& b = W.Buttons;
+    connect(b[StartB], &QToolButton::clicked, this, [this] { StartSBClick(); });
+    connect(b[PauseB], &QToolButton::clicked, this, [this] { PauseSBClick(); });
+    connect(b[UpB], &QToolButton::clicked, this, [this] { Input.RotateClick(); });
+    connect(b[SpaceB], &QToolButton::clicked, this, [this] { Input.DropClick(); });
+    for (TSpeedButton* arrow : {b[LeftB], b[RightB]}) {
+        const int direction = arrow == b[LeftB] ? -1 : +1;
+        connect(arrow, &TSpeedButton::MouseDown, this,
+                [this, direction, arrow](Qt::MouseButton m, QPoint) {
+                    if (m == Qt::LeftButton)
+                        Input.ArrowPressed(direction);
+                    Drag.PressAfterOwner(arrow);
+                });
+        connect(arrow, &TSpeedButton::MouseUp, this, [this](Qt::MouseButton m, QPoint) {
+            if (m == Qt::LeftButton)
+                Input.ArrowReleased();
+        });
+    }
+    connect(b[DownB], &TSpeedButton::MouseDown, this, [this, b](Qt::MouseButton m, QPoint) {
+        if (m == Qt::LeftButton)
+            Input.DownPressed();
+        Drag.PressAfterOwner(b[DownB]);
+    });
+    connect(b[DownB], &TSpeedButton::MouseUp, this, [this](Qt::MouseButton m, QPoint) {
+        if (m == Qt::LeftButton)
+            Input.DownReleased();
+    });
+    connect(b[MinimizeB], &QToolButton::clicked, this, [this] { MinimizeSBClick(); });
+    connect(b[CloseB], &QToolButton::clicked, this, [this] { CloseSBClick(); });
+    connect(b[MenuB], &QToolButton::clicked, this, [this] { MenuSBClick(); });
+    // Every button and label can be selected and moved; the arrow and down buttons play
+    // first and then hand their press on.
+    for (TSpeedButton* button : b)
+        Drag.EnableLayoutDrag(button, nullptr,
+                              button == b[LeftB] || button == b[RightB] || button == b[DownB]);
+    for (TLabel* label : W.Captions)
+        EnableLayoutDrag(label);
+    for (TLabel* label : W.Values)
+        EnableLayoutDrag(label);
+    Drag.SetControl(b[StartB]);
+    WireTools();
+
+    connect(W.StartMI, &QAction::triggered, this, [this] { StartSBClick(); });
+    connect(W.PauseMI, &QAction::triggered, this, [this] { PauseSBClick(); });
+    for (int level = 1; level <= LevelItemCount; ++level)
+        connect(W.LevelMI[level - 1], &QAction::triggered, this,
+                [this, level] { LevelMIClick(level); });
+    connect(W.LandingShadowMI, &QAction::triggered, this, [this] { LandingShadowMIClick(); });
+    connect(W.KeysMI, &QAction::triggered, this, [this] { KeysMIClick(); });
+    connect(W.MIFigureGradient, &QAction::triggered, this, [this] { MIFigureGradientClick(); });
+    connect(W.BGGeneratorMI, &QAction::triggered, this, [this] { BGGeneratorMIClick(); });
+    connect(W.MinimizeMI, &QAction::triggered, this, [this] { MinimizeSBClick(); });
+    connect(W.CloseMI, &QAction::triggered, this, [this] { close(); });
+    connect(W.FigureGradientSE, &QSpinBox::valueChanged, this,
+            [this](int) { FigureGradientSEChange(); });
+}
+
+void TMainForm::EnableLayoutDrag(QWidget* source, QWidget* control) {
+    Drag.EnableLayoutDrag(source, control);
+}
+
+void TMainForm::AnimationDelay(int ms) {
+    // The emptied row must be on screen before the pause.
+    repaint();
+    Sleep(ms);
+}
+
+bool TMainForm::IsMinimized() const {
+    return const_cast<TMainForm*>(this)->Shown().isMinimized();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        SetHold(HoldInactive, !isActiveWindow());
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The client size is fixed by the theme.
+    if (width() != Look.ClientWidthS || height() != Look.ClientHeightS)
+        setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    SaveBootFile();
+    CloseBGGenerator(); // the program ends with this window
+    event->accept();
+}
+
+void TMainForm::FormDestroy() {
+    if (Destroyed)
+        return;
+    Destroyed = true;
+    Pads.reset();
+    Game.Shutdown();
+    View.Clear();
+}
