@@ -95,15 +95,13 @@ TEST_F(InputMapperTest, PointOnFieldIsStrictlyInside) {
     EXPECT_FALSE(Input.PointOnField({50, 220}));
 }
 
-// The held arrow and down buttons, and what their release clears.
-TEST_F(InputMapperTest, HeldButtonsUseTheGateAndClearTheEditingPress) {
-    Input.Mouse_Down = true;
+// The held arrow and down buttons go through the gate, and their release ends what they began.
+TEST_F(InputMapperTest, HeldButtonsUseTheGate) {
     Input.ArrowPressed(+1);
     EXPECT_EQ(Figure(), (TCellList{{5, 10}}));
     EXPECT_TRUE(Game.ShiftT.Enabled());
     Input.ArrowReleased();
     EXPECT_FALSE(Game.ShiftT.Enabled());
-    EXPECT_FALSE(Input.Mouse_Down);
 
     Input.DownPressed();
     EXPECT_EQ(Game.FallingT.Interval(), FastFallInterval);

@@ -121,7 +121,6 @@ void TInputMapper::ArrowPressed(int direction) {
 
 void TInputMapper::ArrowReleased() {
     Game.ShiftButtonUp();
-    Mouse_Down = false;
 }
 
 void TInputMapper::DownPressed() {
@@ -132,7 +131,6 @@ void TInputMapper::DownPressed() {
 void TInputMapper::DownReleased() {
     if (Game.KeyOn())
         Game.NormalFall();
-    Mouse_Down = false;
 }
 
 bool TInputMapper::PointOnField(QPoint p) const {

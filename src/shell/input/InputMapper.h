@@ -62,8 +62,6 @@ public:
     // The last press on the background fell on the field; where it was (window drags).
     bool FieldClick() const { return FFieldClick; }
     QPoint PressPoint() const { return {XMF, YMF}; }
-    // Set while a button is held for layout editing; the arrow and down buttons clear it.
-    bool Mouse_Down = false;
 
     // The Qt platform plugin in use: it decides whether a background drag moves the window
     // here or hands the move to the compositor (see WindowPlacement). Replaceable by tests.

@@ -1,35 +1,16 @@
-// Keys that are not game keys: the hotkey tables' commands, and the editing of the selected
-// control's place, size and font.
+// Keys that are not game keys: the hotkey tables' commands.
 #include "shell/window/MainUnit.h"
 
 #include "platform/Widgets.h"
 #include "shell/desktop/ShellUtils.h"
 #include "shell/desktop/ToolPrograms.h"
 #include "shell/settings/BootFile.h"
-#include "theme/ControlEditing.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMenu>
-
-namespace {
-
-bool IsButtonOrLabel(const QWidget* w) {
-    return qobject_cast<const TSpeedButton*>(w) || qobject_cast<const TLabel*>(w);
-}
-
-// A label fits its text to the new font; a button keeps its size.
-void SetControlFont(QWidget* c, const QFont& font) {
-    c->setFont(font);
-    if (qobject_cast<TLabel*>(c))
-        c->adjustSize();
-}
-
-} // namespace
 
 void TMainForm::FormKey(int key, Qt::KeyboardModifiers modifiers) {
     if (const auto command = HotkeyOf(key, modifiers))
@@ -40,13 +21,8 @@ void TMainForm::RunHotkey(THotkey command) {
     const QString program = QCoreApplication::applicationFilePath();
     switch (command) {
     case THotkey::EscapeKey:
-        if (ListBox && ListBox->isVisible()) {
-            ListBox->clear();
-            ListBox->hide();
-            setFocus();
-        } else {
+        if (!Editor.HideFontList())
             close();
-        }
         break;
     case THotkey::FullScreen:
         FullScreenClick();
@@ -85,16 +61,16 @@ void TMainForm::RunHotkey(THotkey command) {
         ShowFiles({LangFile}, true);
         break;
     case THotkey::Narrower:
-        SizeControl(-1, 0);
+        Editor.SizeControl(-1, 0);
         break;
     case THotkey::Wider:
-        SizeControl(+1, 0);
+        Editor.SizeControl(+1, 0);
         break;
     case THotkey::Shorter:
-        SizeControl(0, -1);
+        Editor.SizeControl(0, -1);
         break;
     case THotkey::Taller:
-        SizeControl(0, +1);
+        Editor.SizeControl(0, +1);
         break;
     case THotkey::ShowBootFile:
         Desktop->Select(GetBootFile(false));
@@ -123,27 +99,23 @@ void TMainForm::RunHotkey(THotkey command) {
         ShowFiles({LangFile}, false);
         break;
     case THotkey::MoveLeft:
-        MoveControl(-1, 0);
+        Editor.MoveControl(-1, 0);
         break;
     case THotkey::MoveRight:
-        MoveControl(+1, 0);
+        Editor.MoveControl(+1, 0);
         break;
     case THotkey::MoveUp:
-        MoveControl(0, -1);
+        Editor.MoveControl(0, -1);
         break;
     case THotkey::MoveDown:
-        MoveControl(0, +1);
+        Editor.MoveControl(0, +1);
         break;
     case THotkey::Bold:
     case THotkey::Italic:
-        if (QWidget* c = Control(); c && !c->isHidden() && IsButtonOrLabel(c)) {
-            QFont font = c->font();
-            if (command == THotkey::Bold)
-                font.setBold(!font.bold());
-            else
-                font.setItalic(!font.italic());
-            SetControlFont(c, font);
-        }
+        if (command == THotkey::Bold)
+            Editor.SwitchBold();
+        else
+            Editor.SwitchItalic();
         break;
     case THotkey::CopyWindow:
         WinControlToBuffer(this);
@@ -158,10 +130,10 @@ void TMainForm::RunHotkey(THotkey command) {
         W.ToolsMI->menuAction()->setVisible(!W.ToolsMI->menuAction()->isVisible());
         break;
     case THotkey::FontBigger:
-        StepFontSize(+1);
+        Editor.StepFontSize(+1);
         break;
     case THotkey::FontSmaller:
-        StepFontSize(-1);
+        Editor.StepFontSize(-1);
         break;
     }
 }
@@ -177,65 +149,14 @@ void TMainForm::ShowFiles(const QStringList& files, bool open) {
     }
 }
 
-void TMainForm::MoveControl(int dx, int dy) {
-    if (QWidget* c = Control(); c && !c->isHidden())
-        c->move(SteppedPlace(c->geometry(), dx, dy, QSize(Look.ClientWidthS, Look.ClientHeightS)));
-}
-
-void TMainForm::SizeControl(int dw, int dh) {
-    if (QWidget* c = Control(); c && !c->isHidden())
-        c->resize(SteppedSize(c->size(), dw, dh));
-}
-
-void TMainForm::StepFontSize(int step) {
-    QWidget* c = Control();
-    if (!c || c->isHidden() || !IsButtonOrLabel(c))
-        return;
-    QFont font = c->font();
-    const int size = SteppedFontSize(font.pointSize(), step);
-    if (size != font.pointSize()) {
-        font.setPointSize(size);
-        SetControlFont(c, font);
-    }
-}
-
 void TMainForm::ShowListBox() {
-    QWidget* c = Control();
-    if (!c || c->isHidden())
-        return;
-    if (!ListBox) {
-        ListBox = new QListWidget(this);
-        ListBox->setObjectName(QStringLiteral("ListBox"));
-        ListBox->hide();
-        connect(ListBox, &QListWidget::itemClicked, this,
-                [this](QListWidgetItem* item) { ListBoxClick(item->text()); });
-    }
-    if (ListBox->isVisible()) {
-        ListBox->clear();
-        ListBox->hide();
-        setFocus();
-        return;
-    }
-    ListBox->addItems(QFontDatabase::families());
-    ListBox->setGeometry(c->x(), c->y() + c->height(), std::max(c->width(), 160), 160);
-    ListBox->show();
-    ListBox->raise();
-    ListBox->setFocus();
+    Editor.ShowListBox();
 }
 
 void TMainForm::ListBoxClick(const QString& fontName) {
-    QWidget* c = Control();
-    if (!c || !IsButtonOrLabel(c))
-        return;
-    QFont font = c->font();
-    font.setFamily(fontName);
-    SetControlFont(c, font);
+    Editor.ListBoxClick(fontName);
 }
 
 void TMainForm::ShowFontDialog() {
-    QWidget* c = Control();
-    if (!c || c->isHidden() || !IsButtonOrLabel(c))
-        return;
-    if (const auto font = Desktop->AskFont(DialogOwner(), c->font()))
-        SetControlFont(c, *font);
+    Editor.ShowFontDialog();
 }

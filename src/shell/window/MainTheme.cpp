@@ -45,7 +45,7 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     Applier.ApplyWindow(WindowLook, Look);
     Applier.ApplyControls(Theme);
     Applier.ApplyTexts(Theme);
-    Drag.SetControl(Applier.FirstControl());
+    Editor.Drag().SetControl(Applier.FirstControl());
 
     View.ComposeBackground(Theme, ThemeContext);
     Applier.HidePaintedCaptions(Theme);

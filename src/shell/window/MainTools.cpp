@@ -78,14 +78,13 @@ void TMainForm::FullScreenClick() {
 
 void TMainForm::CloseSBClick() {
     // A Ctrl-click belongs to moving the button.
-    if (CtrlKeyDown() || Drag.LastPressWithCtrl())
+    if (CtrlKeyDown() || Editor.Drag().LastPressWithCtrl())
         return;
     close();
 }
 
 void TMainForm::MenuSBClick() {
-    Input.Mouse_Down = false;
-    Drag.Mouse_Down = false;
+    Editor.Drag().Mouse_Down = false;
     TSpeedButton* menu = W.Buttons[MenuB];
     W.StakkaPM->popup(menu->mapToGlobal(menu->rect().center()));
 }

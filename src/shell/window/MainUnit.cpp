@@ -18,7 +18,10 @@ TMainForm::TMainForm(QWidget* parent)
             [this] {
                 return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
             }),
-      Applier(W, *this), Stats(*this, *W.ImageBG, W.Values), Menus(W) {
+      Applier(W, *this), Stats(*this, *W.ImageBG, W.Values), Menus(W),
+      Editor(
+          *this, [this] { return QSize(Look.ClientWidthS, Look.ClientHeightS); },
+          [this](const QFont& initial) { return Desktop->AskFont(DialogOwner(), initial); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Stakkato"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -67,7 +70,7 @@ void TMainForm::WireComponents() {
                 [this, direction, arrow](Qt::MouseButton m, QPoint) {
                     if (m == Qt::LeftButton)
                         Input.ArrowPressed(direction);
-                    Drag.PressAfterOwner(arrow);
+                    Editor.Drag().PressAfterOwner(arrow);
                 });
         connect(arrow, &TSpeedButton::MouseUp, this, [this](Qt::MouseButton m, QPoint) {
             if (m == Qt::LeftButton)
@@ -77,7 +80,7 @@ void TMainForm::WireComponents() {
     connect(b[DownB], &TSpeedButton::MouseDown, this, [this, b](Qt::MouseButton m, QPoint) {
         if (m == Qt::LeftButton)
             Input.DownPressed();
-        Drag.PressAfterOwner(b[DownB]);
+        Editor.Drag().PressAfterOwner(b[DownB]);
     });
     connect(b[DownB], &TSpeedButton::MouseUp, this, [this](Qt::MouseButton m, QPoint) {
         if (m == Qt::LeftButton)
@@ -89,13 +92,13 @@ void TMainForm::WireComponents() {
     // Every button and label can be selected and moved; the arrow and down buttons play
     // first and then hand their press on.
     for (TSpeedButton* button : b)
-        Drag.EnableLayoutDrag(button, nullptr,
-                              button == b[LeftB] || button == b[RightB] || button == b[DownB]);
+        Editor.Drag().EnableLayoutDrag(
+            button, nullptr, button == b[LeftB] || button == b[RightB] || button == b[DownB]);
     for (TLabel* label : W.Captions)
         EnableLayoutDrag(label);
     for (TLabel* label : W.Values)
         EnableLayoutDrag(label);
-    Drag.SetControl(b[StartB]);
+    Editor.Drag().SetControl(b[StartB]);
     WireTools();
 
     connect(W.StartMI, &QAction::triggered, this, [this] { StartSBClick(); });
@@ -114,7 +117,7 @@ void TMainForm::WireComponents() {
 }
 
 void TMainForm::EnableLayoutDrag(QWidget* source, QWidget* control) {
-    Drag.EnableLayoutDrag(source, control);
+    Editor.Drag().EnableLayoutDrag(source, control);
 }
 
 void TMainForm::AnimationDelay(int ms) {

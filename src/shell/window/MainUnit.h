@@ -8,7 +8,7 @@
 #include "render/Appearance.h"
 #include "shell/desktop/DesktopHost.h"
 #include "shell/input/InputMapper.h"
-#include "shell/input/LayoutDrag.h"
+#include "shell/input/LayoutEditor.h"
 #include "shell/keys/Hotkeys.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
@@ -120,9 +120,9 @@ public:
     // Lets the mouse select and move a widget (Ctrl + left drag); `control` is the widget
     // it stands for, when another.
     void EnableLayoutDrag(QWidget* source, QWidget* control = nullptr);
-    QWidget* Control() const { return Drag.Control(); }
-    TLayoutDrag& LayoutDrag() { return Drag; }
-    QListWidget* FontList() const { return ListBox; }
+    QWidget* Control() const { return Editor.Control(); }
+    TLayoutDrag& LayoutDrag() { return Editor.Drag(); }
+    QListWidget* FontList() const { return Editor.FontList(); }
 
     // --- Notices, score table and sound -------------------------------------------------
     // The hint of the very first start, over the field until the first key.
@@ -212,9 +212,6 @@ private:
     void WireComponents();
     void WireTools();
     void RunHotkey(THotkey command);
-    void MoveControl(int dx, int dy);
-    void SizeControl(int dw, int dh);
-    void StepFontSize(int step);
     void ShowFiles(const QStringList& files, bool open);
     void SaveThemeAs();
     void OpenTheme();
@@ -235,10 +232,9 @@ private:
     TThemeApplier Applier;
     TStatisticsView Stats;
     TFileMenus Menus;
-    TLayoutDrag Drag;
+    TLayoutEditor Editor;
     std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
     std::unique_ptr<TGamepadInput> Pads; // plays through Input: declared after it
-    QListWidget* ListBox = nullptr;      // created on first use
     bool DropOK = false;                 // the dragged files include a usable one
     TGameNotices FNotices;
     TPlayerSettings StartPlayer; // read once, when the window is made
