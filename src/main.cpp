@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     TScaledWindow window(form, form.WindowColor());
     MoveWindowEx(&window, true); // the window opens in the middle of the screen
     window.ShowAsStored(form.StoredWindowState());
-    CloseOnSignal(window);
+    // The session is ending: a question about unsaved layout edits would hold it up.
+    CloseOnSignal(window, [&form] { form.CloseUnasked(); });
     return app.exec();
 }

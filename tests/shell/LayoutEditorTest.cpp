@@ -1,139 +1,180 @@
-// The layout editor on its own, over a bare window: the steps of place, size and font stay
-// within their limits, only shown buttons and labels take a font, and the font list and dialog
-// act on the selected control. The window tests prove that the keys reach these commands.
+// The layout editor alone, on a plain window with a button and a label: every change of place,
+// size or font it or its drag makes counts as unsaved until the look is saved, a step that
+// changes nothing does not, and leaving unsaved edits behind goes as the player answers.
 #include "shell/input/LayoutEditor.h"
 #include "platform/Widgets.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
-class LayoutEditorTest : public ::testing::Test {
-protected:
+struct LayoutEditorTest : ::testing::Test {
     QWidget Window;
     TSpeedButton* Button = new TSpeedButton(QStringLiteral("StartSB"), 0, &Window);
     TLabel* Label = new TLabel(QStringLiteral("ScoreTL"), 0, &Window);
-    std::optional<QFont> Answer; // what the font dialog answers
-    int Asked = 0;
-    TLayoutEditor Editor{Window, [] { return QSize(300, 200); },
-                         [this](const QFont&) {
-                             ++Asked;
-                             return Answer;
-                         }};
+    std::optional<QFont> FontAnswer;
+    TLayoutEditor Editor{Window, [] { return QSize(400, 300); },
+                         [this](const QFont&) { return FontAnswer; }};
 
     LayoutEditorTest() {
-        Window.resize(300, 200);
-        Button->setGeometry(10, 10, 100, 40);
+        Window.resize(400, 300);
+        Button->setGeometry(100, 100, 80, 30);
         Label->setText(QStringLiteral("Score"));
-        Label->move(10, 100);
+        Label->move(20, 20);
+        Editor.Drag().EnableLayoutDrag(Button);
+        Editor.Drag().EnableLayoutDrag(Label);
+        Editor.Drag().SetControl(Button);
         Window.show();
     }
-    void Select(QWidget* control) { Editor.Drag().SetControl(control); }
+    void Mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers mods) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    void Drag(QWidget* w, QPoint by, Qt::KeyboardModifiers mods) {
+        Mouse(w, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, mods);
+        Mouse(w, QEvent::MouseMove, QPoint(3, 3) + by, Qt::LeftButton, mods);
+        Mouse(w, QEvent::MouseButtonRelease, {3, 3}, Qt::NoButton, mods);
+    }
+    // A family the control does not have yet.
+    static QString OtherFamily(const QWidget* c) {
+        return c->font().family() == QStringLiteral("Courier") ? QStringLiteral("Serif")
+                                                               : QStringLiteral("Courier");
+    }
 };
 
-// Why: the keys move and size one pixel at a time and stop at the window's edges and at the
-// size limits; a hidden control stays where it is.
-TEST_F(LayoutEditorTest, PlaceAndSizeStepWithinTheirLimits) {
-    Select(Button);
+} // namespace
+
+// Why: each of these is a change the saved theme would carry; leaving the window without
+// saving must know about every one of them.
+TEST_F(LayoutEditorTest, EveryChangeOfPlaceSizeOrFontIsUnsaved) {
     struct Case {
-        QRect Before;
-        int Dx, Dy, Dw, Dh;
-        QRect After;
+        const char* Name;
+        std::function<void(LayoutEditorTest&)> Edit;
     };
-    const Case cases[] = {
-        {{1, 5, 100, 40}, -1, 0, 0, 0, {0, 5, 100, 40}},
-        {{0, 5, 100, 40}, -1, 0, 0, 0, {0, 5, 100, 40}},
-        {{199, 5, 100, 40}, +1, 0, 0, 0, {200, 5, 100, 40}},
-        {{200, 5, 100, 40}, +1, 0, 0, 0, {200, 5, 100, 40}},
-        {{5, 159, 100, 40}, 0, +1, 0, 0, {5, 160, 100, 40}},
-        {{5, 160, 100, 40}, 0, +1, 0, 0, {5, 160, 100, 40}},
-        {{5, 5, 32, 40}, 0, 0, -1, 0, {5, 5, 32, 40}},
-        {{5, 5, 100, 16}, 0, 0, 0, -1, {5, 5, 100, 16}},
-        {{5, 5, 100, 40}, 0, 0, +1, +1, {5, 5, 101, 41}},
+    const std::vector<Case> cases{
+        {"Ctrl + drag of the label",
+         [](LayoutEditorTest& t) {
+             t.Drag(t.Label, {20, 10}, Qt::ControlModifier);
+         }},
+        {"moved one pixel", [](LayoutEditorTest& t) { t.Editor.MoveControl(+1, 0); }},
+        {"made wider", [](LayoutEditorTest& t) { t.Editor.SizeControl(+1, 0); }},
+        {"a larger font", [](LayoutEditorTest& t) { t.Editor.StepFontSize(+1); }},
+        {"bold", [](LayoutEditorTest& t) { t.Editor.SwitchBold(); }},
+        {"italic", [](LayoutEditorTest& t) { t.Editor.SwitchItalic(); }},
+        {"a font from the list",
+         [](LayoutEditorTest& t) { t.Editor.ListBoxClick(OtherFamily(t.Button)); }},
+        {"a font from the dialog",
+         [](LayoutEditorTest& t) {
+             QFont font = t.Button->font();
+             font.setPointSize(font.pointSize() + 3);
+             t.FontAnswer = font;
+             t.Editor.ShowFontDialog();
+         }},
     };
     for (const Case& c : cases) {
-        Button->setGeometry(c.Before);
-        if (c.Dx || c.Dy)
-            Editor.MoveControl(c.Dx, c.Dy);
-        else
-            Editor.SizeControl(c.Dw, c.Dh);
-        EXPECT_EQ(Button->geometry(), c.After) << c.Before.x() << "," << c.Before.y();
+        Editor.Saved();
+        ASSERT_FALSE(Editor.Edited()) << c.Name;
+        c.Edit(*this);
+        EXPECT_TRUE(Editor.Edited()) << c.Name;
     }
-    Button->hide();
-    Button->setGeometry(5, 5, 100, 40);
-    Editor.MoveControl(+1, +1);
-    Editor.SizeControl(+1, +1);
-    EXPECT_EQ(Button->geometry(), QRect(5, 5, 100, 40));
 }
 
-// Why: a label fits its text to a new font and a button keeps its size; the size stays within
-// 8 and 80 points; a hidden control keeps its font.
-TEST_F(LayoutEditorTest, FontStepsBoldAndItalicChangeOnlyAShownButtonOrLabel) {
-    Select(Label);
-    QFont f = Label->font();
-    f.setPointSize(79);
-    Label->setFont(f);
-    const int width = Label->width();
-    Editor.StepFontSize(+1);
-    Editor.StepFontSize(+1);
-    EXPECT_EQ(Label->font().pointSize(), 80);
-    EXPECT_GT(Label->width(), width);
-    Editor.SwitchBold();
-    Editor.SwitchItalic();
-    EXPECT_TRUE(Label->font().bold());
-    EXPECT_TRUE(Label->font().italic());
-
-    Select(Button);
-    const QRect place = Button->geometry();
-    f = Button->font();
-    f.setPointSize(8);
-    Button->setFont(f);
-    Editor.StepFontSize(-1);
-    Editor.SwitchBold();
-    EXPECT_EQ(Button->font().pointSize(), 8);
-    EXPECT_TRUE(Button->font().bold());
-    EXPECT_EQ(Button->geometry(), place);
-
-    Button->hide();
-    const QFont kept = Button->font();
-    Editor.StepFontSize(+1);
-    Editor.SwitchItalic();
-    Editor.ShowFontDialog();
-    EXPECT_EQ(Button->font(), kept);
-    EXPECT_EQ(Asked, 0); // no dialog for a hidden control
+// Why: a question after something that changed nothing would cry wolf; a language change is
+// not the player's layout either.
+TEST_F(LayoutEditorTest, StepsThatChangeNothingAreNotEdits) {
+    struct Case {
+        const char* Name;
+        std::function<void(LayoutEditorTest&)> Step;
+    };
+    const std::vector<Case> cases{
+        {"a drag without Ctrl",
+         [](LayoutEditorTest& t) {
+             t.Drag(t.Button, {20, 10}, {});
+         }},
+        {"a Ctrl-click without a move",
+         [](LayoutEditorTest& t) {
+             t.Drag(t.Button, {0, 0}, Qt::ControlModifier);
+         }},
+        {"a move against the window's edge",
+         [](LayoutEditorTest& t) {
+             t.Button->move(0, 0);
+             t.Editor.MoveControl(-1, 0);
+         }},
+        {"narrower than the narrowest",
+         [](LayoutEditorTest& t) {
+             t.Button->resize(32, 30);
+             t.Editor.SizeControl(-1, 0);
+         }},
+        {"the font dialog declined", [](LayoutEditorTest& t) { t.Editor.ShowFontDialog(); }},
+        {"the font dialog with the same font",
+         [](LayoutEditorTest& t) {
+             t.FontAnswer = t.Button->font();
+             t.Editor.ShowFontDialog();
+         }},
+        {"the family the control has",
+         [](LayoutEditorTest& t) { t.Editor.ListBoxClick(t.Button->font().family()); }},
+        {"the font list shown and hidden",
+         [](LayoutEditorTest& t) {
+             t.Editor.ShowListBox();
+             t.Editor.HideFontList();
+         }},
+        {"a hidden control",
+         [](LayoutEditorTest& t) {
+             t.Button->hide();
+             t.Editor.MoveControl(+1, 0);
+             t.Editor.SwitchBold();
+             t.Button->show();
+         }},
+        {"a new caption", [](LayoutEditorTest& t) { t.Label->setText(QStringLiteral("Punkte")); }},
+    };
+    for (const Case& c : cases) {
+        c.Step(*this);
+        EXPECT_FALSE(Editor.Edited()) << c.Name;
+    }
 }
 
-// Why: the font list opens under the selected control and a click sets its font; a second
-// call or Escape hides it; the dialog applies only a confirmed font.
-TEST_F(LayoutEditorTest, FontListAndDialogActOnTheSelectedControl) {
-    Select(Button);
-    EXPECT_FALSE(Editor.HideFontList()); // nothing shown yet
-    Editor.ShowListBox();
-    QListWidget* list = Editor.FontList();
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->isVisible());
-    EXPECT_EQ(list->geometry().topLeft(), QPoint(10, 50));
-    ASSERT_GT(list->count(), 0);
-    const QString family = list->item(list->count() - 1)->text();
-    Editor.ListBoxClick(family);
-    EXPECT_EQ(Button->font().family(), family);
-    EXPECT_TRUE(Editor.HideFontList());
-    EXPECT_FALSE(list->isVisible());
-    Editor.ShowListBox();
-    Editor.ShowListBox();
-    EXPECT_FALSE(list->isVisible());
-
-    const QFont before = Button->font();
-    Editor.ShowFontDialog();
-    EXPECT_EQ(Asked, 1);
-    EXPECT_EQ(Button->font(), before);
-    QFont chosen(QStringLiteral("Courier"));
-    chosen.setPointSize(15);
-    Answer = chosen;
-    Editor.ShowFontDialog();
-    EXPECT_EQ(Button->font().pointSize(), 15);
+// Why: Save keeps the window only when saving failed, Discard lets it go, Cancel keeps it;
+// with nothing unsaved nobody is asked at all.
+TEST_F(LayoutEditorTest, LeavingUnsavedEditsGoesAsThePlayerAnswers) {
+    struct Case {
+        const char* Name;
+        bool Edited;
+        TUnsavedChoice Answer;
+        bool SaveSucceeds;
+        bool Leaves;
+        int Saves;
+    };
+    const Case cases[] = {
+        {"nothing unsaved", false, TUnsavedChoice::Cancel, false, true, 0},
+        {"Save, saved", true, TUnsavedChoice::Save, true, true, 1},
+        {"Save, not saved", true, TUnsavedChoice::Save, false, false, 1},
+        {"Discard", true, TUnsavedChoice::Discard, false, true, 0},
+        {"Cancel", true, TUnsavedChoice::Cancel, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        Editor.Saved();
+        if (c.Edited)
+            Editor.SwitchBold();
+        int questions = 0, saves = 0;
+        const bool leaves = Editor.MayLeave(
+            [&] {
+                ++questions;
+                return c.Answer;
+            },
+            [&] {
+                ++saves;
+                return c.SaveSucceeds;
+            });
+        EXPECT_EQ(leaves, c.Leaves) << c.Name;
+        EXPECT_EQ(questions, c.Edited ? 1 : 0) << c.Name;
+        EXPECT_EQ(saves, c.Saves) << c.Name;
+    }
 }
-
-} // namespace

@@ -15,6 +15,11 @@ struct TDesktopLog {
     int Dialogs = 0;    // file and font dialogs asked for
     QStringList Titles; // the file dialogs' titles, in order
     bool StartSucceeds = false;
+    // The question about unsaved layout edits: how often it was asked, of which owner, and
+    // the answer it "gets" (Discard: closing goes on as it did before there was a question).
+    int Questions = 0;
+    QWidget* QuestionOwner = nullptr;
+    TUnsavedChoice UnsavedAnswer = TUnsavedChoice::Discard;
 };
 
 class TRecordingDesktop : public TDesktopHost {
@@ -47,6 +52,11 @@ public:
     std::optional<QFont> AskFont(QWidget*, const QFont&) override {
         ++Log.Dialogs;
         return Log.FontAnswer;
+    }
+    TUnsavedChoice AskUnsavedLayout(QWidget* owner) override {
+        ++Log.Questions;
+        Log.QuestionOwner = owner;
+        return Log.UnsavedAnswer;
     }
 
 private:

@@ -18,13 +18,15 @@ void OnSignal(int) {
 
 } // namespace
 
-void CloseOnSignal(QWidget& window) {
+void CloseOnSignal(QWidget& window, std::function<void()> first) {
     if (SignalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, first] {
         char byte;
         [[maybe_unused]] const auto read = ::read(SignalPipe[0], &byte, 1);
+        if (first)
+            first();
         window.close();
     });
     struct sigaction action {};

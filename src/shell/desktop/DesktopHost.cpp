@@ -5,7 +5,9 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 namespace {
 QString IniFilter() {
@@ -51,4 +53,24 @@ std::optional<QFont> TDesktopHost::AskFont(QWidget* owner, const QFont& initial)
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+TUnsavedChoice TDesktopHost::AskUnsavedLayout(QWidget* owner) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Stakkato"),
+                    ShellText("UnsavedLayout", "Text"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(ShellText("UnsavedLayout", "Save"));
+    box.button(QMessageBox::Discard)->setText(ShellText("UnsavedLayout", "Discard"));
+    box.button(QMessageBox::Cancel)->setText(ShellText("UnsavedLayout", "Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return TUnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return TUnsavedChoice::Discard;
+    default: // Cancel, Escape, the box closed
+        return TUnsavedChoice::Cancel;
+    }
 }

@@ -10,6 +10,9 @@
 
 class QWidget;
 
+// The player's answer when layout edits that were not saved would be lost.
+enum class TUnsavedChoice { Save, Discard, Cancel };
+
 class TDesktopHost {
 public:
     virtual ~TDesktopHost() = default;
@@ -28,4 +31,6 @@ public:
     virtual QString AskSaveFile(QWidget* owner, const QString& folder, const QString& title);
     // The font dialog starting from `initial`; nothing when cancelled.
     virtual std::optional<QFont> AskFont(QWidget* owner, const QFont& initial);
+    // Whether to save the layout edits that were not saved, throw them away or stay.
+    virtual TUnsavedChoice AskUnsavedLayout(QWidget* owner);
 };

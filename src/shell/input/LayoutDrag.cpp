@@ -59,6 +59,7 @@ void TLayoutDrag::MoveBy(QWidget* control, QPoint delta) {
     for (const TSource& s : Sources)
         if (s.Control == control && s.Source && s.Source != control)
             s.Source->move(s.Source->pos() + delta);
+    emit Moved();
 }
 
 bool TLayoutDrag::eventFilter(QObject* watched, QEvent* event) {

@@ -39,6 +39,10 @@ public:
     // belongs to moving, not to the control's own action).
     bool LastPressWithCtrl() const { return FLastPressCtrl; }
 
+signals:
+    // A control (and what stands for it) was moved.
+    void Moved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

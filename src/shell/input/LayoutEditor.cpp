@@ -13,17 +13,37 @@ bool IsButtonOrLabel(const QWidget* w) {
     return qobject_cast<const TSpeedButton*>(w) || qobject_cast<const TLabel*>(w);
 }
 
-// A label fits its text to the new font; a button keeps its size.
-void SetControlFont(QWidget* c, const QFont& font) {
-    c->setFont(font);
-    if (qobject_cast<TLabel*>(c))
-        c->adjustSize();
-}
-
 } // namespace
 
 TLayoutEditor::TLayoutEditor(QWidget& window, std::function<QSize()> client, TFontAsker askFont)
-    : Window(window), Client(std::move(client)), AskFont(std::move(askFont)) {}
+    : Window(window), Client(std::move(client)), AskFont(std::move(askFont)) {
+    connect(&FDrag, &TLayoutDrag::Moved, this, [this] { FEdited = true; });
+}
+
+void TLayoutEditor::SetControlFont(QWidget* c, const QFont& font) {
+    if (font == c->font())
+        return;
+    c->setFont(font);
+    // A label fits its text to the new font; a button keeps its size.
+    if (qobject_cast<TLabel*>(c))
+        c->adjustSize();
+    FEdited = true;
+}
+
+bool TLayoutEditor::MayLeave(const std::function<TUnsavedChoice()>& ask,
+                             const std::function<bool()>& save) {
+    if (!FEdited)
+        return true;
+    switch (ask()) {
+    case TUnsavedChoice::Save:
+        return save();
+    case TUnsavedChoice::Discard:
+        return true;
+    case TUnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
 
 QWidget* TLayoutEditor::FontControl() const {
     QWidget* c = Control();
@@ -31,13 +51,25 @@ QWidget* TLayoutEditor::FontControl() const {
 }
 
 void TLayoutEditor::MoveControl(int dx, int dy) {
-    if (QWidget* c = Control(); c && !c->isHidden())
-        c->move(SteppedPlace(c->geometry(), dx, dy, Client()));
+    QWidget* c = Control();
+    if (!c || c->isHidden())
+        return;
+    const QPoint place = SteppedPlace(c->geometry(), dx, dy, Client());
+    if (place != c->pos()) {
+        c->move(place);
+        FEdited = true;
+    }
 }
 
 void TLayoutEditor::SizeControl(int dw, int dh) {
-    if (QWidget* c = Control(); c && !c->isHidden())
-        c->resize(SteppedSize(c->size(), dw, dh));
+    QWidget* c = Control();
+    if (!c || c->isHidden())
+        return;
+    const QSize size = SteppedSize(c->size(), dw, dh);
+    if (size != c->size()) {
+        c->resize(size);
+        FEdited = true;
+    }
 }
 
 void TLayoutEditor::StepFontSize(int step) {

@@ -34,6 +34,11 @@ const TTextKey Keys[] = {
     {"MessageBoxes", "ThemeFileUnreadable", "The theme file %1 could not be read, so it was not changed."},
     {"MessageBoxes", "ThemeNotSaved", "The theme could not be saved to %1. The file was not changed."},
     {"MessageBoxes", "StyleMissing", "The theme asks for the visual style \"%1\", which is not available. The style in use stays."},
+    // The question before layout edits that were not saved would be lost (closing, another theme).
+    {"UnsavedLayout", "Text", "Buttons or labels were moved or restyled, and the layout was not saved. Save it as a theme first?"},
+    {"UnsavedLayout", "Save", "Save"},
+    {"UnsavedLayout", "Discard", "Discard"},
+    {"UnsavedLayout", "Cancel", "Cancel"},
     // File dialogs: titles and the filter's description.
     {"Dialogs", "OpenTheme", "Open theme"},
     {"Dialogs", "SaveTheme", "Save theme"},

@@ -44,6 +44,9 @@ void TMainForm::dropEvent(QDropEvent* event) {
 bool TMainForm::ReadIniFile(const QString& fileName) {
     if (!CorrectFile(fileName))
         return false;
+    // Asked before the new instance starts: once it runs, this window only closes.
+    if (!MayLeaveLayout())
+        return false;
     // Absolute names, since the new instance starts in the theme's folder.
     QStringList arguments{QFileInfo(fileName).absoluteFilePath()};
     if (CorrectFile(LangFile))
@@ -58,7 +61,7 @@ bool TMainForm::ReadIniFile(const QString& fileName) {
     }
     // Closing saves what the window keeps (the high score). A hidden window's close does not
     // end the application, so the program is told to end as well: the new instance takes over.
-    if (close())
+    if (CloseUnasked())
         QCoreApplication::quit();
     return true;
 }

@@ -48,11 +48,10 @@ void TMainForm::OpenTheme() {
         ReadIniFile(file);
 }
 
-void TMainForm::SaveThemeAs() {
+bool TMainForm::SaveThemeAs() {
     // The player's own folder: the installed one is not theirs to write.
     const QString own = UserThemeFolder(true);
     const QString file = Desktop->AskSaveFile(DialogOwner(), own.isEmpty() ? ExePath : own,
                                               ShellText("Dialogs", "SaveTheme"));
-    if (!file.isEmpty())
-        SaveIniFile(file);
+    return !file.isEmpty() && SaveIniFile(file);
 }

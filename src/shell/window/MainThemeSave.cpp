@@ -95,5 +95,6 @@ bool TMainForm::SaveIniFile(const QString& fileName) {
         Applier.Notify(ShellText("MessageBoxes", "ThemeNotSaved").arg(shown));
         return false;
     }
+    Editor.Saved();
     return true;
 }

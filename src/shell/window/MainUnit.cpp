@@ -143,7 +143,23 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
         setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
 }
 
+bool TMainForm::MayLeaveLayout() {
+    return Editor.MayLeave([this] { return Desktop->AskUnsavedLayout(DialogOwner()); },
+                           [this] { return SaveThemeAs(); });
+}
+
+bool TMainForm::CloseUnasked() {
+    Ending = true;
+    return close();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // Ending is looked at again after the question: the process may have been told to end
+    // while it was open.
+    if (!Ending && !MayLeaveLayout() && !Ending) {
+        event->ignore();
+        return;
+    }
     SaveBootFile();
     CloseBGGenerator(); // the program ends with this window
     event->accept();

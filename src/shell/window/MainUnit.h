@@ -57,6 +57,8 @@ public:
     bool SaveLangFile(const QString& fileName);
     // Starts a new instance with another theme (and the language in use) and closes this one.
     bool ReadIniFile(const QString& fileName);
+    // Closes without asking about unsaved layout edits, as when the process is told to end.
+    bool CloseUnasked();
     // The Themes window (popup menu, Ctrl+Shift+O): the Theme menu's themes with thumbnails.
     void ChooserMIClick();
     TThemeChooser* ThemeChooser() const { return FChooser; }
@@ -213,7 +215,9 @@ private:
     void WireTools();
     void RunHotkey(THotkey command);
     void ShowFiles(const QStringList& files, bool open);
-    void SaveThemeAs();
+    bool SaveThemeAs();
+    // Whether unsaved layout edits may be left behind (asks the player when there are some).
+    bool MayLeaveLayout();
     void OpenTheme();
     void StyleClick(const QString& name);
     void WireFileMenus();
@@ -252,4 +256,5 @@ private:
     int LastEntryType = -1;   // the entry this run put into the score table last
     int LastEntryRank = -1;
     bool Destroyed = false;
+    bool Ending = false; // closing without questions: the process ends or another took over
 };
