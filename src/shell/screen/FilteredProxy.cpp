@@ -14,6 +14,7 @@ void TFilteredProxy::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
     const double scale = toDevice.m11();
     if (!content || !(scale < 1) || toDevice.type() > QTransform::TxScale ||
         std::abs(toDevice.m22() - scale) > 1e-9) {
+        Frame = QImage(); // not needed until the window is scaled down again
         QGraphicsProxyWidget::paint(painter, option, widget);
         return;
     }
