@@ -31,10 +31,12 @@ void TFilteredProxy::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
         scaledWhole;
     if (target.isEmpty())
         return;
-    // The content's pixels those cover, painted afresh (clear first: see-through themes).
+    // The content's pixels those cover (a pixel more against rounding), painted afresh; cleared
+    // first for see-through themes.
     const QRect need = QRectF(target.x() / scale, target.y() / scale, target.width() / scale,
                               target.height() / scale)
-                           .toAlignedRect() &
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1) &
                        whole;
     {
         QPainter clear(&Frame);
