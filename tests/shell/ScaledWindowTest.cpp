@@ -99,6 +99,38 @@ TEST_F(ScaledWindowTest, FieldClicksArriveInTheThemesPixels) {
     Form->removeEventFilter(&log);
 }
 
+// Maximised or full screen on a larger screen the window is scaled up by a fraction: clicks on
+// the buttons and the field still land where they are shown.
+TEST_F(ScaledWindowTest, ClicksLandInTheThemesPixelsScaledUpByAFraction) {
+    for (const QSize filled : {QSize(1920, 1080), QSize(1280, 1024)}) {
+        SCOPED_TRACE(testing::Message() << filled.width() << "x" << filled.height());
+        StartScaled({}, filled);
+        Shown->resize(filled); // as the window manager does for a maximised window
+        QTRY_COMPARE(Shown->viewport()->size(), filled);
+        const double scale = Shown->Fit().Scale;
+        const QSize theme = Form->size();
+        EXPECT_DOUBLE_EQ(scale, std::min(double(filled.width()) / theme.width(),
+                                         double(filled.height()) / theme.height()));
+        for (const char* name : {"StartSB", "UpSB", "SpaceSB", "RightSB"}) {
+            auto* button = Find<TSpeedButton>(name);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            ClickAtTheme(QRectF(button->geometry()).center());
+            EXPECT_EQ(clicked.count(), 1) << name;
+        }
+        TPressLog log;
+        Form->installEventFilter(&log);
+        const TAppearance& look = Form->Appearance();
+        const QPoint cell(look.FieldLeft + 3 * 32 + 16, look.FieldTop + 17 * 32 + 16);
+        ClickAtTheme(cell);
+        Form->removeEventFilter(&log);
+        ASSERT_EQ(log.Presses.size(), 1);
+        EXPECT_NEAR(log.Presses[0].x(), cell.x(), 1);
+        EXPECT_NEAR(log.Presses[0].y(), cell.y(), 1);
+        Shown.reset();
+        Form.reset();
+    }
+}
+
 // Saving a theme from a scaled window writes the theme's size, never the shown one.
 TEST_F(ScaledWindowTest, SavingWritesTheThemesSizeNotTheShownOne) {
     StartScaled({GiantLikeTheme()}, QSize(1024, 600));

@@ -1,5 +1,5 @@
 // Where the theme's window is shown: scaled down to fit a small screen, scaled up by whole
-// multiples to fill a large one, always whole on screen and with the theme's shape.
+// multiples or smoothly to fill a large one, always whole on screen and with the theme's shape.
 #include "shell/screen/WindowFit.h"
 
 #include <gtest/gtest.h>
@@ -48,22 +48,40 @@ struct TFillCase {
     QRect Frame;
 };
 
+constexpr QSize Default(960, 720), Giant(1876, 1415), Pocket(484, 359);
+
 } // namespace
 
-// Filling a maximised or full-screen window: whole multiples when they fit (pixel-exact cells,
-// never 1.5), a fraction only below 1, and centred.
-TEST(WindowFit, FillingScalesByWholeMultiplesAndCentres) {
+// Filling a maximised or full-screen window: the largest scale that fits, unless a whole
+// multiple reaches 90 % of it (then pixel-exact cells), and centred. Each theme on the common
+// screens.
+TEST(WindowFit, FillingTakesTheLargestScaleOrANearWholeMultiple) {
     const TFillCase cases[] = {
-        {{960, 720}, {960, 720}, 1, {0, 0, 960, 720}},
-        {{960, 720}, {1920, 1080}, 1, {480, 180, 960, 720}},   // 1.5 fits: shown at 1
-        {{960, 720}, {2560, 1440}, 2, {320, 0, 1920, 1440}},   // 2 fits
-        {{600, 447}, {3840, 2160}, 4, {720, 186, 2400, 1788}}, // 4.83: shown at 4
-        {{1876, 1415}, {1876, 1415}, 1, {0, 0, 1876, 1415}},
-        {{1000, 500}, {500, 500}, 0.5, {0, 125, 500, 250}}, // too wide: scaled down
+        {Default, {960, 720}, 1, {0, 0, 960, 720}},
+        {Default, {1920, 1080}, 1.5, {240, 0, 1440, 1080}},         // 1 is only 67 %
+        {Default, {1366, 768}, 1, {203, 24, 960, 720}},             // 1 is 94 %
+        {Default, {1280, 1024}, 1280.0 / 960, {0, 32, 1280, 960}},  // 1 is 75 %
+        {Default, {3840, 2160}, 3, {480, 0, 2880, 2160}},           // exactly 3
+        {Default, {800, 600}, 800.0 / 960, {0, 0, 800, 600}},       // scaled down
+        {Giant, {1920, 1080}, 1080.0 / 1415, {244, 0, 1432, 1080}}, // scaled down
+        {Giant, {1366, 768}, 768.0 / 1415, {174, 0, 1018, 768}},    //
+        {Giant, {1280, 1024}, 1280.0 / 1876, {0, 29, 1280, 965}},   //
+        {Giant, {3840, 2160}, 2160.0 / 1415, {488, 0, 2864, 2160}}, // 1 is 66 %
+        {Giant, {800, 600}, 600.0 / 1415, {2, 0, 795, 600}},        //
+        {Pocket, {1920, 1080}, 3, {234, 1, 1452, 1077}},            // 3 is 99.7 %
+        {Pocket, {1366, 768}, 2, {199, 25, 968, 718}},              // 2 is 93 %
+        {Pocket, {1280, 1024}, 1280.0 / 484, {0, 37, 1280, 949}},   // 2 is 76 %
+        {Pocket, {3840, 2160}, 6, {468, 3, 2904, 2154}},            // 6 is 99.7 %
+        {Pocket, {800, 600}, 800.0 / 484, {0, 3, 800, 593}},        // 1 is 60 %
+        {{1000, 500}, {500, 500}, 0.5, {0, 125, 500, 250}},         // too wide: scaled down
+        {{100, 100}, {190, 190}, 1.9, {0, 0, 190, 190}},            // 1 is 53 %
+        {{100, 100}, {222, 222}, 2, {11, 11, 200, 200}},            // 2 is 90.09 %
+        {{100, 100}, {223, 223}, 2.23, {0, 0, 223, 223}},           // 2 is 89.7 %
     };
     for (const TFillCase& c : cases) {
         const TWindowFit fit = FitWindow(c.Theme, c.Shown);
-        SCOPED_TRACE(testing::Message() << c.Shown.width() << "x" << c.Shown.height());
+        SCOPED_TRACE(testing::Message() << c.Theme.width() << "x" << c.Theme.height() << " in "
+                                        << c.Shown.width() << "x" << c.Shown.height());
         EXPECT_DOUBLE_EQ(fit.Scale, c.Scale);
         EXPECT_EQ(fit.Frame, c.Frame);
     }

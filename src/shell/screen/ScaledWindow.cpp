@@ -1,5 +1,6 @@
 #include "shell/screen/ScaledWindow.h"
 
+#include "shell/screen/FilteredProxy.h"
 #include "shell/settings/PlayerSettings.h"
 
 #include <QApplication>
@@ -42,7 +43,9 @@ TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(conte
     content.setWindowFlag(Qt::BypassGraphicsProxyWidget);
     auto* scene = new QGraphicsScene(this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    Proxy = scene->addWidget(&content);
+    Proxy = new TFilteredProxy;
+    Proxy->setWidget(&content);
+    scene->addItem(Proxy);
     Proxy->setPos(0, 0);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(content.size())));
     setScene(scene);
@@ -125,7 +128,8 @@ void TScaledWindow::FitToSize() {
     setTransform(QTransform::fromScale(CurrentFit.Scale, CurrentFit.Scale));
     Proxy->setPos(CurrentFit.Frame.topLeft() / CurrentFit.Scale);
     setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport()->size()) / CurrentFit.Scale));
-    // Scaled by a fraction the composed frame is drawn smoothly; whole multiples stay sharp.
+    // Scaled up by a fraction pictures are drawn smoothly, whole multiples stay sharp; scaled
+    // down the frame is averaged by area (TFilteredProxy).
     setRenderHint(QPainter::SmoothPixmapTransform,
                   CurrentFit.Scale != static_cast<int>(CurrentFit.Scale));
     FollowShape();

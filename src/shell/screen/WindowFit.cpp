@@ -25,8 +25,11 @@ QSize NormalWindowSize(QSize theme, QSize area) {
 TWindowFit FitWindow(QSize theme, QSize shown) {
     TWindowFit fit;
     fit.Scale = FitScale(theme, shown);
-    if (fit.Scale >= 1)
-        fit.Scale = std::floor(fit.Scale); // whole multiples: every theme pixel a square block
+    // A whole multiple keeps every theme pixel a square block; it is worth the unused border
+    // only while it is close to the largest scale that fits.
+    if (const double whole = std::floor(fit.Scale);
+        whole >= 1 && whole >= WholeScaleShare * fit.Scale)
+        fit.Scale = whole;
     const QSize size(std::min(shown.width(), int(std::lround(theme.width() * fit.Scale))),
                      std::min(shown.height(), int(std::lround(theme.height() * fit.Scale))));
     fit.Frame = QRect(

@@ -2,8 +2,9 @@
 // Where the theme's window is shown on a screen. The theme's window keeps the size its file
 // names; the window on screen shows it scaled as a whole: in the normal state at its own size
 // when it fits the screen's free area, else scaled down to fit; when the shown window is
-// larger (maximised, full screen) scaled up to fill it, by whole multiples when they fit (so
-// cells stay pixel-exact), and centred with the window colour around.
+// larger (maximised, full screen) scaled up to the largest scale that fits, or to a whole
+// multiple (cells stay pixel-exact) when that fills nearly as much, and centred with the
+// window colour around.
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -13,6 +14,9 @@ struct TWindowFit {
     double Scale = 1;
     QRect Frame; // the theme's window inside the shown window, in the shown window's pixels
 };
+
+// A whole multiple is kept when it reaches this share of the largest scale that fits.
+inline constexpr double WholeScaleShare = 0.9;
 
 // The shown window's size in its normal state: the theme's size, or scaled down (keeping its
 // shape) to the free area of the screen when it is larger.
