@@ -4,6 +4,7 @@
 // Tools item switch.
 #include "shell/keys/Hotkeys.h"
 #include "platform/Widgets.h"
+#include "shell/desktop/GuideWindow.h"
 #include "shell/desktop/ToolPrograms.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/StartFiles.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -121,6 +123,48 @@ TEST_F(HotkeyWindow, KeysOpenOnlyUsableFiles) {
                              std::pair{Qt::Key_L, Qt::KeyboardModifiers(Qt::ControlModifier)}})
         Key(key, mods);
     EXPECT_TRUE(Log.Calls.isEmpty()) << Log.Calls.join("; ").toStdString();
+}
+
+// Why: a desktop without a program for text files opens nothing for F1; the guide then shows
+// in the game's own window, the language's guide as it is written.
+TEST_F(HotkeyWindow, WithoutALauncherF1ShowsTheLanguagesGuideInItsOwnWindow) {
+    const QString guide = Write("Anleitung.txt", "Die <i>Anleitung</i>: Taste P hält an.\n");
+    Form->LoadLangFile(Write("lang.ini", "[Language]\nReadMe=Anleitung.txt\n"));
+    Log.OpenSucceeds = false;
+    Log.Calls.clear();
+    Key(Qt::Key_F1);
+    EXPECT_EQ(Log.Calls, QStringList{"open " + QFileInfo(guide).canonicalFilePath()});
+    auto* window = Form->DialogOwner()->findChild<TGuideWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Text()->toPlainText(), "Die <i>Anleitung</i>: Taste P hält an.\n");
+}
+
+// Why: the popup menu's Help and Full screen items do what F1 and F11 do, and show those keys.
+TEST_F(HotkeyWindow, HelpAndFullScreenItemsDoWhatF1AndF11Do) {
+    auto* help = Find<QAction>("HelpMI");
+    auto* full = Find<QAction>("FullScreenMI");
+    ASSERT_TRUE(help && full);
+    EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(full->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_TRUE(Form->Widgets().StakkaPM->actions().contains(help));
+    EXPECT_TRUE(Form->Widgets().StakkaPM->actions().contains(full));
+
+    Key(Qt::Key_F1);
+    const QStringList byKey = Log.Calls;
+    ASSERT_EQ(byKey.size(), 1);
+    Log.Calls.clear();
+    help->trigger();
+    EXPECT_EQ(Log.Calls, byKey);
+
+    QWidget& shown = *Form->DialogOwner();
+    ASSERT_FALSE(shown.isFullScreen());
+    full->trigger();
+    EXPECT_TRUE(shown.windowState() & Qt::WindowFullScreen);
+    Key(Qt::Key_F11);
+    EXPECT_FALSE(shown.windowState() & Qt::WindowFullScreen);
+    full->trigger();
+    EXPECT_TRUE(shown.windowState() & Qt::WindowFullScreen);
 }
 
 // Why: the place and size keys stop exactly at their limits (the client edges, 32..320

@@ -174,15 +174,15 @@ protected:
 TEST_F(DesktopTest, OpenAndShowOnlyWhatExists) {
     const QString theme = Touch(Dir.filePath("Blue.ini"));
     const QString readMe = Touch(Dir.filePath("ReadMe.txt"));
-    ShellOpen(readMe);
-    ShellOpen("https://example.org/");
+    EXPECT_TRUE(ShellOpen(readMe)); // the desktop took it
+    EXPECT_TRUE(ShellOpen("https://example.org/"));
     ShellOpenEx(readMe); // no theme file: nothing
     ShellOpenEx(theme);
     SelectFileInExplorer(theme);
     ShowProperties(theme);
     SelectFileInExplorer(Dir.filePath("gone.ini"));
     ShowProperties(Dir.filePath("gone.ini"));
-    ShellOpen(Dir.filePath("gone.txt"));
+    EXPECT_FALSE(ShellOpen(Dir.filePath("gone.txt"))); // nothing to open
     const QUrl folder = QUrl::fromLocalFile(Dir.path());
     EXPECT_EQ(Recorder.Opened,
               QList<QUrl>({QUrl::fromLocalFile(readMe), QUrl("https://example.org/"),

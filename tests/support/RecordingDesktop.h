@@ -20,13 +20,17 @@ struct TDesktopLog {
     int Questions = 0;
     QWidget* QuestionOwner = nullptr;
     TUnsavedChoice UnsavedAnswer = TUnsavedChoice::Discard;
+    bool OpenSucceeds = true; // false: the desktop has nothing to open a file with
 };
 
 class TRecordingDesktop : public TDesktopHost {
 public:
     explicit TRecordingDesktop(TDesktopLog& log) : Log(log) {}
 
-    void Open(const QString& x) override { Log.Calls << QStringLiteral("open ") + x; }
+    bool Open(const QString& x) override {
+        Log.Calls << QStringLiteral("open ") + x;
+        return Log.OpenSucceeds;
+    }
     void Select(const QString& x) override { Log.Calls << QStringLiteral("select ") + x; }
     void Properties(const QString& x) override { Log.Calls << QStringLiteral("properties ") + x; }
     void ContextMenu(QWidget*, QPoint at, const QString& x) override {

@@ -15,8 +15,8 @@ QString IniFilter() {
 }
 } // namespace
 
-void TDesktopHost::Open(const QString& pathOrAddress) {
-    ShellOpen(pathOrAddress);
+bool TDesktopHost::Open(const QString& pathOrAddress) {
+    return ShellOpen(pathOrAddress);
 }
 
 void TDesktopHost::Select(const QString& path) {

@@ -16,8 +16,9 @@ enum class TUnsavedChoice { Save, Discard, Cancel };
 class TDesktopHost {
 public:
     virtual ~TDesktopHost() = default;
-    // A file in its associated program, an address in the browser or mail program.
-    virtual void Open(const QString& pathOrAddress);
+    // A file in its associated program, an address in the browser or mail program; false
+    // when the desktop has nothing to open it with.
+    virtual bool Open(const QString& pathOrAddress);
     // An existing file shown selected in a file-manager window.
     virtual void Select(const QString& path);
     // The properties dialog of an existing file.

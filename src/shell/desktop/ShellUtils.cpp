@@ -61,12 +61,13 @@ TShellTarget ShellTarget(const QString& pathOrAddress) {
     return {};
 }
 
-void ShellOpen(const QString& pathOrAddress) {
+bool ShellOpen(const QString& pathOrAddress) {
     const TShellTarget target = ShellTarget(pathOrAddress);
     if (target.What == TShellTarget::OpenUrl)
-        QDesktopServices::openUrl(target.Address);
-    else if (target.What == TShellTarget::StartProgram)
-        QProcess::startDetached(target.Program, {}); // an argument list: no shell involved
+        return QDesktopServices::openUrl(target.Address);
+    if (target.What == TShellTarget::StartProgram)
+        return QProcess::startDetached(target.Program, {}); // an argument list: no shell
+    return false;
 }
 
 void ShellOpenEx(const QString& path) {

@@ -32,7 +32,8 @@ TShellTarget ShellTarget(const QString& pathOrAddress);
 
 // Opens a file or folder with its associated program, a web address in the browser, a mail
 // link in the mail program, or starts a program named by itself (never through a shell).
-void ShellOpen(const QString& pathOrAddress);
+// False when there was nothing to open or nothing on the desktop opened it.
+bool ShellOpen(const QString& pathOrAddress);
 // ShellOpen, but only for a usable theme or language file.
 void ShellOpenEx(const QString& path);
 // Shows an existing file or folder selected in a file-manager window; without a file manager

@@ -1,11 +1,40 @@
 #include "shell/play/ScoreWindow.h"
 
+#include "shell/texts/ChooserTexts.h"
+
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// A page is named as the Themes window names the game type, as a title.
+QString PageName(int gameType) {
+    const QString name = ChooserTexts::GameType(gameType);
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+// The height of a page that shows a full table without scrolling: the header, ten rows and
+// room for a horizontal bar.
+int FullPageHeight(const QTableWidget& table) {
+    const int rows = table.verticalHeader()->defaultSectionSize() * ScoreTableSize;
+    return table.horizontalHeader()->sizeHint().height() + rows +
+           table.horizontalScrollBar()->sizeHint().height() + 2 * table.frameWidth();
+}
+
+} // namespace
+
+// The file keeps ISO 8601; the player reads the date in the language's locale (the default
+// locale, which the language file sets).
+QString ShownDate(const QString& isoDate) {
+    const QDateTime date = QDateTime::fromString(isoDate, Qt::ISODate);
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : isoDate;
+}
 
 TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QWidget* parent)
     : QDialog(parent) {
@@ -24,13 +53,16 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        FPages->addTab(table, texts[ntGameType1 + t]);
+        FPages->addTab(table, PageName(t));
         FTables[t] = table;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(560, 380);
+    // The window opens tall enough for a full page; the player may make it smaller.
+    const QTableWidget& page = *FTables[0];
+    const int more = qMax(0, FullPageHeight(page) - page.sizeHint().height());
+    resize(qMax(560, sizeHint().width()), sizeHint().height() + more);
 }
 
 void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlight) {
@@ -41,10 +73,9 @@ void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlig
         page->setRowCount(static_cast<int>(entries.size()));
         for (int r = 0; r < entries.size(); ++r) {
             const TScoreEntry& e = entries[r];
-            const QDateTime date = QDateTime::fromString(e.Date, Qt::ISODate);
             const QStringList cells{QString::number(r + 1),   e.Name,
                                     QString::number(e.Score), QString::number(e.Lines),
-                                    QString::number(e.Level), date.toString(Qt::ISODate)};
+                                    QString::number(e.Level), ShownDate(e.Date)};
             for (int c = 0; c < cells.size(); ++c) {
                 // QTableWidgetItem shows plain text: a name is never read as markup.
                 auto* item = new QTableWidgetItem(cells[c]);

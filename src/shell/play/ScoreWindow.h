@@ -10,6 +10,10 @@
 class QTabWidget;
 class QTableWidget;
 
+// An entry's ISO 8601 date in the default locale's short format; a text that is no date as
+// it is.
+QString ShownDate(const QString& isoDate);
+
 class TScoreWindow : public QDialog {
     Q_OBJECT
 public:

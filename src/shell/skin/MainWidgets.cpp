@@ -112,7 +112,11 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
         w.ProgramMI[i] = AddItem(w.ToolsMI, tool.MenuName, "");
     }
 
+    w.HelpMI = AddItem(w.StakkaPM, "HelpMI", "");
+    w.HelpMI->setShortcut(QKeySequence(Qt::Key_F1));
     w.StakkaPM->addSeparator();
+    w.FullScreenMI = AddItem(w.StakkaPM, "FullScreenMI", "");
+    w.FullScreenMI->setShortcut(QKeySequence(Qt::Key_F11));
     w.MinimizeMI = AddItem(w.StakkaPM, "MinimizeMI", "Minimize");
     w.CloseMI = AddItem(w.StakkaPM, "CloseMI", "Close");
 
@@ -184,8 +188,9 @@ void ApplyMenuTexts(TMainWidgets& w) {
     const auto text = [](const QObject* o) {
         return ShellText("Menu", o->objectName().toLatin1().constData());
     };
-    for (QAction* item : {w.RestartMI, w.ThemeMI2, w.LanguageMI2, w.BootMI, w.PathMI,
-                          w.MIFigureGradient, w.BGGeneratorMI, w.ChooserMI})
+    for (QAction* item :
+         {w.RestartMI, w.ThemeMI2, w.LanguageMI2, w.BootMI, w.PathMI, w.MIFigureGradient,
+          w.BGGeneratorMI, w.ChooserMI, w.HelpMI, w.FullScreenMI})
         item->setText(text(item));
     for (QAction* item : w.ProgramMI)
         item->setText(text(item));

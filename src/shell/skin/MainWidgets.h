@@ -38,6 +38,8 @@ struct TMainWidgets {
             *NoneMI = nullptr;
     // The Themes window (after the Theme submenu).
     QAction* ChooserMI = nullptr;
+    // The player's guide and full screen, showing their fixed keys F1 and F11.
+    QAction *HelpMI = nullptr, *FullScreenMI = nullptr;
     std::array<QAction*, LevelItemCount> LevelMI{};
     // The Tools submenu's files and programs: each item's hint names what it opens.
     QAction *RestartMI = nullptr, *ThemeMI2 = nullptr, *LanguageMI2 = nullptr, *BootMI = nullptr,

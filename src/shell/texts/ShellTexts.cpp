@@ -22,6 +22,8 @@ const TTextKey Keys[] = {
     {"Menu", "MagnifyMI", "Magnifier"},
     {"Menu", "ThemesMI", "Themes"},
     {"Menu", "ChooserMI", "Themes"},
+    {"Menu", "HelpMI", "Help"},
+    {"Menu", "FullScreenMI", "Full screen"},
     {"Menu", "FigureGradientSE", "Figure gradient"},
     {"Menu", "ShellOpen", "Open"},
     {"Menu", "ShellShow", "Show in folder"},
@@ -106,6 +108,11 @@ const TTextKey Keys[] = {
     {"Shortcuts", "ScoresMI", "Best scores"},
     {"Shortcuts", "SoundMI", "Sound"},
     {"Shortcuts", "ChooserMI", "Themes"},
+    // The guide's own window, for a desktop that cannot open it.
+    {"Guide", "Title", "Player's guide"},
+    {"Guide", "Find", "Find:"},
+    {"Guide", "NotFound", "Not found"},
+    {"Guide", "Unreadable", "The guide %1 could not be read."},
     // The Keys dialog.
     {"KeysDialog", "Title", "Keys"},
     {"KeysDialog", "ActionColumn", "Action"},

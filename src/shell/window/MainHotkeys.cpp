@@ -2,6 +2,7 @@
 #include "shell/window/MainUnit.h"
 
 #include "platform/Widgets.h"
+#include "shell/desktop/GuideWindow.h"
 #include "shell/desktop/ShellUtils.h"
 #include "shell/desktop/ToolPrograms.h"
 #include "shell/settings/BootFile.h"
@@ -34,7 +35,7 @@ void TMainForm::RunHotkey(THotkey command) {
         SetStyle(-1);
         break;
     case THotkey::ReadMe:
-        Desktop->Open(GuideFile());
+        OpenGuide(*Desktop, DialogOwner(), GuideFile());
         break;
     case THotkey::SaveTheme:
         SaveThemeAs();

@@ -108,6 +108,8 @@ void TMainForm::WireComponents() {
                 [this, level] { LevelMIClick(level); });
     connect(W.LandingShadowMI, &QAction::triggered, this, [this] { LandingShadowMIClick(); });
     connect(W.KeysMI, &QAction::triggered, this, [this] { KeysMIClick(); });
+    connect(W.HelpMI, &QAction::triggered, this, [this] { RunHotkey(THotkey::ReadMe); });
+    connect(W.FullScreenMI, &QAction::triggered, this, [this] { RunHotkey(THotkey::FullScreen); });
     connect(W.MIFigureGradient, &QAction::triggered, this, [this] { MIFigureGradientClick(); });
     connect(W.BGGeneratorMI, &QAction::triggered, this, [this] { BGGeneratorMIClick(); });
     connect(W.MinimizeMI, &QAction::triggered, this, [this] { MinimizeSBClick(); });
