@@ -25,6 +25,9 @@ QFont NoticeFont(const TNoticeLook& look, int pixelSize) {
 // `text` broken into rows no wider than `width`: at word boundaries, inside a word only when
 // the word alone is wider.
 QStringList WrapLine(const QString& text, const QFont& font, int width) {
+    // The same measure as the sizes are chosen by: a line that fits stays whole.
+    if (QFontMetrics(font).horizontalAdvance(text) <= width)
+        return {text};
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -43,20 +46,32 @@ QStringList WrapLine(const QString& text, const QFont& font, int width) {
     return rows;
 }
 
-// The size of a line: `pixels`, or smaller, down to `floor`, until its widest word fits
-// `width` (a line is wrapped at words; a word is broken only when it is wider at the floor).
-int LineSize(const QString& text, const TNoticeLook& look, int pixels, int floor, int width) {
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    auto widest = [&](int size) {
-        const QFontMetrics metrics(NoticeFont(look, size));
-        int w = 0;
-        for (const QString& word : words)
-            w = std::max(w, metrics.horizontalAdvance(word));
-        return w;
-    };
-    while (pixels > floor && widest(pixels) > width)
+// The widest of `parts` in the notice font of `pixels`.
+int Widest(const QStringList& parts, const TNoticeLook& look, int pixels) {
+    const QFontMetrics metrics(NoticeFont(look, pixels));
+    int w = 0;
+    for (const QString& part : parts)
+        w = std::max(w, metrics.horizontalAdvance(part));
+    return w;
+}
+
+// `pixels`, or smaller down to `floor`, until the widest of `parts` fits `width`.
+int FittingSize(const QStringList& parts, const TNoticeLook& look, int pixels, int floor,
+                int width) {
+    while (pixels > floor && Widest(parts, look, pixels) > width)
         --pixels;
     return pixels;
+}
+
+// The size of a line. A title keeps to one row as long as it can be no smaller than the
+// text under it; any line is wrapped at its words, and a word is drawn smaller (down to the
+// floor) only when it alone is wider than the field, then broken at the floor.
+int LineSize(const QString& text, bool title, const TNoticeLook& look, int pixels, int bodyPixels,
+             int floor, int width) {
+    if (title)
+        pixels = FittingSize({text}, look, pixels, std::min(pixels, bodyPixels), width);
+    return FittingSize(text.split(QLatin1Char(' '), Qt::SkipEmptyParts), look, pixels, floor,
+                       width);
 }
 
 } // namespace
@@ -73,9 +88,9 @@ TNoticeLayout LayoutNotice(QSize field, const TNotice& notice, const TNoticeLook
     const int basePixels = std::max(floor, look.FontSize * 4 / 3);
     QList<int> pixels;
     for (int i = 0; i < notice.Lines.size(); ++i)
-        pixels << LineSize(notice.Lines[i], look,
-                           std::max(floor, i < notice.Heading ? basePixels * 3 / 2 : basePixels),
-                           floor, textWidth);
+        pixels << LineSize(notice.Lines[i], i < notice.Heading, look,
+                           i < notice.Heading ? basePixels * 3 / 2 : basePixels, basePixels, floor,
+                           textWidth);
 
     int margin = 0;
     for (;;) {

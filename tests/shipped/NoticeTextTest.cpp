@@ -156,7 +156,7 @@ TEST(ShippedNotices, EveryNoticeRowReadsInEveryThemeLanguageAndScale) {
 }
 
 // A line too long for the field is wrapped into rows of the same size as a short line, in
-// the smallest shipped field at the smallest scale.
+// the smallest shipped field at the smallest scale; a title stays on one row.
 TEST(ShippedNotices, ALongLineWrapsAtTheSizeOfAShortOne) {
     TThemeValues theme;
     const QString name = QStringLiteral("16/Pocket.ini");
@@ -178,6 +178,15 @@ TEST(ShippedNotices, ALongLineWrapsAtTheSizeOfAShortOne) {
     }
     EXPECT_EQ(rows.join(QLatin1Char(' ')).toStdString(), longLine.toStdString());
     CheckNotice(theme, notice, 0.75, "Pocket long line");
+
+    // A title too wide at its larger size keeps to one row, as large as it can, not smaller
+    // than the text under it.
+    const TNoticeLayout titled = LayoutNotice(
+        QSize(theme.Look.FieldWidth, theme.Look.FieldHeight),
+        TNotice{{QStringLiteral("Game over"), QStringLiteral("Score")}, 1}, theme.Messages, floor);
+    ASSERT_EQ(titled.Rows.size(), 2);
+    EXPECT_EQ(titled.Rows[0].Text, "Game over");
+    EXPECT_GE(QFontInfo(titled.Rows[0].Font).pixelSize(), shortSize);
 }
 
 // The floor follows the scale and the captions: 11 screen pixels at any scale, or the
