@@ -209,6 +209,8 @@ const QHash<QString, QString>& Notes() {
         {"Notices/NamePrompt",
          "The question for the player's name when a game enters the score table."},
         {"Notices/Sound", "Menu text of the sound switch (M)."},
+        {"Notices/SoundOn", "Notice shown for a moment when M turns the sound on."},
+        {"Notices/SoundOff", "Notice shown for a moment when M turns the sound off."},
         // [Sounds]
         {"Sounds/Shift", SoundNote("the figure moves a column")},
         {"Sounds/Turn", SoundNote("the figure turns")},

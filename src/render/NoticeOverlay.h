@@ -5,6 +5,10 @@
 // see-through themes and at every screen scale.
 #include "platform/Color.h"
 
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +24,7 @@ struct TNoticeLook {
     bool Italic = false;
     TColor PanelColor = clBlack;
     int PanelOpacity = 70; // percent, 0 (no panel) .. 100
+    bool operator==(const TNoticeLook&) const = default;
 };
 
 struct TNotice {
@@ -28,6 +33,26 @@ struct TNotice {
     bool operator==(const TNotice&) const = default;
 };
 
-// Draws `notice` over `field`; nothing when it has no lines or the look is not visible. Every
-// text is drawn as plain text.
-void DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look);
+// Where each line of a notice goes: a line wider than the field is wrapped into several, each
+// in the font it is drawn with.
+struct TNoticeRow {
+    QString Text;
+    QFont Font;
+    QRect Box; // in the field's pixels
+};
+struct TNoticeLayout {
+    QRect Panel;
+    QList<TNoticeRow> Rows;
+};
+
+// The rows of `notice` on a field of `field` size. No row's font is smaller than
+// `floorPixels` (the smallest text that still reads once the field is on screen): a line too
+// wide is wrapped, never shrunk below it; a notice too tall for the field is drawn smaller
+// down to that floor only.
+TNoticeLayout LayoutNotice(QSize field, const TNotice& notice, const TNoticeLook& look,
+                           int floorPixels);
+
+// Draws `notice` over `field` as LayoutNotice places it and returns that layout (empty when
+// it has no lines or the look is not visible). Every text is drawn as plain text.
+TNoticeLayout DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look,
+                         int floorPixels = 0);

@@ -61,6 +61,8 @@ const TTextKey Keys[] = {
     {"Notices", "GameType3", "Chosen"},
     {"Notices", "NamePrompt", "Your name for the score table:"},
     {"Notices", "Sound", "Sound"},
+    {"Notices", "SoundOn", "Sound on"},
+    {"Notices", "SoundOff", "Sound off"},
 };
 // clang-format on
 

@@ -30,6 +30,8 @@ enum TNoticeText {
     ntGameType3,
     ntNamePrompt,
     ntSound,
+    ntSoundOn,
+    ntSoundOff,
     NoticeTextCount
 };
 extern const std::array<const char*, NoticeTextCount> NoticeKeys;     // "GameOver", ...

@@ -1,6 +1,7 @@
 // What the notices say, and which sound each report makes: the words and sounds the player
 // gets are chosen here, apart from the window.
 #include "shell/play/GameNotices.h"
+#include "platform/TimerClock.h"
 #include "shell/play/GameSounds.h"
 #include "support/TempFiles.h"
 
@@ -61,6 +62,52 @@ TEST(GameNotices, WhichNoticeShows) {
 
 // One to four rows at once sound different, more than four sound as four; a crushed person
 // has its own sound; a new game makes none.
+// Switching the sound shows its state for a moment over whatever shows, and the notice under
+// it comes back after that time (told through OnChanged); a second switch shows its own text
+// for the whole time again.
+TEST(GameNotices, TheSoundSwitchShowsBrieflyOverTheNoticeBelow) {
+    const struct {
+        const char* Name;
+        std::function<void(TGameNotices&)> Set;
+        QStringList Below;
+    } cases[] = {
+        {"running", [](TGameNotices&) {}, {}},
+        {"paused", [](TGameNotices& n) { n.SetPaused(true); }, {"Paused", "Any key resumes"}},
+        {"hint",
+         [](TGameNotices& n) { n.ShowFirstStartHint(); },
+         {"Arrows move and turn, Space drops, P pauses", "Don't drop figures on the person!",
+          "Any key closes this hint"}},
+        {"game over",
+         [](TGameNotices& n) { n.GameEnded(TGameEnd::NoRoom, 10, -1); },
+         {"Game over", "Score: 10", "No room for the next figure", "Enter: new game"}},
+    };
+    for (const auto& c : cases) {
+        TManualClock clock;
+        TGameNotices n;
+        n.SetTexts(EnglishTexts());
+        n.UseClock(&clock);
+        int changes = 0;
+        n.OnChanged = [&] { ++changes; };
+        c.Set(n);
+        ASSERT_EQ(n.Notice().Lines, c.Below) << c.Name;
+
+        n.SoundSwitched(false);
+        EXPECT_EQ(n.Notice().Lines, QStringList{"Sound off"}) << c.Name;
+        clock.Advance(TGameNotices::BriefMs - 100);
+        n.SoundSwitched(true);
+        EXPECT_EQ(n.Notice().Lines, QStringList{"Sound on"}) << c.Name;
+        clock.Advance(TGameNotices::BriefMs - 1);
+        EXPECT_EQ(n.Notice().Lines, QStringList{"Sound on"}) << c.Name << ": still its time";
+        EXPECT_EQ(changes, 0) << c.Name;
+        clock.Advance(1);
+        EXPECT_EQ(n.Notice().Lines, c.Below) << c.Name << ": the notice below comes back";
+        EXPECT_EQ(changes, 1) << c.Name;
+        clock.Advance(10 * TGameNotices::BriefMs);
+        EXPECT_EQ(changes, 1) << c.Name << ": it goes once";
+        EXPECT_FALSE(n.BriefShown()) << c.Name;
+    }
+}
+
 TEST(GameSounds, EachReportHasItsSound) {
     const struct {
         TGameEvent Event;

@@ -1,6 +1,7 @@
 // The window's notices, score entry, holds and sounds, driven through the real engine: what
 // the player sees and hears at the end of a game, during a pause and while a menu is open.
 #include "game/Figures.h"
+#include "platform/TimerClock.h"
 #include "platform/Widgets.h"
 #include "shell/play/ScoreTable.h"
 #include "shell/play/ScoreWindow.h"
@@ -317,6 +318,40 @@ TEST_F(NoticesWindow, SoundsAreLoadedOnlyWhileTheSoundIsOn) {
     ASSERT_TRUE(Form->SoundOn());
     EXPECT_EQ(Player->Loads, 1);
     EXPECT_EQ(Player->Files[skLand], QFileInfo(thud).canonicalFilePath());
+}
+
+// M says what it did over the field for a moment: over a running game, and over a pause or a
+// game over, which come back after it (the pause stays a pause: M is no key that resumes).
+TEST_F(NoticesWindow, TheSoundKeyShowsItsStateBrieflyOverTheField) {
+    Start({});
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get())) << "shortcuts reach an active window";
+    TManualClock clock;
+    Form->UseNoticeClock(&clock);
+    const QImage before = Form->Playfield().FieldImage().Image().copy();
+    QTest::keyClick(Form.get(), Qt::Key_M);
+    ASSERT_FALSE(Form->SoundOn()) << "M switched the sound";
+    EXPECT_EQ(Lines(), QStringList{"Sound off"});
+    EXPECT_GT(LightPixels(Form->Playfield().FieldImage().Image()), LightPixels(before))
+        << "drawn into the field";
+    clock.Advance(TGameNotices::BriefMs);
+    EXPECT_TRUE(Lines().isEmpty());
+
+    Form->PauseSBClick();
+    QTest::keyClick(Form.get(), Qt::Key_M);
+    EXPECT_EQ(Lines(), QStringList{"Sound on"});
+    clock.Advance(TGameNotices::BriefMs);
+    EXPECT_EQ(Lines(), (QStringList{"Paused", "Any key resumes"}));
+    EXPECT_FALSE(Game().FallingT.Enabled()) << "still paused";
+    Form->PauseSBClick();
+
+    EndBy(TGameEnd::Stopped, 0);
+    const QStringList over = Lines();
+    ASSERT_EQ(over.value(0), "Game over");
+    QTest::keyClick(Form.get(), Qt::Key_M);
+    EXPECT_EQ(Lines(), QStringList{"Sound off"});
+    clock.Advance(TGameNotices::BriefMs);
+    EXPECT_EQ(Lines(), over);
 }
 
 } // namespace

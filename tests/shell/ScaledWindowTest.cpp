@@ -6,6 +6,7 @@
 #include "platform/Widgets.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/PlayerSettings.h"
+#include "shell/skin/NoticeFloor.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -129,6 +130,26 @@ TEST_F(ScaledWindowTest, ClicksLandInTheThemesPixelsScaledUpByAFraction) {
         Shown.reset();
         Form.reset();
     }
+}
+
+// The notices' smallest text follows the scale the window is shown at: scaled down to a small
+// screen its floor grows in the theme's pixels, so that it still reads on screen, and it comes
+// back when the window is shown at its own size again; the field is drawn anew each time.
+TEST_F(ScaledWindowTest, TheNoticesFloorFollowsTheShownScale) {
+    StartScaled({GiantLikeTheme()}, QSize(1366, 768));
+    Form->ShowFirstStartHint();
+    const double small = Shown->Fit().Scale;
+    ASSERT_LT(small, 0.6);
+    const int floorSmall = NoticeFloorPixels(Form->ThemeValues(), small);
+    EXPECT_EQ(Form->Playfield().NoticeFloor(), floorSmall);
+    EXPECT_GE(floorSmall * small, NoticeScreenFloor);
+    const QImage drawnSmall = Form->Playfield().FieldImage().Image().copy();
+
+    Shown->SetScreenArea(QSize(4000, 3000));
+    ASSERT_DOUBLE_EQ(Shown->Fit().Scale, 1.0);
+    EXPECT_EQ(Form->Playfield().NoticeFloor(), NoticeFloorPixels(Form->ThemeValues(), 1.0));
+    EXPECT_LT(Form->Playfield().NoticeFloor(), floorSmall);
+    EXPECT_NE(Form->Playfield().FieldImage().Image(), drawnSmall) << "the notice drawn anew";
 }
 
 // Saving a theme from a scaled window writes the theme's size, never the shown one.

@@ -1,5 +1,21 @@
 #include "shell/play/GameNotices.h"
 
+TGameNotices::TGameNotices() {
+    BriefTimer.OnTimer = [this] {
+        BriefTimer.SetEnabled(false);
+        Brief.clear();
+        if (OnChanged)
+            OnChanged();
+    };
+}
+
+void TGameNotices::SoundSwitched(bool on) {
+    Brief = Texts[on ? ntSoundOn : ntSoundOff];
+    // A second switch within the time shows its own text for the whole time again.
+    BriefTimer.SetEnabled(false);
+    BriefTimer.SetEnabled(true);
+}
+
 void TGameNotices::GameEnded(TGameEnd cause, int score, int rank) {
     Ended = true;
     Cause = cause;
@@ -24,7 +40,10 @@ QString TGameNotices::RankText(int rank) const {
 TNotice TGameNotices::Notice() const {
     TNotice n;
     n.Heading = 1;
-    if (Ended) {
+    if (!Brief.isEmpty()) {
+        // Over everything, for a moment only: what it covers comes back after it.
+        n.Lines << Brief;
+    } else if (Ended) {
         n.Lines << Texts[ntGameOver]
                 << QString(Texts[ntScore]).replace(QLatin1String("%1"), QString::number(Score));
         switch (Cause) {

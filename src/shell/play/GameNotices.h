@@ -1,18 +1,25 @@
 #pragma once
 // Which notice the field shows and what it says: the game-over notice (score, cause, place in
 // the score table), the pause notice of a game the player paused, and the hint of the very
-// first start. It listens to the engine's reports and is told the pause state; the playfield
-// draws what Notice() returns.
+// first start; and for a moment a brief notice over any of them (the sound switched on or
+// off). It listens to the engine's reports and is told the pause state; the playfield draws
+// what Notice() returns.
 #include "game/GameEvents.h"
+#include "platform/Timer.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeMessages.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class TGameNotices {
 public:
     using TTexts = std::array<QString, NoticeTextCount>;
+    // How long a brief notice shows.
+    static constexpr int BriefMs = 1500;
+
+    TGameNotices();
 
     void SetTexts(const TTexts& texts) { Texts = texts; }
     // The hint of the very first start shows until the first key.
@@ -28,12 +35,23 @@ public:
     // The player paused the game (not: the window lost the focus, a menu is open).
     void SetPaused(bool paused) { Paused = paused; }
 
+    // "Sound on" or "Sound off" for a moment, over whatever shows; the notice under it comes
+    // back after BriefMs (OnChanged tells when).
+    void SoundSwitched(bool on);
+    bool BriefShown() const { return !Brief.isEmpty(); }
+    // Called when the notice changed by itself (a brief notice went).
+    std::function<void()> OnChanged;
+    // The brief notice's timer on a clock that tests turn (nullptr: the event loop).
+    void UseClock(TManualClock* clock) { BriefTimer.UseClock(clock); }
+
     TNotice Notice() const;
     // "3rd best" for rank 2, "New best!" for rank 0, nothing for -1.
     QString RankText(int rank) const;
 
 private:
     TTexts Texts;
+    TTimer BriefTimer{BriefMs};
+    QString Brief; // the brief notice showing, if any
     bool Hint = false;
     bool Ended = false;
     bool Paused = false;

@@ -1,6 +1,7 @@
 #include "shell/screen/ScaledWindow.h"
 
 #include "shell/screen/FilteredProxy.h"
+#include "shell/screen/ShownWindow.h"
 #include "shell/settings/PlayerSettings.h"
 
 #include <QApplication>
@@ -122,6 +123,7 @@ void TScaledWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TScaledWindow::FitToSize() {
+    const double oldScale = CurrentFit.Scale;
     CurrentFit = FitWindow(ContentW.size(), viewport()->size());
     // The view shows the scene from the window's top left: the frame's offset goes into the
     // transform, so the content sits centred in the surround colour.
@@ -134,6 +136,11 @@ void TScaledWindow::FitToSize() {
                   CurrentFit.Scale != static_cast<int>(CurrentFit.Scale));
     FollowShape();
     viewport()->update();
+    // What the content draws for the screen (its smallest text) may depend on the scale.
+    if (CurrentFit.Scale != oldScale) {
+        QEvent changed(ShownScaleChangedEvent());
+        QCoreApplication::sendEvent(&ContentW, &changed);
+    }
 }
 
 void TScaledWindow::FollowShape() {

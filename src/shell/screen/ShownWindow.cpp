@@ -27,6 +27,11 @@ double ShownScale(const QWidget& content) {
     return view ? view->transform().m11() : 1.0;
 }
 
+QEvent::Type ShownScaleChangedEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void RefreshShownWindow(QWidget& content, const QColor& surround) {
     if (auto* scaled = qobject_cast<TScaledWindow*>(ViewOf(content)))
         scaled->FollowContent(surround);

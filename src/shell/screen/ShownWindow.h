@@ -1,12 +1,16 @@
 #pragma once
 // The window on screen that shows a widget: the widget itself when it is a window of its own,
 // or the scaling window it is shown in (TScaledWindow), with the scale it is drawn at.
+#include <QEvent>
+
 class QColor;
 class QWidget;
 
 QWidget& ShownWindow(QWidget& content);
 // Screen pixels per pixel of the content (1 when it is a window of its own).
 double ShownScale(const QWidget& content);
+// The event the scaling window sends its content when the scale it shows it at changed.
+QEvent::Type ShownScaleChangedEvent();
 // After the content's look changed (a new visual style can change its colour and see-through
 // shape): the scaling window that shows it takes the new shape and surround colour.
 void RefreshShownWindow(QWidget& content, const QColor& surround);

@@ -84,22 +84,19 @@ void TPlayfieldView::DrawField() {
     if (!FieldBM2Ready) {
         ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
                      FLandingShadow);
-        DrawNotice(FieldBM2, FNotice, FNoticeLook); // a step of its own, over the composed field
+        DrawNotice(FieldBM2, FNotice, FNoticeLook,
+                   FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
     }
     BlitToScreen(FieldBM2, Look.FieldLeft, Look.FieldTop);
 }
 
-void TPlayfieldView::SetNotice(const TNotice& notice, const TNoticeLook& look) {
-    const bool sameLook =
-        look.Visible == FNoticeLook.Visible && look.FontName == FNoticeLook.FontName &&
-        look.FontSize == FNoticeLook.FontSize && look.FontColor == FNoticeLook.FontColor &&
-        look.Bold == FNoticeLook.Bold && look.Italic == FNoticeLook.Italic &&
-        look.PanelColor == FNoticeLook.PanelColor && look.PanelOpacity == FNoticeLook.PanelOpacity;
-    if (notice == FNotice && sameLook)
+void TPlayfieldView::SetNotice(const TNotice& notice, const TNoticeLook& look, int floorPixels) {
+    if (notice == FNotice && look == FNoticeLook && floorPixels == FNoticeFloor)
         return;
     FNotice = notice;
     FNoticeLook = look;
+    FNoticeFloor = floorPixels;
     PaintField();
 }
 

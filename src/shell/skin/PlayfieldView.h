@@ -66,9 +66,10 @@ public:
     const TBitmap& NextImage() const { return NextBM2; }
 
     // The notice drawn over the field after it is composed (none when it has no lines); a
-    // change redraws the field.
-    void SetNotice(const TNotice& notice, const TNoticeLook& look);
+    // change redraws the field. No row is drawn smaller than `floorPixels` (NoticeFloor.h).
+    void SetNotice(const TNotice& notice, const TNoticeLook& look, int floorPixels = 0);
     const TNotice& Notice() const { return FNotice; }
+    int NoticeFloor() const { return FNoticeFloor; }
 
     // Frees the pictures and bitmaps (at shutdown).
     void Clear();
@@ -90,4 +91,5 @@ private:
     bool FLandingShadow = false;
     TNotice FNotice;
     TNoticeLook FNoticeLook;
+    int FNoticeFloor = 0;
 };

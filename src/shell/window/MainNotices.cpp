@@ -2,8 +2,10 @@
 // menu or a dialog of ours is open: all of them listen to what the engine reports.
 #include "platform/Widgets.h"
 #include "shell/play/ScoreWindow.h"
+#include "shell/screen/ShownWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
+#include "shell/skin/NoticeFloor.h"
 #include "shell/skin/SkinnedButton.h"
 #include "shell/window/MainUnit.h"
 
@@ -57,6 +59,7 @@ void TMainForm::WireNotices() {
     SoundMI->setChecked(FSoundOn);
     SoundMI->setShortcut(QKeySequence(Qt::Key_M));
     W.StakkaPM->insertActions(before, {ScoresMI, SoundMI});
+    FNotices.OnChanged = [this] { UpdateNotice(); };
     for (QAction* a : {ScoresMI, SoundMI}) {
         addAction(a);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -74,7 +77,7 @@ void TMainForm::ApplyNoticeTheme() {
     ScoresMI->setText(Theme.Notices[ntScores]);
     SoundMI->setText(Theme.Notices[ntSound]);
     LoadSounds();
-    View.SetNotice(FNotices.Notice(), Theme.Messages);
+    UpdateNotice();
 }
 
 void TMainForm::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
@@ -90,6 +93,8 @@ void TMainForm::LoadSounds() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == ShownScaleChangedEvent())
+        UpdateNotice(); // the smallest text that reads on screen changed
     // Any dialog of ours on screen holds the game; only showing and hiding are looked at.
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
         qobject_cast<QDialog*>(watched)) {
@@ -125,7 +130,7 @@ void TMainForm::UpdateNotice() {
         if (QWidget* skin = Applier.Skins()[PauseB])
             skin->update(); // a picture button draws the state of the button it stands for
     }
-    View.SetNotice(FNotices.Notice(), Theme.Messages);
+    View.SetNotice(FNotices.Notice(), Theme.Messages, NoticeFloorPixels(Theme, ShownScale(*this)));
 }
 
 void TMainForm::ShowFirstStartHint() {
@@ -220,4 +225,6 @@ void TMainForm::SoundMIClick() {
     SoundMI->setChecked(FSoundOn);
     StoreSound(FSoundOn);
     LoadSounds();
+    FNotices.SoundSwitched(FSoundOn);
+    UpdateNotice();
 }

@@ -139,6 +139,7 @@ public:
     const TWindowState& StoredWindowState() const { return StartPlayer.Window; }
     TScoreWindow* ScoreWindow() const { return FScoreWindow; }
     const TGameNotices& Notices() const { return FNotices; }
+    void UseNoticeClock(TManualClock* clock) { FNotices.UseClock(clock); }
     // Asks the player's name for the score table and hands the answer (or the suggestion, when
     // the player declines) to `done`. The window asks with a dialog; tests answer at once.
     using TNameAsker =
