@@ -1,7 +1,7 @@
 #pragma once
 // The pictures a theme names, looked up in its folders and made into what a window shows:
 // the cell, person and bomb pictures of the field, the value skins and the button pictures.
-// The main window and the thumbnails of the Themes window make them the same way.
+// The skinned window makes them, for the main window and the thumbnails alike.
 #include "render/PictureNames.h"
 
 struct TAppearance;

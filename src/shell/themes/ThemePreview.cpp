@@ -4,26 +4,20 @@
 #include "game/QuietHost.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
-#include "platform/StyleManager.h"
 #include "platform/SystemColors.h"
 #include "platform/TimerClock.h"
-#include "platform/Widgets.h"
-#include "render/FormatValue.h"
-#include "shell/desktop/ShellUtils.h"
-#include "shell/settings/StartFiles.h"
 #include "shell/skin/MainWidgets.h"
 #include "shell/skin/PlayfieldView.h"
+#include "shell/skin/SkinnedWindow.h"
 #include "shell/skin/StatisticsView.h"
 #include "shell/skin/ThemeApplier.h"
-#include "shell/skin/ThemePictures.h"
 #include "theme/ThemeGame.h"
 #include "theme/ThemeReader.h"
 #include "theme/ThemeValues.h"
 
-#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
-#include <optional>
+#include <QWidget>
 
 namespace {
 
@@ -35,46 +29,53 @@ constexpr TMove Moves[] = {TMove::Left,  TMove::Left,  TMove::Left, TMove::Drop,
                            TMove::Right, TMove::Turn,  TMove::Drop};
 constexpr std::uint32_t PreviewSeed = 7; // the same figures for every theme, every time
 
-// A window that is never shown: the main window's pieces, fed by the theme as the main window
-// feeds them at start-up, minus what reaches beyond the window (style, settings, sounds).
+} // namespace
+
+void PlayPreviewGame(TGame& game) {
+    game.SetSeed(PreviewSeed);
+    game.NewGame();
+    for (TMove move : Moves) {
+        switch (move) {
+        case TMove::Left:
+            game.ShiftFigure(-1);
+            break;
+        case TMove::Right:
+            game.ShiftFigure(+1);
+            break;
+        case TMove::Turn:
+            game.RotationFigure();
+            break;
+        case TMove::Drop:
+            game.FallingNow();
+            break;
+        }
+        if (!game.BeginGame)
+            break;
+    }
+}
+
+namespace {
+
+// A window that is never shown: the main window's pieces, dressed by the theme through the
+// same skinned window as the main window at start-up, minus what reaches beyond the window
+// (the application's style, settings, sounds).
 class TPreviewWindow : public QWidget {
 public:
     TPreviewWindow()
         : Game(Host, &Clock), W(CreateMainWidgets(*this)),
           View(Game.View(), Look, *this, *W.ImageBG), Applier(W, *this),
-          Stats(*this, *W.ImageBG, W.Values) {
+          Stats(*this, *W.ImageBG, W.Values),
+          Skin({*this, Game, Look, Theme, W, View, Applier, Stats}, TSkinSeen::AsPicture) {
         Applier.Notify = [](const QString&) {};
     }
 
     QImage Render(const QString& fileName, const TMemIniFile& ini) {
-        const QString exePath = GetPathStr(DataPath());
-        const QString iniPath = GetPathStr(QFileInfo(fileName).absolutePath());
-        TThemeReadContext context{iniPath, exePath, {}};
-        for (int i = 0; i < CaptionCount; ++i)
-            context.CaptionSizes[i] = W.Captions[i]->size();
-        Theme = ThemeDefaultsFor(Game);
-        ReadTheme(ini, Theme, context);
-        ApplyGameSettings(Theme, Game);
-        Look = Theme.Look;
-
-        // The style's colours for this window and its system colours only.
-        const std::optional<QPalette> palette = TStyleManager::StylePalette(Theme.Window.StyleName);
-        std::optional<TSystemPaletteScope> scope;
-        if (palette) {
-            setPalette(*palette);
-            scope.emplace(*palette);
-        }
-        Applier.ApplyWindow(Theme.Window, Look);
-        Applier.ApplyControls(Theme);
-        Applier.ApplyTexts(Theme);
-        View.ComposeBackground(Theme, context);
-        Applier.HidePaintedCaptions(Theme);
-
-        MakeThemePictures(Theme, Look, {Theme.PicturesPath, iniPath, exePath},
-                          {Game, View, Stats, Applier});
-        View.PrepareScreen(Theme.Window.Color);
-
-        Play();
+        Skin.ApplyTheme(ini, fileName);
+        PlayPreviewGame(Game);
+        // The timers run on a clock nobody turns; the game stands as it is.
+        View.PaintField();
+        View.PaintNext();
+        Skin.ShowStatistics();
         QImage image(Look.ClientWidthS, Look.ClientHeightS, QImage::Format_RGB32);
         image.fill(ToQColor(Theme.Window.Color));
         render(&image);
@@ -84,42 +85,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        View.Paint(painter, event->rect());
-        Stats.Paint(painter, event->rect());
+        Skin.Paint(painter, event->rect());
     }
 
 private:
-    void Play() {
-        Game.SetSeed(PreviewSeed);
-        Game.NewGame();
-        for (TMove move : Moves) {
-            switch (move) {
-            case TMove::Left:
-                Game.ShiftFigure(-1);
-                break;
-            case TMove::Right:
-                Game.ShiftFigure(+1);
-                break;
-            case TMove::Turn:
-                Game.RotationFigure();
-                break;
-            case TMove::Drop:
-                Game.FallingNow();
-                break;
-            }
-            if (!Game.BeginGame)
-                break;
-        }
-        // The timers run on a clock nobody turns; the game stands as it is.
-        View.PaintField();
-        View.PaintNext();
-        const int numbers[ValueCount] = {Game.Score, Game.Lines, Game.Level, Game.Life,
-                                         Game.HighScore};
-        for (int i = 0; i < ValueCount; ++i)
-            Stats.Show(i, FormatValue(Theme.Values[i].Format, numbers[i]),
-                       View.BackgroundPicture());
-    }
-
     TManualClock Clock;
     TQuietHost Host;
     TGame Game;
@@ -129,6 +98,7 @@ private:
     TPlayfieldView View;
     TThemeApplier Applier;
     TStatisticsView Stats;
+    TSkinnedWindow Skin; // holds the theme's style colours while the window lives
 };
 
 } // namespace

@@ -6,9 +6,14 @@
 #include <QImage>
 #include <QString>
 
+class TGame;
+
 // Whether the file can be read as a theme: it opens, is not too large and has the program's
 // section.
 bool ReadableTheme(const QString& themeFile);
 
 // The window of the theme at its own size; a null image when the file is no readable theme.
 QImage RenderThemeWindow(const QString& themeFile);
+
+// The game a preview shows: a new game from a fixed seed and the moves of a few figures.
+void PlayPreviewGame(TGame& game);

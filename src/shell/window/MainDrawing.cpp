@@ -3,7 +3,6 @@
 #include "shell/window/MainUnit.h"
 
 #include "platform/Widgets.h"
-#include "render/FormatValue.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,14 +19,11 @@ void TMainForm::PaintNext() {
 
 void TMainForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    View.Paint(painter, event->rect());
-    Stats.Paint(painter, event->rect());
+    Skin.Paint(painter, event->rect());
 }
 
 void TMainForm::OutStatistics() {
-    const int numbers[ValueCount] = {Game.Score, Game.Lines, Game.Level, Game.Life, Game.HighScore};
-    for (int i = 0; i < ValueCount; ++i)
-        Stats.Show(i, FormatValue(Theme.Values[i].Format, numbers[i]), View.BackgroundPicture());
+    Skin.ShowStatistics();
 }
 
 void TMainForm::DrawFigure() {

@@ -17,9 +17,7 @@
 void TMainForm::LoadLangFile(const QString& fileName) {
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
         const TMemIniFile ini(fileName, MaxThemeFileSize);
-        ReadTheme(ini, Theme, ThemeContext, TThemeScope::Language);
-        Applier.ApplyLanguageTexts(Theme);
-        RepaintCaptions();
+        Skin.ApplyLanguage(ini);
         ApplyNoticeTheme();
         TTexts::Current().Load(ini, NewTextTables()); // open windows follow
         UseLanguage(ini, fileName);
@@ -30,17 +28,6 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         LangFile = fileName;
         StoreLanguage(fileName);
     }
-}
-
-void TMainForm::RepaintCaptions() {
-    // The theme painted some captions into pictures with the texts it had then: labels with a
-    // shadow or contour into the background, buttons into their state pictures.
-    if (View.RepaintCaptions(Theme.Texts)) {
-        Stats.ForgetShown(); // the values drawn into the old background
-        OutStatistics();
-        PrepareScreen(); // the see-through shape follows the new picture
-    }
-    Applier.RepaintButtons(Theme, View.BackgroundPicture());
 }
 
 void TMainForm::UseLanguage(const TMemIniFile& ini, const QString& fileName) {

@@ -18,7 +18,8 @@ TMainForm::TMainForm(QWidget* parent)
             [this] {
                 return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
             }),
-      Applier(W, *this), Stats(*this, *W.ImageBG, W.Values), Menus(W),
+      Applier(W, *this), Stats(*this, *W.ImageBG, W.Values),
+      Skin({*this, Game, Look, Theme, W, View, Applier, Stats}, TSkinSeen::OnScreen), Menus(W),
       Editor(
           *this, [this] { return QSize(Look.ClientWidthS, Look.ClientHeightS); },
           [this](const QFont& initial) { return Desktop->AskFont(DialogOwner(), initial); }) {

@@ -18,6 +18,7 @@
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/MainWidgets.h"
 #include "shell/skin/PlayfieldView.h"
+#include "shell/skin/SkinnedWindow.h"
 #include "shell/skin/StatisticsView.h"
 #include "shell/skin/ThemeApplier.h"
 #include "shell/themes/FileMenus.h"
@@ -200,8 +201,6 @@ private:
     void WireNotices();
     void ApplyNoticeTheme();
     // Qt's translations and the guide named by a language file.
-    // Paints the captions the theme painted into pictures anew, with the texts now in force.
-    void RepaintCaptions();
     void UseLanguage(const TMemIniFile& ini, const QString& fileName);
     // Shows the texts of the text table in the window's menus in the language in use.
     void ApplyWindowTexts();
@@ -222,13 +221,11 @@ private:
     void OpenTheme();
     void StyleClick(const QString& name);
     void WireFileMenus();
-    void PrepareScreen();
     void FormDestroy();
 
     TAppearance Look;
     TThemeWindow WindowLook;
-    TThemeValues Theme;             // the theme in use as read (captions follow the language)
-    TThemeReadContext ThemeContext; // its folders and the labels' first sizes
+    TThemeValues Theme; // the theme in use as read (captions follow the language)
     QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;
     QString LangReadMe; // the language's guide ("[Language] ReadMe"), empty when it names none
     TMainWidgets W;
@@ -236,6 +233,7 @@ private:
     TInputMapper Input;
     TThemeApplier Applier;
     TStatisticsView Stats;
+    TSkinnedWindow Skin; // puts the theme on the pieces above, paints them, shows the values
     TFileMenus Menus;
     TLayoutEditor Editor;
     std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
