@@ -33,6 +33,8 @@ const TTextKey Keys[] = {
     {"MessageBoxes", "ThemeInUseUnreadable", "The theme in use, %1, could not be read, so it was not saved."},
     {"MessageBoxes", "ThemeFileUnreadable", "The theme file %1 could not be read, so it was not changed."},
     {"MessageBoxes", "ThemeNotSaved", "The theme could not be saved to %1. The file was not changed."},
+    {"MessageBoxes", "UseBackgroundTitle", "Use as background"},
+    {"MessageBoxes", "UseBackgroundAsk", "The theme \"%1\" with this background is now among your themes. Switch to it now?"},
     {"MessageBoxes", "StyleMissing", "The theme asks for the visual style \"%1\", which is not available. The style in use stays."},
     // File dialogs: titles and the filter's description.
     {"Dialogs", "OpenTheme", "Open theme"},
