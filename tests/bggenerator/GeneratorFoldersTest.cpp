@@ -81,7 +81,7 @@ TEST_F(GeneratorFolders, SaveDialogsStartInThePlayersFolders) {
          "Generator"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FolderOfDialog(c.open), Folder(c.folder)) << c.what;
+        EXPECT_EQ(FolderOfDialog(c.open).toStdString(), Folder(c.folder).toStdString()) << c.what;
         EXPECT_TRUE(QFileInfo(Folder(c.folder)).isDir()) << c.what; // made for the dialog
     }
     EXPECT_TRUE(errors.isEmpty());
