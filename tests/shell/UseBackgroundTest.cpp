@@ -139,13 +139,20 @@ TEST_F(UseBackground, SavesThePictureAndACopyOfTheThemeAndSwitchesOnYesAsTheMenu
     EXPECT_EQ(ini.ReadString(QStringLiteral("Pictures"), QStringLiteral("BackgroundPath"),
                              QStringLiteral("missing")),
               QString());
+    // The theme names no picture folder and finds its pictures beside itself: the copy, in
+    // another folder, looks them up there still.
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Pictures"), QStringLiteral("PicturesPath"), {}),
+              Files.Path() + u'/');
     QStringList expected = KeyLines(reference), got = KeyLines(copy);
-    const auto background = [](const QString& line) {
-        return line.startsWith(QStringLiteral("[Pictures] Background="), Qt::CaseInsensitive) ||
-               line.startsWith(QStringLiteral("[Pictures] BackgroundPath="), Qt::CaseInsensitive);
+    const auto moved = [](const QString& line) {
+        for (const char* key : {"Background=", "BackgroundPath=", "PicturesPath="})
+            if (line.startsWith(QStringLiteral("[Pictures] ") + QLatin1String(key),
+                                Qt::CaseInsensitive))
+                return true;
+        return false;
     };
-    EXPECT_EQ(expected.removeIf(background), 2);
-    EXPECT_EQ(got.removeIf(background), 2);
+    EXPECT_EQ(expected.removeIf(moved), 3);
+    EXPECT_EQ(got.removeIf(moved), 3);
     EXPECT_EQ(got, expected);
     for (const char* kept : {"[Stakkato] GameType=2", "[Pictures] Tile=1",
                              "[Pictures] TextureTransparency=40", "[ButtonStart] Caption=Go on"})

@@ -14,7 +14,10 @@ QString BackgroundThemeBase(const QString& themeFile) {
     return base + QStringLiteral(" background");
 }
 
-void UseBackgroundPicture(TThemeValues& values, const QString& pictureFile) {
+void UseBackgroundPicture(TThemeValues& values, const QString& pictureFile,
+                          const QString& themeFolder) {
+    if (values.PicturesPath.isEmpty())
+        values.PicturesPath = themeFolder;
     // A background folder wins over the picture when a theme is read.
     values.Background.BackgroundPath.clear();
     values.Background.Background = QFileInfo(pictureFile).absoluteFilePath();

@@ -10,5 +10,8 @@ struct TThemeValues;
 // background" for the built-in look.
 QString BackgroundThemeBase(const QString& themeFile);
 
-// The picture becomes the background: it alone, not a random one of a folder.
-void UseBackgroundPicture(TThemeValues& values, const QString& pictureFile);
+// The picture becomes the background: it alone, not a random one of a folder. The copy lies
+// in another folder than the theme, so pictures the theme finds beside itself (it names no
+// picture folder) are looked up in `themeFolder` still.
+void UseBackgroundPicture(TThemeValues& values, const QString& pictureFile,
+                          const QString& themeFolder);

@@ -67,7 +67,8 @@ void TMainForm::UseGeneratedBackground(const QString& pictureFile) {
             ShellText("MessageBoxes", "ThemeNotSaved").arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    if (!SaveIniFile(file, [&](TThemeValues& v) { UseBackgroundPicture(v, pictureFile); })) {
+    if (!SaveIniFile(file,
+                     [&](TThemeValues& v) { UseBackgroundPicture(v, pictureFile, IniPath); })) {
         QFile::remove(file); // the empty file that held the name
         return;
     }
