@@ -7,10 +7,12 @@
 #include "bggenerator/GeneratorTexts.h"
 #include "bggenerator/PictureCommands.h"
 #include "platform/IniFile.h"
+#include "platform/PlayerFolders.h"
 #include "platform/Widgets.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +21,10 @@
 #include <QToolButton>
 
 namespace {
+
+// The player's folders the save dialogs start in, below ~/.local/share/Stakkato.
+const QString PictureFolderName = QStringLiteral("Backgrounds");
+const QString SettingsFolderName = QStringLiteral("Generator");
 
 QString OpenPicture(QWidget* owner) {
     return QFileDialog::getOpenFileName(owner, GeneratorText("OpenPictureTitle"), QString(),
@@ -29,9 +35,9 @@ std::optional<TBGGeneratorForm::TSaveChoice> SavePictureDialog(QWidget* owner) {
     const QStringList filters = SavePictureFilter().split(QStringLiteral(";;"));
     QString selected = filters.first();
     // The name may still get an extension, so replacing is asked about afterwards.
-    const QString name = QFileDialog::getSaveFileName(owner, GeneratorText("SavePictureTitle"),
-                                                      QString(), SavePictureFilter(), &selected,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString name = QFileDialog::getSaveFileName(
+        owner, GeneratorText("SavePictureTitle"), PlayerDataFolder(PictureFolderName, true),
+        SavePictureFilter(), &selected, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return std::nullopt;
     return TBGGeneratorForm::TSaveChoice{name, int(filters.indexOf(selected)) + 1};
@@ -39,8 +45,8 @@ std::optional<TBGGeneratorForm::TSaveChoice> SavePictureDialog(QWidget* owner) {
 
 QString IniDialog(QWidget* owner, bool save) {
     const QString filter = GeneratorText("FilterIni") + QStringLiteral(" (*.ini)");
-    QFileDialog dialog(owner, GeneratorText(save ? "SaveIniTitle" : "OpenIniTitle"), QString(),
-                       filter);
+    QFileDialog dialog(owner, GeneratorText(save ? "SaveIniTitle" : "OpenIniTitle"),
+                       PlayerDataFolder(SettingsFolderName, true), filter);
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -78,6 +84,7 @@ void TBGGeneratorForm::ConnectFiles() {
     };
     on(Save1TB, Save1MI, &TBGGeneratorForm::Save1TBClick);
     on(CopyTB, CopyMI, &TBGGeneratorForm::CopyTBClick);
+    on(UseBgTB, UseBgMI, &TBGGeneratorForm::UseBgTBClick);
     on(Open1TB, Open1MI, &TBGGeneratorForm::Open1TBClick);
     on(Open3TB, Open3MI, &TBGGeneratorForm::Open3TBClick);
     on(OpenToTB, nullptr, &TBGGeneratorForm::OpenToTBClick);
@@ -114,14 +121,36 @@ void TBGGeneratorForm::Save1TBClick() {
     const QString name = SaveName(choice->FileName, choice->FilterIndex);
     if (QFileInfo::exists(name) && !ConfirmReplace(name))
         return;
+    SavePictureOrTell(name, choice->FilterIndex);
+}
+
+bool TBGGeneratorForm::SavePictureOrTell(const QString& name, int filterIndex) {
     QString error;
-    if (!SavePicture(*BitmapBG, name, SaveFormat(choice->FilterIndex), &error)) {
-        // Our own words, then the reason as the system gives it.
-        const QString lead = name + QStringLiteral(": ");
-        const qsizetype at = error.indexOf(lead);
-        ShowError(GeneratorText("WriteFailed").arg(name) + u'\n' +
-                  (at >= 0 ? error.mid(at + lead.size()) : error));
+    if (SavePicture(*BitmapBG, name, SaveFormat(filterIndex), &error))
+        return true;
+    // Our own words, then the reason as the system gives it.
+    const QString lead = name + QStringLiteral(": ");
+    const qsizetype at = error.indexOf(lead);
+    ShowError(GeneratorText("WriteFailed").arg(name) + u'\n' +
+              (at >= 0 ? error.mid(at + lead.size()) : error));
+    return false;
+}
+
+void TBGGeneratorForm::UseBgTBClick() {
+    if (!BitmapBG || !FUseAsBackground)
+        return;
+    // PNG keeps the picture exactly, and a theme's background reads it.
+    const QString folder = PlayerDataFolder(PictureFolderName, true);
+    const QString name = NewFreeFile(folder, QStringLiteral("Background"), QStringLiteral("png"));
+    if (name.isEmpty()) {
+        ShowError(GeneratorText("NoBackgroundFolder").arg(folder));
+        return;
     }
+    if (!SavePictureOrTell(name, 1)) {
+        QFile::remove(name); // the empty file that held the name
+        return;
+    }
+    FUseAsBackground(name);
 }
 
 void TBGGeneratorForm::CopyTBClick() {

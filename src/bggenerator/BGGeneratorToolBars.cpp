@@ -68,6 +68,7 @@ void TBGGeneratorForm::BuildToolBar1() {
     QToolBar* b = ToolBar1 = NewBar(this, QStringLiteral("ToolBar1"));
     Save1TB = Button(b, QStringLiteral("Save1TB"), false);
     CopyTB = Button(b, QStringLiteral("CopyTB"), false);
+    UseBgTB = Button(b, QStringLiteral("UseBgTB"), false);
     b->addSeparator();
     Refresh1TB = Button(b, QStringLiteral("Refresh1TB"), false, 0);
     WidthE = Edit(b, QStringLiteral("WidthE"), {}, 5);
@@ -241,6 +242,7 @@ void TBGGeneratorForm::BuildPopupMenu(const BGGeneratorStart& start) {
     };
     Save1MI = item("Save1MI", QKeySequence(Qt::CTRL | Qt::Key_S));
     CopyMI = item("CopyMI", QKeySequence(Qt::CTRL | Qt::Key_C));
+    UseBgMI = item("UseBgMI", QKeySequence(Qt::CTRL | Qt::Key_B));
     Refresh1MI = item("Refresh1MI", QKeySequence(Qt::CTRL | Qt::Key_R));
     Open1MI = item("Open1MI", QKeySequence(Qt::CTRL | Qt::Key_O));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -255,6 +257,8 @@ void TBGGeneratorForm::BuildPopupMenu(const BGGeneratorStart& start) {
     Refresh1MI->setProperty("Tag", 0);
     Refresh2MI->setProperty("Tag", 1);
     Magnify1->setEnabled(static_cast<bool>(start.Magnify));
+    UseBgTB->setEnabled(static_cast<bool>(start.UseAsBackground));
+    UseBgMI->setEnabled(UseBgTB->isEnabled());
     if (start.Magnify)
         connect(Magnify1, &QAction::triggered, this, start.Magnify);
 }

@@ -143,6 +143,7 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
     s.ReliefE = start.ReliefE;
     ShowSettings(s);
     FClientWidth = start.ClientWidth;
+    FUseAsBackground = start.UseAsBackground;
     FClientHeight = start.ClientHeight;
     {
         // Measured with the window's own font, as the window's canvas would.

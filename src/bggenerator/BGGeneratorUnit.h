@@ -32,6 +32,9 @@ struct BGGeneratorStart {
     QString TextureE, TransparencyE, ReliefE;
     // Starts the screen magnifier (the "Magnify" item); none leaves the item disabled.
     std::function<void()> Magnify;
+    // Makes a saved picture the background of a theme (the "Use as background" command);
+    // none leaves the command disabled.
+    std::function<void(const QString& pictureFile)> UseAsBackground;
 };
 
 class TBGGeneratorForm : public QMainWindow {
@@ -83,6 +86,9 @@ public:
     void PasteTBClick();
     void PasteToTBClick();
     void MultTBClick();
+    // Saves the picture into the player's background folder under a new name and hands it
+    // to the main window, which makes a theme of it.
+    void UseBgTBClick();
     // Enables the paste commands exactly while the clipboard offers a picture.
     void UpdatePasteCommands();
     // The working picture's size into the size edits, the picture shown, the text over it.
@@ -98,7 +104,7 @@ public:
 
     // Controls, by their names.
     QToolBar *ToolBar1, *ToolBar2, *ToolBar3, *ToolBar4;
-    QToolButton *Save1TB, *CopyTB, *Refresh1TB, *MultTB, *Border1TB, *Colors4TB, *Open1TB;
+    QToolButton *Save1TB, *CopyTB, *UseBgTB, *Refresh1TB, *MultTB, *Border1TB, *Colors4TB, *Open1TB;
     QLineEdit *WidthE, *HeightE, *BorderE, *TransparencyE, *ReliefE, *TextureE;
     TColorPanel *ColorBP, *Color1P1, *Color2P1, *Color3P1, *Color4P1;
     QToolButton *Open2TB, *Save2TB, *Refresh2TB, *Colors3TB, *RadialTB, *LinearTB, *DoubleTB,
@@ -121,8 +127,8 @@ public:
     TImage* Image1;
     QLabel *StatusPanel0, *StatusPanel1;
     QMenu* PopupMenu1;
-    QAction *Save1MI, *CopyMI, *Refresh1MI, *Open1MI, *Open2MI, *Save2MI, *Refresh2MI, *Open3MI,
-        *PasteMI, *Magnify1;
+    QAction *Save1MI, *CopyMI, *UseBgMI, *Refresh1MI, *Open1MI, *Open2MI, *Save2MI, *Refresh2MI,
+        *Open3MI, *PasteMI, *Magnify1;
 
     // Shows the window's title, tool tips and menu in the language in use.
     void ApplyTexts();
@@ -161,12 +167,15 @@ private:
     void ScrollBox1DblClick();
     void ConnectFiles();
     void ConnectText();
+    // Writes the picture; a failure is shown with the system's reason.
+    bool SavePictureOrTell(const QString& name, int filterIndex);
 
     std::vector<std::pair<QLineEdit*, QString BGSettings::*>> FEdits;
     std::vector<std::pair<QToolButton*, bool BGSettings::*>> FChecks;
     std::vector<std::pair<TColorPanel*, TColor BGSettings::*>> FPanels;
     int FUpdateDepth = 0;
     int FClientWidth, FClientHeight; // the main window's, for centring before a picture exists
+    std::function<void(const QString&)> FUseAsBackground;
 };
 
 // The working picture; replaced by every refresh, freed with the window.

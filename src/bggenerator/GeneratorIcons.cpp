@@ -109,6 +109,24 @@ QHash<QString, Glyph> Glyphs() {
         Sheet(p, QRectF(2.5, 2.5, 8, 9));
         Sheet(p, QRectF(5.5, 5.5, 8, 9));
     };
+    // A landscape in a frame: the picture as a window's background.
+    g["UseBg"] = [](QPainter& p) {
+        p.setPen(InkPen());
+        p.setBrush(QColor(138, 180, 248));
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Warm);
+        p.drawEllipse(QPointF(11, 5.5), 1.6, 1.6);
+        p.setBrush(QColor(52, 168, 83));
+        QPainterPath hills;
+        hills.moveTo(2, 13);
+        hills.lineTo(6, 7.5);
+        hills.lineTo(9, 11);
+        hills.lineTo(11, 9);
+        hills.lineTo(14, 13);
+        hills.closeSubpath();
+        p.drawPath(hills);
+    };
     g["Refresh1"] = [](QPainter& p) { Refresh(p, QStringLiteral("1")); };
     g["Refresh2"] = [](QPainter& p) { Refresh(p, QStringLiteral("2")); };
     g["Mult"] = [](QPainter& p) {

@@ -10,6 +10,7 @@ const TTextKey Keys[] = {
     {"Generator", "ReplaceAsk", "Do you want to replace it?"},
     {"Generator", "ReadFailed", "Could not read %1; it was not changed."},
     {"Generator", "WriteFailed", "Could not write %1."},
+    {"Generator", "NoBackgroundFolder", "Could not make a new picture file in the folder \"%1\"."},
     {"Generator", "OpenPictureTitle", "Open picture"},
     {"Generator", "SavePictureTitle", "Save picture"},
     {"Generator", "OpenIniTitle", "Open generator settings"},
@@ -23,6 +24,7 @@ const TTextKey Keys[] = {
     // The popup menu, by item.
     {"GeneratorMenu", "Save1MI", "Save"},
     {"GeneratorMenu", "CopyMI", "Copy"},
+    {"GeneratorMenu", "UseBgMI", "Use as background"},
     {"GeneratorMenu", "Refresh1MI", "Refresh 1"},
     {"GeneratorMenu", "Open1MI", "Open texture"},
     {"GeneratorMenu", "Open2MI", "Open ini file"},
@@ -34,6 +36,7 @@ const TTextKey Keys[] = {
     // The short hint of each control: the first line of its tool tip.
     {"GeneratorHints", "Save1TB", "Save (Ctrl+S)"},
     {"GeneratorHints", "CopyTB", "Copy (Ctrl+C)"},
+    {"GeneratorHints", "UseBgTB", "Use as background (Ctrl+B)"},
     {"GeneratorHints", "Refresh1TB", "Refresh 1 (Ctrl+R)"},
     {"GeneratorHints", "WidthE", "Width (16-3840)"},
     {"GeneratorHints", "HeightE", "Height (16-2160)"},
@@ -119,6 +122,7 @@ const TTextKey Keys[] = {
     // What each control does, in words, with its range: the tool tip's second line.
     {"GeneratorHelp", "Save1TB", "Saves the picture as PNG (the default), JPEG, GIF or BMP."},
     {"GeneratorHelp", "CopyTB", "Copies the picture to the clipboard."},
+    {"GeneratorHelp", "UseBgTB", "Saves the picture in your backgrounds folder and a copy of the theme in use with it as its background in your themes, then offers to switch to that theme."},
     {"GeneratorHelp", "Refresh1TB", "Makes the picture anew on the first base: a random colour field, or the four-colour gradient with 4 colors pressed."},
     {"GeneratorHelp", "WidthE", "The picture's width in pixels, from 16 to 3840. A theme's background should have the window's width."},
     {"GeneratorHelp", "HeightE", "The picture's height in pixels, from 16 to 2160. A theme's background should have the window's height."},

@@ -19,12 +19,16 @@ protected:
         start.ClientHeight = 200;
         start.Duotone1 = RGB(1, 2, 3);
         start.Duotone2 = RGB(4, 5, 6);
+        start.UseAsBackground = [this](const QString& picture) { usedAsBackground << picture; };
         ShowBGGenerator(start);
         form = BGGeneratorForm;
         ASSERT_NE(form, nullptr);
         chosen.reset();
         form->ChooseColor = [this](TColor) { return chosen; };
-        RealChooseSaveIni = form->ChooseSaveIni; // for the test of the dialog itself
+        // For the tests of the dialogs themselves.
+        RealChooseSaveIni = form->ChooseSaveIni;
+        RealChooseOpenIni = form->ChooseOpenIni;
+        RealChooseSavePicture = form->ChooseSavePicture;
         // No file dialog or message box ever opens: tests give names by replacing these.
         form->ChooseOpenPicture = [] { return QString(); };
         form->ChooseSavePicture = [] { return std::optional<TBGGeneratorForm::TSaveChoice>(); };
@@ -47,6 +51,9 @@ protected:
 
     TBGGeneratorForm* form = nullptr;
     std::optional<TColor> chosen;
-    std::function<QString()> RealChooseSaveIni; // the window's own settings save dialog
+    // The window's own dialogs.
+    std::function<QString()> RealChooseSaveIni, RealChooseOpenIni;
+    std::function<std::optional<TBGGeneratorForm::TSaveChoice>()> RealChooseSavePicture;
+    QStringList usedAsBackground; // the pictures handed on by "Use as background"
     QStringList errors;
 };

@@ -81,10 +81,11 @@ TEST_F(GeneratorWindow, EveryControlExplainsItselfInItsToolTip) {
 }
 
 TEST_F(GeneratorWindow, ToolBarsHoldTheirControlsInOrder) {
-    EXPECT_EQ(Names(form->ToolBar1).join(' '),
-              QStringLiteral("Save1TB CopyTB Refresh1TB WidthE HeightE MultTB Border1TB ColorBP "
-                             "BorderE Color1P1 Color2P1 Color3P1 Color4P1 Colors4TB Open1TB "
-                             "TransparencyE ReliefE TextureE"));
+    EXPECT_EQ(
+        Names(form->ToolBar1).join(' '),
+        QStringLiteral("Save1TB CopyTB UseBgTB Refresh1TB WidthE HeightE MultTB Border1TB ColorBP "
+                       "BorderE Color1P1 Color2P1 Color3P1 Color4P1 Colors4TB Open1TB "
+                       "TransparencyE ReliefE TextureE"));
     EXPECT_EQ(Names(form->ToolBar2).join(' '),
               QStringLiteral("Open2TB Save2TB Refresh2TB Color1P2 Color2P2 Color3P2 Colors3TB "
                              "RadialTB XE YE LinearTB DoubleTB DirectionE Border2TB Border2W1E "

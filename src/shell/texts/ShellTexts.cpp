@@ -35,6 +35,8 @@ const TTextKey Keys[] = {
     {"MessageBoxes", "ThemeInUseUnreadable", "The theme in use, %1, could not be read, so it was not saved."},
     {"MessageBoxes", "ThemeFileUnreadable", "The theme file %1 could not be read, so it was not changed."},
     {"MessageBoxes", "ThemeNotSaved", "The theme could not be saved to %1. The file was not changed."},
+    {"MessageBoxes", "UseBackgroundTitle", "Use as background"},
+    {"MessageBoxes", "UseBackgroundAsk", "The theme \"%1\" with this background is now among your themes. Switch to it now?"},
     {"MessageBoxes", "StyleMissing", "The theme asks for the visual style \"%1\", which is not available. The style in use stays."},
     // The question before layout edits that were not saved would be lost (closing, another theme).
     {"UnsavedLayout", "Text", "Buttons or labels were moved or restyled, and the layout was not saved. Save it as a theme first?"},

@@ -75,7 +75,8 @@ TThemeValues TMainForm::CurrentTheme() const {
     return values;
 }
 
-bool TMainForm::SaveIniFile(const QString& fileName) {
+bool TMainForm::SaveIniFile(const QString& fileName,
+                            const std::function<void(TThemeValues&)>& change) {
     if (!LoadedFile.isEmpty() && TMemIniFile(LoadedFile, MaxThemeFileSize).ReadFailed()) {
         // The saved theme would lose everything the window does not hold itself.
         Applier.Notify(ShellText("MessageBoxes", "ThemeInUseUnreadable")
@@ -89,7 +90,10 @@ bool TMainForm::SaveIniFile(const QString& fileName) {
         Applier.Notify(ShellText("MessageBoxes", "ThemeFileUnreadable").arg(shown));
         return false;
     }
-    WriteThemeOrdered(ini, CurrentTheme());
+    TThemeValues values = CurrentTheme();
+    if (change)
+        change(values);
+    WriteThemeOrdered(ini, values);
     Applier.SavePM(ini);
     if (!ini.UpdateFile()) {
         Applier.Notify(ShellText("MessageBoxes", "ThemeNotSaved").arg(shown));

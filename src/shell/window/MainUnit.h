@@ -66,7 +66,8 @@ public:
     // Writes the current look of the window into a theme file (its other sections stay). A
     // file that cannot be read or written is left whole and the user is told; returns
     // whether it was written. The running window and the theme in use do not change.
-    bool SaveIniFile(const QString& fileName);
+    bool SaveIniFile(const QString& fileName,
+                     const std::function<void(TThemeValues&)>& change = {});
     // The theme in use with what the window changed since it was read.
     TThemeValues CurrentTheme() const;
     const QString& ThemeFile() const { return LoadedFile; }
@@ -103,6 +104,12 @@ public:
     void MIFigureGradientClick();
     // Opens the background generator with this window's size and the theme's texture.
     void BGGeneratorMIClick();
+    // The generator's "Use as background": a copy of the theme with that picture, offered.
+    void UseGeneratedBackground(const QString& pictureFile);
+    // Asks whether to switch to a theme just made (a question; tests answer at once).
+    void SetSwitchOffer(std::function<bool(const QString& themeFile)> offer) {
+        OfferSwitch = std::move(offer);
+    }
     void FigureGradientSEChange();
     // The next (+1) or previous (-1) visual style, wrapping around.
     void SetStyle(int step);
@@ -245,6 +252,7 @@ private:
     bool FSoundOn = true;
     QString PlayerName; // the name last entered, or the user's name
     TNameAsker AskName;
+    std::function<bool(const QString& themeFile)> OfferSwitch;
     QPointer<TScoreWindow> FScoreWindow;
     QPointer<TThemeChooser> FChooser;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
