@@ -42,7 +42,7 @@ const TTextKey Keys[] = {
     {"Notices", "Crushed", "The person was crushed"},
     {"Notices", "NoAir", "The person ran out of air"},
     {"Notices", "NewBest", "New best!"},
-    {"Notices", "Rank", "%1 best"},
+    {"Notices", "Rank", "%1 in the table"},
     {"Notices", "Ordinals", "1st,2nd,3rd,4th,5th,6th,7th,8th,9th,10th"},
     {"Notices", "NewGame", "Enter: new game"},
     {"Notices", "Paused", "Paused"},

@@ -13,7 +13,7 @@ const std::array<const char*, NoticeTextCount> NoticeDefaults = {
     "The person was crushed",
     "The person ran out of air",
     "New best!",
-    "%1 best",
+    "%1 in the table",
     "1st,2nd,3rd,4th,5th,6th,7th,8th,9th,10th",
     "Enter: new game",
     "Paused",
