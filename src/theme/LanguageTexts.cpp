@@ -49,7 +49,7 @@ const TTextKey Keys[] = {
     {"Notices", "Resume", "Any key resumes"},
     {"Notices", "HintKeys", "Arrows move and turn, Space drops, P pauses"},
     {"Notices", "HintDrop", "Don't drop figures on the person!"},
-    {"Notices", "HintStart", "Any key closes this hint"},
+    {"Notices", "HintStart", "Any key starts the game"},
     {"Notices", "Scores", "Best scores"},
     {"Notices", "Name", "Name"},
     {"Notices", "Points", "Score"},

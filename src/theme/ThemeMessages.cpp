@@ -20,7 +20,7 @@ const std::array<const char*, NoticeTextCount> NoticeDefaults = {
     "Any key resumes",
     "Arrows move and turn, Space drops, P pauses",
     "Don't drop figures on the person!",
-    "Any key closes this hint",
+    "Any key starts the game",
     "Best scores",
     "Name",
     "Score",

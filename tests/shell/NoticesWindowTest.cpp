@@ -1,6 +1,7 @@
 // The window's notices, score entry, holds and sounds, driven through the real engine: what
 // the player sees and hears at the end of a game, during a pause and while a menu is open.
 #include "game/Figures.h"
+#include "platform/TimerClock.h"
 #include "platform/Widgets.h"
 #include "shell/play/ScoreTable.h"
 #include "shell/play/ScoreWindow.h"
@@ -276,6 +277,38 @@ TEST_F(NoticesWindow, TheFirstStartHintGoesWithTheFirstKey) {
     EXPECT_EQ(Lines()[1], "Don't drop figures on the person!");
     Form->FormKeyDown(Qt::Key_Right, Qt::NoModifier);
     EXPECT_TRUE(Lines().isEmpty());
+}
+
+// The very first game waits for the hint's first key: no figure moves and the person stays,
+// however long the player reads; that key starts the game and takes the hint away. A later
+// start plays at once.
+TEST_F(NoticesWindow, TheVeryFirstGameWaitsForTheFirstKey) {
+    Start({});
+    TManualClock clock;
+    for (TTimer* t : {&Game().FallingT, &Game().PersonT})
+        t->UseClock(&clock);
+    Form->ShowFirstStartHint();
+    ASSERT_EQ(Lines().size(), 3);
+    EXPECT_EQ(Lines()[2], "Any key starts the game");
+    const int y = Game().YFigure[0];
+    const int person = Game().PersonX;
+    clock.Advance(5000); // six falling steps of level 1, were it running
+    EXPECT_EQ(Game().YFigure[0], y);
+    EXPECT_EQ(Game().PersonX, person);
+    EXPECT_EQ(Lines().size(), 3) << "the hint stays until a key";
+
+    Form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_TRUE(Lines().isEmpty());
+    clock.Advance(5000);
+    EXPECT_GT(Game().YFigure[0], y + 3);
+    EXPECT_NE(Game().PersonX, person);
+    for (TTimer* t : {&Game().FallingT, &Game().PersonT})
+        t->UseClock(nullptr);
+
+    Form.reset();
+    Start({}); // a later start: no hint, the game runs
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_TRUE(Game().FallingT.Enabled());
 }
 
 // A scripted game makes its sounds in order; with the sound off (M) it makes none, and the

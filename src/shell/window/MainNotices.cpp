@@ -130,6 +130,7 @@ void TMainForm::UpdateNotice() {
 
 void TMainForm::ShowFirstStartHint() {
     FNotices.ShowFirstStartHint();
+    Game.WaitForKey(); // the first figure stays while the player reads that any key starts
     UpdateNotice();
 }
 
