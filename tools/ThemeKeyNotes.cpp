@@ -187,10 +187,10 @@ const QHash<QString, QString>& Notes() {
         {"Notices/Crushed", "Cause of a game that ended because a figure fell on the person."},
         {"Notices/NoAir",
          "Cause of a game that ended because the person had no way up for too long."},
-        {"Notices/NewBest",
-         "The game-over notice of a game that took the first place of the score table."},
-        {"Notices/Rank", "The game-over notice of a game that took another place; %1 stands for "
-                         "the place as Ordinals names it."},
+        {"Notices/NewBest", "The game-over notice of a game that scored more than the high "
+                            "score shown when it began."},
+        {"Notices/Rank", "The game-over notice of a game that entered the score table without "
+                         "a new high score; %1 stands for the place as Ordinals names it."},
         {"Notices/Ordinals",
          "The ten places of the score table as the Rank text shows them, separated by commas."},
         {"Notices/NewGame", "The last line of the game-over notice."},

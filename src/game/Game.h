@@ -141,6 +141,9 @@ public:
     // --- Player input ------------------------------------------------------------------
     // The resume gate: opens (and resumes the timers) while a game runs and no animation plays.
     bool KeyOn();
+    // A running game waits, as after the player's pause, until the resume gate opens it: the
+    // very first game waits for the first key. A game held by the window waits after the hold.
+    void WaitForKey();
     // The pause button: a true toggle while a game runs and no animation plays.
     void PauseButton();
     // An arrow button held (-1 left, +1 right): through the gate, one step at once, then one

@@ -11,7 +11,7 @@ enum class TGameEnd {
 };
 
 enum class TGameEventKind {
-    NewGame,
+    NewGame,      // Count is the high score the game starts against, as the panel shows it
     Shift,        // the figure moved one column
     Turn,         // the figure turned
     Land,         // a figure came to rest on the stack

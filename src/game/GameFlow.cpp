@@ -84,7 +84,8 @@ void TGame::NewGame() {
     PaintField();
     PaintNext();
     StartGame();
-    Report(TGameEventKind::NewGame); // once it runs: a listener sees the running game
+    // Once it runs: a listener sees the running game, and the high score it must beat.
+    Report(TGameEventKind::NewGame, HighScore);
     ReportPause();
 }
 

@@ -11,6 +11,19 @@ bool TGame::KeyOn() {
     return true;
 }
 
+void TGame::WaitForKey() {
+    if (!BeginGame || !NoShow || FShutDown)
+        return;
+    if (Deactivated) {
+        OldET = false; // what the end of the hold restores
+    } else {
+        FallingT.SetEnabled(false);
+        PersonT.SetEnabled(false);
+        ShiftT.SetEnabled(false);
+    }
+    ReportPause();
+}
+
 void TGame::PauseButton() {
     if (BeginGame && NoShow)
         PauseGame();

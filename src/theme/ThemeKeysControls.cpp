@@ -46,6 +46,14 @@ void PlaceDefaultLabels(V& v, const TThemeReadContext& c) {
     }
 }
 
+// A game without the person has one life that is never lost: its count would say nothing, so
+// the lives caption and value are not shown, whatever the theme says.
+void HideLivesWithoutPerson(V& v, const TThemeReadContext&) {
+    constexpr int lives = 3; // TextLife, ValueLife
+    if (!v.Person)
+        v.Texts[lives].Look.Visible = v.Values[lives].Look.Visible = false;
+}
+
 // "Caption": the name when missing or empty; also read from language files.
 void AddCaption(TKeyAdder& add, TLookOf look, std::function<QString(const V&)> name) {
     TThemeKey& k = add.String("Caption", [look](V& v) { return &look(v).Caption; });
@@ -175,6 +183,7 @@ void AddControlKeys(std::vector<TThemeKey>& keys) {
         AddText(keys, i);
     for (int i = 0; i < ValueCount; ++i)
         AddValue(keys, i);
+    steps.Step(HideLivesWithoutPerson);
 }
 
 void AddPopupKeys(std::vector<TThemeKey>& keys) {

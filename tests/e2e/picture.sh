@@ -70,6 +70,9 @@ seen() { # screenshot name, then a check on it: retried on new screenshots for a
     "$1" "$name" "${@:2}"
 }
 
+# Not the first start, whose game waits under its hint with the pause button down.
+mkdir -p "$XDG_CONFIG_HOME/Stakkato"
+: >"$XDG_CONFIG_HOME/Stakkato/boot.ini"
 "$exe" "$theme/picture.ini" --seed=7 &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stakkato$' | head -n 1)

@@ -47,10 +47,18 @@ start
 check "the window has the theme's client size" size_is 960 720
 check "the window is titled Stakkato" title_is Stakkato
 check "the window class is JQXStakkatoApp" class_is JQXStakkatoApp
+# The very first game waits under the first-start hint until the first key.
+shot waiting1
+sleep 1.2
+shot waiting2
+check "the first game waits for the first key: the picture stays" same waiting1 waiting2
+keys Left
+sleep 0.3
 shot running1
 sleep 1.2
 shot running2
-check "a game runs: the picture changes" differ running1 running2
+check "the first key starts the game: the picture changes" differ running1 running2
+check "the first key takes the hint away" differ waiting2 running1
 [ -n "$shots" ] && cp "$work/running2.png" "$shots/stakkato-running.png"
 
 # The on-screen pause button (default layout in 960 x 720: 164 x 32 at 718, 417) stops

@@ -24,6 +24,9 @@ trap cleanup EXIT
 source "$(dirname "$0")/weston.sh"
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
+# Not the first start, whose game waits under its hint for a key.
+mkdir -p "$XDG_CONFIG_HOME/Stakkato"
+: >"$XDG_CONFIG_HOME/Stakkato/boot.ini"
 start_weston --backend=headless-backend.so --width=1280 --height=1024
 # Under the address sanitizer: Qt's Wayland client starts Mesa's EGL (to learn whether it may
 # draw decorations), Mesa's driver keeps some memory from its start, and it is unloaded before

@@ -65,6 +65,9 @@ TEST_F(Events, EachWayAGameEndsReportsItsCause) {
     Game.NewGame();
     EXPECT_EQ(Game.EndCause(), TGameEnd::Stopped);
     EXPECT_EQ(Host.Events.back().Kind, K::NewGame);
+    // It names the high score the game starts against, as the panel shows it.
+    EXPECT_EQ(Host.Events.back().Count, Game.HighScore);
+    EXPECT_GT(Host.Events.back().Count, 0);
 }
 
 // Once a game is over the landing step still runs, but it must not report the end twice.

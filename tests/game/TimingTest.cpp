@@ -90,6 +90,29 @@ TEST_F(Timing, ShutdownStopsTheTimersForGood) {
     EXPECT_EQ(Top(), top);
 }
 
+// A game told to wait for a key stands still, the figure and the person, however long no key
+// comes; the resume gate starts it. Held by the window meanwhile, it still waits after the hold.
+TEST_F(Timing, AGameWaitingForAKeyStandsStillUntilTheGateOpens) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held by the window" : "in front");
+        Start(true, 1);
+        if (held)
+            Game.WMNCActivate(false);
+        Game.WaitForKey();
+        if (held)
+            Game.WMNCActivate(true);
+        const int top = Top();
+        Clock.Advance(60000);
+        EXPECT_EQ(Top(), top);
+        EXPECT_EQ(Game.PersonX, 5);
+        ASSERT_TRUE(Game.KeyOn());
+        Clock.Advance(780);
+        EXPECT_EQ(Top(), top + 1);
+        EXPECT_EQ(Game.PersonX, 6);
+        Game.EndGame();
+    }
+}
+
 // Each game has its own source: the same seed deals the same figures, another game's draws
 // do not disturb it.
 TEST_F(Timing, TheSameSeedDealsTheSameGame) {

@@ -20,15 +20,19 @@ TGameNotices::TTexts EnglishTexts() {
     return texts;
 }
 
-// The place reads "New best!" for the first, an ordinal from the language's list for the
-// others, and still names the place when a translation dropped its place holder.
+// The place reads an ordinal from the language's list, and still names the place when a
+// translation dropped its place holder.
 TEST(GameNotices, ThePlaceIsNamedByTheLanguagesOrdinals) {
     TGameNotices n;
     n.SetTexts(EnglishTexts());
     const struct {
         int Rank;
         const char* Text;
-    } cases[] = {{-1, ""}, {0, "New best!"}, {1, "2nd best"}, {2, "3rd best"}, {9, "10th best"}};
+    } cases[] = {{-1, ""},
+                 {0, "1st in the table"},
+                 {1, "2nd in the table"},
+                 {2, "3rd in the table"},
+                 {9, "10th in the table"}};
     for (const auto& c : cases)
         EXPECT_EQ(n.RankText(c.Rank), QString::fromUtf8(c.Text)) << c.Rank;
 
@@ -38,6 +42,41 @@ TEST(GameNotices, ThePlaceIsNamedByTheLanguagesOrdinals) {
     n.SetTexts(texts);
     EXPECT_EQ(n.RankText(1), "2 Platz");
     EXPECT_EQ(n.RankText(4), "5 Platz"); // past the list: the number
+}
+
+// "New best!" only for a score above the High score the panel showed when the game began,
+// whatever the place in the table; otherwise the place, and nothing outside the table. The
+// notice and the panel never disagree.
+TEST(GameNotices, NewBestOnlyAboveTheShownHighScore) {
+    const char* const places[] = {"1st in the table", "2nd in the table", "3rd in the table",
+                                  "4th in the table", "5th in the table", "6th in the table",
+                                  "7th in the table", "8th in the table", "9th in the table",
+                                  "10th in the table"};
+    const int shown = 1000;
+    for (int rank = -1; rank < 10; ++rank) {
+        const QString place = rank < 0 ? QString() : QString::fromLatin1(places[rank]);
+        const struct {
+            int Score;
+            QString Line; // the line between the score and "Enter: new game"; empty: none
+        } cases[] = {
+            {1001, "New best!"}, {5000, "New best!"}, {1000, place}, {999, place}, {10, place}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "score " << c.Score << ", rank " << rank);
+            TGameNotices n;
+            n.SetTexts(EnglishTexts());
+            n.NewGame(shown);
+            n.GameEnded(TGameEnd::NoRoom, c.Score, rank);
+            QStringList lines{"Game over", QStringLiteral("Score: %1").arg(c.Score),
+                              "No room for the next figure"};
+            if (!c.Line.isEmpty())
+                lines << c.Line;
+            lines << "Enter: new game";
+            EXPECT_EQ(n.Notice().Lines, lines);
+            EXPECT_EQ(n.NewBest(), c.Line == "New best!"); // the sound goes with the words
+            n.NewGame(c.Score > shown ? c.Score : shown);  // the next game starts against it
+            EXPECT_FALSE(n.NewBest());
+        }
+    }
 }
 
 // Game over outranks the hint and the pause; a new game clears it; the pause notice is shown
@@ -51,10 +90,11 @@ TEST(GameNotices, WhichNoticeShows) {
     EXPECT_EQ(n.Notice().Heading, 1);
     n.ShowFirstStartHint();
     EXPECT_EQ(n.Notice().Lines.size(), 3);
+    n.NewGame(5000);
     n.GameEnded(TGameEnd::Crushed, 1234, 2);
     EXPECT_EQ(n.Notice().Lines, (QStringList{"Game over", "Score: 1234", "The person was crushed",
-                                             "3rd best", "Enter: new game"}));
-    n.NewGame();
+                                             "3rd in the table", "Enter: new game"}));
+    n.NewGame(5000);
     n.HideHint();
     n.SetPaused(false);
     EXPECT_TRUE(n.Notice().Lines.isEmpty());

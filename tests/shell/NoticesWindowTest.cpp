@@ -111,7 +111,9 @@ protected:
 };
 
 // Each way a game ends gives the notice with the final score, the cause and the place; the
-// notice is drawn into the field picture and goes with the next new game.
+// notice is drawn into the field picture and goes with the next new game. "New best!" only
+// for a score above the High score the panel showed (500 in the default theme at first), and
+// then the panel shows that score.
 TEST_F(NoticesWindow, EachWayAGameEndsShowsItsNoticeOverTheField) {
     Start({});
     const struct {
@@ -119,19 +121,23 @@ TEST_F(NoticesWindow, EachWayAGameEndsShowsItsNoticeOverTheField) {
         const char* Phrase;
         int Score;
         const char* Place;
-    } cases[] = {{TGameEnd::NoRoom, "No room for the next figure", 300, "New best!"},
-                 {TGameEnd::Crushed, "The person was crushed", 500, "New best!"},
-                 {TGameEnd::NoAir, "The person ran out of air", 400, "2nd best"}};
+    } cases[] = {{TGameEnd::NoRoom, "No room for the next figure", 300, "1st in the table"},
+                 {TGameEnd::Crushed, "The person was crushed", 500, "1st in the table"},
+                 {TGameEnd::NoAir, "The person ran out of air", 800, "New best!"},
+                 {TGameEnd::NoRoom, "No room for the next figure", 400, "3rd in the table"}};
     for (const auto& c : cases) {
         Game().NewGame();
         Settle();
         EXPECT_TRUE(Lines().isEmpty()) << c.Phrase;
         const QImage before = Form->Playfield().FieldImage().Image().copy();
+        const int shownHighScore = Form->Widgets().Values[4]->text().toInt(); // HighScoreVL
         EndBy(c.Cause, c.Score);
         ASSERT_FALSE(Game().BeginGame) << c.Phrase;
         EXPECT_EQ(Lines(), (QStringList{"Game over", QStringLiteral("Score: %1").arg(Game().Score),
                                         c.Phrase, c.Place, "Enter: new game"}))
             << c.Phrase;
+        EXPECT_EQ(Game().Score > shownHighScore, c.Place == QString("New best!"))
+            << c.Phrase << " against a High score of " << shownHighScore;
         // The notice is painted into the field picture: its white letters over the middle.
         EXPECT_GT(LightPixels(Form->Playfield().FieldImage().Image()), LightPixels(before) + 100)
             << c.Phrase;
@@ -273,6 +279,38 @@ TEST_F(NoticesWindow, TheFirstStartHintGoesWithTheFirstKey) {
     EXPECT_TRUE(Lines().isEmpty());
 }
 
+// The very first game waits for the hint's first key: no figure moves and the person stays,
+// however long the player reads; that key starts the game and takes the hint away. A later
+// start plays at once.
+TEST_F(NoticesWindow, TheVeryFirstGameWaitsForTheFirstKey) {
+    Start({});
+    TManualClock clock;
+    for (TTimer* t : {&Game().FallingT, &Game().PersonT})
+        t->UseClock(&clock);
+    Form->ShowFirstStartHint();
+    ASSERT_EQ(Lines().size(), 3);
+    EXPECT_EQ(Lines()[2], "Any key starts the game");
+    const int y = Game().YFigure[0];
+    const int person = Game().PersonX;
+    clock.Advance(5000); // six falling steps of level 1, were it running
+    EXPECT_EQ(Game().YFigure[0], y);
+    EXPECT_EQ(Game().PersonX, person);
+    EXPECT_EQ(Lines().size(), 3) << "the hint stays until a key";
+
+    Form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_TRUE(Lines().isEmpty());
+    clock.Advance(5000);
+    EXPECT_GT(Game().YFigure[0], y + 3);
+    EXPECT_NE(Game().PersonX, person);
+    for (TTimer* t : {&Game().FallingT, &Game().PersonT})
+        t->UseClock(nullptr);
+
+    Form.reset();
+    Start({}); // a later start: no hint, the game runs
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_TRUE(Game().FallingT.Enabled());
+}
+
 // A scripted game makes its sounds in order; with the sound off (M) it makes none, and the
 // choice is kept in the settings file.
 TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
@@ -290,7 +328,11 @@ TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
     EXPECT_EQ(Played, (std::vector<TSoundKind>{skShift, skDrop, skLand, skRows1, skBombGained}));
 
     Played.clear();
-    EndBy(TGameEnd::Stopped, 5);
+    EndBy(TGameEnd::Stopped, 5); // first in the table, but below the shown High score
+    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver}));
+    Game().NewGame();
+    Played.clear();
+    EndBy(TGameEnd::Stopped, 600);
     EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver, skNewBest}));
 
     Form->SoundMIClick();

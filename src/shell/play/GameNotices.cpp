@@ -26,8 +26,6 @@ void TGameNotices::GameEnded(TGameEnd cause, int score, int rank) {
 QString TGameNotices::RankText(int rank) const {
     if (rank < 0)
         return {};
-    if (rank == 0)
-        return Texts[ntNewBest];
     const QStringList ordinals = Texts[ntOrdinals].split(QLatin1Char(','));
     const QString place =
         rank < ordinals.size() ? ordinals[rank].trimmed() : QString::number(rank + 1);
@@ -59,7 +57,9 @@ TNotice TGameNotices::Notice() const {
         case TGameEnd::Stopped:
             break;
         }
-        if (Rank >= 0)
+        if (NewBest())
+            n.Lines << Texts[ntNewBest];
+        else if (Rank >= 0)
             n.Lines << RankText(Rank);
         n.Lines << Texts[ntNewGame];
     } else if (Hint) {

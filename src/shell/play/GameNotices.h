@@ -27,11 +27,18 @@ public:
     bool HintShown() const { return Hint; }
     void HideHint() { Hint = false; }
 
+    // A game began against `highScore`, the high score the panel showed at its start.
+    void NewGame(int highScore) {
+        Ended = false;
+        HighScore = highScore;
+    }
     // A game ended with `score`; `rank` is its place in the score table (0 the best), or -1.
     void GameEnded(TGameEnd cause, int score, int rank);
     // The place became known (or changed: another instance entered a better game meanwhile).
     void SetRank(int rank) { Rank = rank; }
-    void NewGame() { Ended = false; }
+    // The game that ended beat the high score the panel showed: only then is it a new best,
+    // so that the notice never says so beside a higher High score.
+    bool NewBest() const { return Ended && Score > HighScore; }
     // The player paused the game (not: the window lost the focus, a menu is open).
     void SetPaused(bool paused) { Paused = paused; }
 
@@ -45,7 +52,7 @@ public:
     void UseClock(TManualClock* clock) { BriefTimer.UseClock(clock); }
 
     TNotice Notice() const;
-    // "3rd best" for rank 2, "New best!" for rank 0, nothing for -1.
+    // "3rd in the table" for rank 2, "1st in the table" for rank 0, nothing for -1.
     QString RankText(int rank) const;
 
 private:
@@ -58,4 +65,5 @@ private:
     TGameEnd Cause = TGameEnd::Stopped;
     int Score = 0;
     int Rank = -1;
+    int HighScore = 0;
 };

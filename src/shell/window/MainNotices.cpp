@@ -135,6 +135,7 @@ void TMainForm::UpdateNotice() {
 
 void TMainForm::ShowFirstStartHint() {
     FNotices.ShowFirstStartHint();
+    Game.WaitForKey(); // the first figure stays while the player reads that any key starts
     UpdateNotice();
 }
 
@@ -151,7 +152,7 @@ void TMainForm::GameEvent(const TGameEvent& event) {
         UpdateNotice();
     } else if (event.Kind == TGameEventKind::NewGame) {
         ++GameSerial;
-        FNotices.NewGame();
+        FNotices.NewGame(event.Count);
         UpdateNotice();
     } else if (event.Kind == TGameEventKind::GameOver) {
         // The landing that ended the game may still clear rows and add points: the score is
@@ -172,7 +173,7 @@ void TMainForm::EndOfGame(int serial, TGameEnd cause) {
         Game.Score > 0 && !table.ReadFailed ? ScoreRank(table.Pages[gameType], Game.Score) : -1;
     FNotices.GameEnded(cause, Game.Score, rank);
     UpdateNotice();
-    if (rank == 0)
+    if (FNotices.NewBest())
         PlaySound(skNewBest);
     if (rank < 0)
         return;
