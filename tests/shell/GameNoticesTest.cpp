@@ -116,7 +116,7 @@ TEST(GameNotices, TheSoundSwitchShowsBrieflyOverTheNoticeBelow) {
         {"hint",
          [](TGameNotices& n) { n.ShowFirstStartHint(); },
          {"Arrows move and turn, Space drops, P pauses", "Don't drop figures on the person!",
-          "Any key closes this hint"}},
+          "Any key starts the game"}},
         {"game over",
          [](TGameNotices& n) { n.GameEnded(TGameEnd::NoRoom, 10, -1); },
          {"Game over", "Score: 10", "No room for the next figure", "Enter: new game"}},
