@@ -100,8 +100,6 @@ TEST(GameNotices, WhichNoticeShows) {
     EXPECT_TRUE(n.Notice().Lines.isEmpty());
 }
 
-// One to four rows at once sound different, more than four sound as four; a crushed person
-// has its own sound; a new game makes none.
 // Switching the sound shows its state for a moment over whatever shows, and the notice under
 // it comes back after that time (told through OnChanged); a second switch shows its own text
 // for the whole time again.
@@ -118,7 +116,10 @@ TEST(GameNotices, TheSoundSwitchShowsBrieflyOverTheNoticeBelow) {
          {"Arrows move and turn, Space drops, P pauses", "Don't drop figures on the person!",
           "Any key starts the game"}},
         {"game over",
-         [](TGameNotices& n) { n.GameEnded(TGameEnd::NoRoom, 10, -1); },
+         [](TGameNotices& n) {
+             n.NewGame(1000);
+             n.GameEnded(TGameEnd::NoRoom, 10, -1);
+         },
          {"Game over", "Score: 10", "No room for the next figure", "Enter: new game"}},
     };
     for (const auto& c : cases) {
