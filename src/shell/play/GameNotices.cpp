@@ -1,5 +1,29 @@
 #include "shell/play/GameNotices.h"
 
+#include "game/Game.h"
+
+TGameNotices::~TGameNotices() {
+    if (Followed)
+        Followed->StopListening(*this);
+}
+
+void TGameNotices::Follow(TGame& game) {
+    if (Followed)
+        Followed->StopListening(*this);
+    Followed = &game;
+    game.Listen(*this);
+}
+
+void TGameNotices::GameEvent(const TGameEvent& event) {
+    if (event.Kind == TGameEventKind::PauseChanged)
+        SetPaused(event.Count != 0);
+    else if (event.Kind == TGameEventKind::NewGame)
+        NewGame();
+    else
+        return;
+    Changed();
+}
+
 void TGameNotices::GameEnded(TGameEnd cause, int score, int rank) {
     Ended = true;
     Cause = cause;

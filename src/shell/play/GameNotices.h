@@ -1,18 +1,35 @@
 #pragma once
 // Which notice the field shows and what it says: the game-over notice (score, cause, place in
 // the score table), the pause notice of a game the player paused, and the hint of the very
-// first start. It listens to the engine's reports and is told the pause state; the playfield
-// draws what Notice() returns.
+// first start. Once it follows a game it learns the new games and the player's pause from the
+// engine's reports; the playfield draws what Notice() returns.
 #include "game/GameEvents.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeMessages.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
-class TGameNotices {
+class TGame;
+
+class TGameNotices : private TGameListener {
 public:
     using TTexts = std::array<QString, NoticeTextCount>;
+
+    TGameNotices() = default;
+    ~TGameNotices() override;
+    TGameNotices(const TGameNotices&) = delete;
+    TGameNotices& operator=(const TGameNotices&) = delete;
+    // Listens to `game` from now on: a new game ends the game-over notice, the player's pause
+    // shows its own. OnChange is called after each change the reports made.
+    void Follow(TGame& game);
+    std::function<void()> OnChange;
+    // Tells OnChange that the notice changed by another hand (the end of a game, a rank).
+    void Changed() {
+        if (OnChange)
+            OnChange();
+    }
 
     void SetTexts(const TTexts& texts) { Texts = texts; }
     // The hint of the very first start shows until the first key.
@@ -27,12 +44,16 @@ public:
     void NewGame() { Ended = false; }
     // The player paused the game (not: the window lost the focus, a menu is open).
     void SetPaused(bool paused) { Paused = paused; }
+    bool IsPaused() const { return Paused; }
 
     TNotice Notice() const;
     // "3rd best" for rank 2, "New best!" for rank 0, nothing for -1.
     QString RankText(int rank) const;
 
 private:
+    void GameEvent(const TGameEvent& event) override;
+
+    TGame* Followed = nullptr;
     TTexts Texts;
     bool Hint = false;
     bool Ended = false;
