@@ -209,6 +209,8 @@ const QHash<QString, QString>& Notes() {
         {"Notices/NamePrompt",
          "The question for the player's name when a game enters the score table."},
         {"Notices/Sound", "Menu text of the sound switch (M)."},
+        {"Notices/NotEntered",
+         "The game-over notice's line when the player declined the name question."},
         // [Sounds]
         {"Sounds/Shift", SoundNote("the figure moves a column")},
         {"Sounds/Turn", SoundNote("the figure turns")},

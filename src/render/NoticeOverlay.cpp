@@ -22,17 +22,25 @@ QFont NoticeFont(const TNoticeLook& look, int pixelSize) {
 
 } // namespace
 
-void DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look) {
-    if (!look.Visible || notice.Lines.isEmpty() || field.Empty())
-        return;
-    const int width = field.Width();
+namespace {
+
+// The lines' fonts and heights and the panel they make on a field of `size`.
+struct TNoticeLayout {
+    QList<QFont> Fonts;
+    QList<int> Heights;
+    int Margin = 0;
+    QRect Panel;
+};
+
+TNoticeLayout LayOut(QSize size, const TNotice& notice, const TNoticeLook& look) {
+    TNoticeLayout layout;
+    const int width = size.width();
     const int margin = std::max(4, width / 20);
+    layout.Margin = margin;
     // Theme sizes are points at 96 dpi: 4/3 pixel each. A line that does not fit the field's
     // width is drawn smaller rather than cut.
     const int basePixels = std::max(6, look.FontSize * 4 / 3);
-    QList<QFont> fonts;
     int height = 0;
-    QList<int> heights;
     for (int i = 0; i < notice.Lines.size(); ++i) {
         int pixels = i < notice.Heading ? basePixels * 3 / 2 : basePixels;
         QFont font = NoticeFont(look, pixels);
@@ -41,13 +49,33 @@ void DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look) 
             --pixels;
             font = NoticeFont(look, pixels);
         }
-        fonts.append(font);
+        layout.Fonts.append(font);
         const int h = QFontMetrics(font).height();
-        heights.append(h);
+        layout.Heights.append(h);
         height += h;
     }
-    const int panelHeight = std::min(field.Height(), height + 2 * margin);
-    const QRect panel(0, (field.Height() - panelHeight) / 2, width, panelHeight);
+    const int panelHeight = std::min(size.height(), height + 2 * margin);
+    layout.Panel = QRect(0, (size.height() - panelHeight) / 2, width, panelHeight);
+    return layout;
+}
+
+} // namespace
+
+QRect NoticePanel(QSize field, const TNotice& notice, const TNoticeLook& look) {
+    if (!look.Visible || notice.Lines.isEmpty() || field.isEmpty())
+        return {};
+    return LayOut(field, notice, look).Panel;
+}
+
+void DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look) {
+    if (!look.Visible || notice.Lines.isEmpty() || field.Empty())
+        return;
+    const TNoticeLayout layout = LayOut(QSize(field.Width(), field.Height()), notice, look);
+    const int width = field.Width();
+    const int margin = layout.Margin;
+    const QRect& panel = layout.Panel;
+    const QList<QFont>& fonts = layout.Fonts;
+    const QList<int>& heights = layout.Heights;
 
     QPainter painter(&field.Image());
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -5,6 +5,7 @@
 // see-through themes and at every screen scale.
 #include "platform/Color.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -31,3 +32,6 @@ struct TNotice {
 // Draws `notice` over `field`; nothing when it has no lines or the look is not visible. Every
 // text is drawn as plain text.
 void DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look);
+// The panel DrawNotice draws on a field of `field`'s size, in the field's pixels; empty when
+// nothing is drawn.
+QRect NoticePanel(QSize field, const TNotice& notice, const TNoticeLook& look);

@@ -61,6 +61,7 @@ const TTextKey Keys[] = {
     {"Notices", "GameType3", "Chosen"},
     {"Notices", "NamePrompt", "Your name for the score table:"},
     {"Notices", "Sound", "Sound"},
+    {"Notices", "NotEntered", "Not entered in the score table"},
 };
 // clang-format on
 

@@ -30,6 +30,7 @@ enum TNoticeText {
     ntGameType3,
     ntNamePrompt,
     ntSound,
+    ntNotEntered,
     NoticeTextCount
 };
 extern const std::array<const char*, NoticeTextCount> NoticeKeys;     // "GameOver", ...

@@ -34,7 +34,7 @@ protected:
     std::vector<TSoundKind> Played;
     // The questions asked: the name offered and how to answer it (kept for late answers).
     QStringList Offered;
-    std::vector<std::function<void(const QString&)>> Answers;
+    std::vector<std::function<void(const std::optional<QString>&)>> Answers;
 
     void SetUp() override {
         ConfigHomeTest::SetUp();
@@ -123,6 +123,19 @@ TEST_F(PlayResults, ALateAnswerStoresButLeavesTheNewGameAlone) {
     ASSERT_EQ(Page().size(), 1);
     EXPECT_EQ(Page()[0].Name, "Cy");
     EXPECT_TRUE(Notices.Notice().Lines.isEmpty());
+}
+
+// A declined question leaves the game out of the table, keeps the name, and the notice says
+// that the game was not entered instead of its place.
+TEST_F(PlayResults, ADeclinedQuestionLeavesTheGameOut) {
+    End(400);
+    ASSERT_EQ(Answers.size(), 1u);
+    Answers[0](std::nullopt);
+    EXPECT_TRUE(Page().isEmpty());
+    EXPECT_EQ(Results->PlayerName(), "Ann");
+    EXPECT_EQ(Results->LastEntryRank(), -1);
+    EXPECT_TRUE(Notices.Notice().Lines.contains("Not entered in the score table"));
+    EXPECT_FALSE(Notices.Notice().Lines.contains("New best!"));
 }
 
 } // namespace

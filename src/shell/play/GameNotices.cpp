@@ -29,6 +29,7 @@ void TGameNotices::GameEnded(TGameEnd cause, int score, int rank) {
     Cause = cause;
     Score = score;
     Rank = rank;
+    Declined = false;
 }
 
 QString TGameNotices::RankText(int rank) const {
@@ -64,7 +65,9 @@ TNotice TGameNotices::Notice() const {
         case TGameEnd::Stopped:
             break;
         }
-        if (Rank >= 0)
+        if (Declined)
+            n.Lines << Texts[ntNotEntered];
+        else if (Rank >= 0)
             n.Lines << RankText(Rank);
         n.Lines << Texts[ntNewGame];
     } else if (Hint) {

@@ -40,7 +40,16 @@ public:
     // A game ended with `score`; `rank` is its place in the score table (0 the best), or -1.
     void GameEnded(TGameEnd cause, int score, int rank);
     // The place became known (or changed: another instance entered a better game meanwhile).
-    void SetRank(int rank) { Rank = rank; }
+    void SetRank(int rank) {
+        Rank = rank;
+        Declined = false;
+    }
+    // The player declined the name question: the game is not in the table, and the notice
+    // says so instead of a place.
+    void SetDeclined() {
+        Rank = -1;
+        Declined = true;
+    }
     void NewGame() { Ended = false; }
     // The player paused the game (not: the window lost the focus, a menu is open).
     void SetPaused(bool paused) { Paused = paused; }
@@ -57,6 +66,7 @@ private:
     TTexts Texts;
     bool Hint = false;
     bool Ended = false;
+    bool Declined = false;
     bool Paused = false;
     TGameEnd Cause = TGameEnd::Stopped;
     int Score = 0;

@@ -53,12 +53,21 @@ void TPlayResults::EndOfGame(int serial, TGameEnd cause) {
     entry.Level = Game.Level;
     entry.GameType = gameType;
     entry.Date = QDateTime::currentDateTime().toString(Qt::ISODate);
-    AskName(Name, [this, serial, entry](const QString& name) { StoreScore(serial, entry, name); });
+    AskName(Name, [this, serial, entry](const std::optional<QString>& name) {
+        StoreScore(serial, entry, name);
+    });
 }
 
-void TPlayResults::StoreScore(int serial, TScoreEntry entry, const QString& name) {
+void TPlayResults::StoreScore(int serial, TScoreEntry entry, const std::optional<QString>& name) {
+    if (!name) {
+        if (StillOver(serial)) {
+            Notices.SetDeclined();
+            Notices.Changed();
+        }
+        return;
+    }
     // Enter on the offered name keeps it; an empty answer keeps it too.
-    const QString clean = CleanPlayerName(name);
+    const QString clean = CleanPlayerName(*name);
     entry.Name = clean.isEmpty() ? Name : clean;
     if (entry.Name != Name) {
         Name = entry.Name;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TGame;
 class TGameNotices;
@@ -15,10 +16,10 @@ class TGameSounds;
 
 class TPlayResults : public QObject, private TGameListener {
 public:
-    // Asks the player's name and hands the answer (or the suggestion, when the player
-    // declines) to `done`, now or later.
-    using TNameAsker =
-        std::function<void(const QString& suggested, std::function<void(const QString&)> done)>;
+    // Asks the player's name and hands the answer to `done`, now or later: the name, or
+    // nothing when the player declines (Escape, Cancel), which leaves the game out of the table.
+    using TNameAsker = std::function<void(const QString& suggested,
+                                          std::function<void(const std::optional<QString>&)> done)>;
 
     // `game` is read for the final numbers only, once the step that ended the game is over.
     TPlayResults(TGame& game, TGameNotices& notices, TGameSounds& sounds, QString playerName);
@@ -36,7 +37,7 @@ public:
 private:
     void GameEvent(const TGameEvent& event) override;
     void EndOfGame(int serial, TGameEnd cause);
-    void StoreScore(int serial, TScoreEntry entry, const QString& name);
+    void StoreScore(int serial, TScoreEntry entry, const std::optional<QString>& name);
     // The game that ended with `serial` is still the last one: no new game began since.
     bool StillOver(int serial) const { return serial == Serial && !Running; }
 

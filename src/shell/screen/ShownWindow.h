@@ -2,11 +2,14 @@
 // The window on screen that shows a widget: the widget itself when it is a window of its own,
 // or the scaling window it is shown in (TScaledWindow), with the scale it is drawn at.
 class QColor;
+class QRect;
 class QWidget;
 
 QWidget& ShownWindow(QWidget& content);
 // Screen pixels per pixel of the content (1 when it is a window of its own).
 double ShownScale(const QWidget& content);
+// Where `rect` of the content's pixels is on screen, at the scale it is shown at.
+QRect ContentRectOnScreen(const QWidget& content, const QRect& rect);
 // After the content's look changed (a new visual style can change its colour and see-through
 // shape): the scaling window that shows it takes the new shape and surround colour.
 void RefreshShownWindow(QWidget& content, const QColor& surround);

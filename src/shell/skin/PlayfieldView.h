@@ -69,6 +69,8 @@ public:
     // change redraws the field.
     void SetNotice(const TNotice& notice, const TNoticeLook& look);
     const TNotice& Notice() const { return FNotice; }
+    // The notice's panel in the window's pixels (empty when none is drawn).
+    QRect NoticeRect() const;
 
     // Frees the pictures and bitmaps (at shutdown).
     void Clear();

@@ -1,7 +1,9 @@
 // The notices over the field, the score table, the sounds and the hold of the game while a
 // menu or a dialog of ours is open, wired to the window: each piece listens to the engine.
 #include "platform/Widgets.h"
+#include "shell/play/NameDialog.h"
 #include "shell/play/ScoreWindow.h"
+#include "shell/screen/ShownWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
 #include "shell/skin/SkinnedButton.h"
@@ -9,28 +11,7 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QInputDialog>
 #include <QMenu>
-
-namespace {
-
-// The name dialog: not modal for the program (the window stays drawn), and the answer comes
-// back through `done` whether the player confirms or closes it.
-void AskWithDialog(QWidget* window, const QString& title, const QString& prompt,
-                   const QString& suggested, std::function<void(const QString&)> done) {
-    auto* dialog = new QInputDialog(window);
-    dialog->setObjectName(QStringLiteral("NameDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(title);
-    dialog->setLabelText(prompt);
-    dialog->setTextValue(suggested);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, suggested, done](int result) {
-        done(result == QDialog::Accepted ? dialog->textValue() : suggested);
-    });
-    dialog->open();
-}
-
-} // namespace
 
 void TMainForm::WireNotices() {
     const TPlayerSettings& player = StartPlayer;
@@ -40,12 +21,12 @@ void TMainForm::WireNotices() {
     Sounds.SetPlayer(std::move(effects));
     FNotices.Follow(Game);
     FNotices.OnChange = [this] { UpdateNotice(); };
-    Results = std::make_unique<TPlayResults>(Game, FNotices, Sounds,
-                                             player.Name.isEmpty() ? DefaultPlayerName()
-                                                                   : CleanPlayerName(player.Name));
+    Results =
+        std::make_unique<TPlayResults>(Game, FNotices, Sounds, SuggestedPlayerName(player.Name));
     Results->SetNameAsker([this](const QString& suggested, auto done) {
-        AskWithDialog(DialogOwner(), Theme.Notices[ntScores], Theme.Notices[ntNamePrompt],
-                      suggested, std::move(done));
+        TNameDialog::Ask(DialogOwner(), Theme.Notices[ntScores], Theme.Notices[ntNamePrompt],
+                         suggested, ContentRectOnScreen(*this, View.NoticeRect()), NameClock,
+                         std::move(done));
     });
     Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
         if (FScoreWindow)

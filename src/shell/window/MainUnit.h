@@ -143,6 +143,8 @@ public:
     // the player declines) to `done`. The window asks with a dialog; tests answer at once.
     using TNameAsker = TPlayResults::TNameAsker;
     void SetNameAsker(TNameAsker asker) { Results->SetNameAsker(std::move(asker)); }
+    // The clock the name question's key gate runs on (tests drive their own).
+    void SetNameDialogClock(std::function<qint64()> clock) { NameClock = std::move(clock); }
     void SetSoundPlayer(std::unique_ptr<TSoundPlayer> player);
     QAction* ScoresAction() const { return ScoresMI; }
     QAction* SoundAction() const { return SoundMI; }
@@ -231,6 +233,7 @@ private:
     TPlayerSettings StartPlayer;           // read once, when the window is made
     std::unique_ptr<TPlayResults> Results; // made with the player's name, once it is read
     std::unique_ptr<TGameHold> Hold;
+    std::function<qint64()> NameClock; // empty: the steady clock
     QPointer<TScoreWindow> FScoreWindow;
     QPointer<TThemeChooser> FChooser;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
