@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +157,35 @@ TEST(NameDialogPlace, BelowTheNoticeInsideTheScreenAtEveryScale) {
     const QRect low(100, 900, 400, 170);
     const QRect placed(NameDialogPlace(low, dialog, QRect(0, 0, 1920, 1080)), dialog);
     EXPECT_LT(placed.bottom(), low.top());
+}
+
+// The notice's rectangle on screen follows the scale the window is shown at: a window drawn in
+// a scaling view at 1, 1.5 and 2 gives the rectangle scaled, where the view shows it.
+TEST(NameDialogPlace, TheNoticeIsFoundOnScreenAtEveryScale) {
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        QGraphicsScene scene;
+        QGraphicsView view(&scene);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* content = new QWidget;
+        content->setFixedSize(400, 300);
+        QGraphicsProxyWidget* proxy = scene.addWidget(content);
+        proxy->setPos(0, 0);
+        scene.setSceneRect(0, 0, 400, 300);
+        view.setTransform(QTransform::fromScale(scale, scale));
+        view.resize(QSize(400, 300) * scale);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const QRect notice(20, 100, 360, 80);
+        const QRect onScreen = ContentRectOnScreen(*content, notice);
+        const QPoint origin = view.viewport()->mapToGlobal(view.mapFromScene(QPointF(0, 0)));
+        EXPECT_LE(std::abs(onScreen.left() - (origin.x() + qRound(20 * scale))), 1);
+        EXPECT_LE(std::abs(onScreen.top() - (origin.y() + qRound(100 * scale))), 1);
+        EXPECT_LE(std::abs(onScreen.width() - qRound(360 * scale)), 1);
+        EXPECT_LE(std::abs(onScreen.height() - qRound(80 * scale)), 1);
+    }
 }
 
 // The last name used comes first, then the full name from the user database's comment field,
