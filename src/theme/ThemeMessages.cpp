@@ -1,10 +1,10 @@
 #include "theme/ThemeMessages.h"
 
 const std::array<const char*, NoticeTextCount> NoticeKeys = {
-    "GameOver",  "Score",     "NoRoom",     "Crushed", "NoAir",    "NewBest",  "Rank",
-    "Ordinals",  "NewGame",   "Paused",     "Resume",  "HintKeys", "HintDrop", "HintStart",
-    "Scores",    "Name",      "Points",     "Lines",   "Level",    "Date",     "GameType1",
-    "GameType2", "GameType3", "NamePrompt", "Sound", "NotEntered"};
+    "GameOver",  "Score",     "NoRoom",     "Crushed", "NoAir",     "NewBest",  "Rank",
+    "Ordinals",  "NewGame",   "Paused",     "Resume",  "HintKeys",  "HintDrop", "HintStart",
+    "Scores",    "Name",      "Points",     "Lines",   "Level",     "Date",     "GameType1",
+    "GameType2", "GameType3", "NamePrompt", "Sound",   "NotEntered"};
 
 const std::array<const char*, NoticeTextCount> NoticeDefaults = {
     "Game over",
