@@ -211,6 +211,8 @@ const QHash<QString, QString>& Notes() {
         {"Notices/Sound", "Menu text of the sound switch (M)."},
         {"Notices/SoundOn", "Notice shown for a moment when M turns the sound on."},
         {"Notices/SoundOff", "Notice shown for a moment when M turns the sound off."},
+        {"Notices/NotEntered",
+         "The game-over notice's line when the player declined the name question."},
         // [Sounds]
         {"Sounds/Shift", SoundNote("the figure moves a column")},
         {"Sounds/Turn", SoundNote("the figure turns")},

@@ -135,6 +135,10 @@ TNoticeLayout LayoutNotice(QSize field, const TNotice& notice, const TNoticeLook
     return result;
 }
 
+QRect NoticePanel(QSize field, const TNotice& notice, const TNoticeLook& look, int floorPixels) {
+    return LayoutNotice(field, notice, look, floorPixels).Panel;
+}
+
 TNoticeLayout DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look,
                          int floorPixels) {
     if (field.Empty())

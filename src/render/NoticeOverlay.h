@@ -56,3 +56,6 @@ TNoticeLayout LayoutNotice(QSize field, const TNotice& notice, const TNoticeLook
 // it has no lines or the look is not visible). Every text is drawn as plain text.
 TNoticeLayout DrawNotice(TBitmap& field, const TNotice& notice, const TNoticeLook& look,
                          int floorPixels = 0);
+// The panel DrawNotice draws on a field of `field`'s size, in the field's pixels; empty when
+// nothing is drawn.
+QRect NoticePanel(QSize field, const TNotice& notice, const TNoticeLook& look, int floorPixels = 0);

@@ -63,6 +63,7 @@ const TTextKey Keys[] = {
     {"Notices", "Sound", "Sound"},
     {"Notices", "SoundOn", "Sound on"},
     {"Notices", "SoundOff", "Sound off"},
+    {"Notices", "NotEntered", "Not entered in the score table"},
 };
 // clang-format on
 

@@ -4,7 +4,7 @@ const std::array<const char*, NoticeTextCount> NoticeKeys = {
     "GameOver",  "Score",     "NoRoom",     "Crushed", "NoAir",    "NewBest",  "Rank",
     "Ordinals",  "NewGame",   "Paused",     "Resume",  "HintKeys", "HintDrop", "HintStart",
     "Scores",    "Name",      "Points",     "Lines",   "Level",    "Date",     "GameType1",
-    "GameType2", "GameType3", "NamePrompt", "Sound",   "SoundOn",  "SoundOff"};
+    "GameType2", "GameType3", "NamePrompt", "Sound",   "SoundOn",  "SoundOff", "NotEntered"};
 
 const std::array<const char*, NoticeTextCount> NoticeDefaults = {
     "Game over",
@@ -33,7 +33,8 @@ const std::array<const char*, NoticeTextCount> NoticeDefaults = {
     "Your name for the score table:",
     "Sound",
     "Sound on",
-    "Sound off"};
+    "Sound off",
+    "Not entered in the score table"};
 
 const std::array<const char*, SoundCount> SoundKeys = {
     "Shift",      "Turn",         "Land",    "Drop",     "Rows1",   "Rows2",    "Rows3",  "Rows4",

@@ -32,6 +32,7 @@ enum TNoticeText {
     ntSound,
     ntSoundOn,
     ntSoundOff,
+    ntNotEntered,
     NoticeTextCount
 };
 extern const std::array<const char*, NoticeTextCount> NoticeKeys;     // "GameOver", ...

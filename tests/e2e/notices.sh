@@ -48,6 +48,9 @@ answer_name() {
     local dialog
     dialog=$(xdotool search --onlyvisible --name '^Best scores$' | head -n 1)
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    sleep 0.7 # keys in the first half second after the end do not reach the question
+    # The question under the game-over notice, as the screen shows both.
+    [ -n "$shots" ] && import -window root "$shots/name-entry-$name.png"
     keys Return
     sleep 0.5
     xdotool windowfocus --sync "$wid" 2>/dev/null || true

@@ -101,7 +101,7 @@ TEST(GameNotices, WhichNoticeShows) {
 }
 
 // Switching the sound shows its state for a moment over whatever shows, and the notice under
-// it comes back after that time (told through OnChanged); a second switch shows its own text
+// it comes back after that time (told through OnChange); a second switch shows its own text
 // for the whole time again.
 TEST(GameNotices, TheSoundSwitchShowsBrieflyOverTheNoticeBelow) {
     const struct {
@@ -128,7 +128,7 @@ TEST(GameNotices, TheSoundSwitchShowsBrieflyOverTheNoticeBelow) {
         n.SetTexts(EnglishTexts());
         n.UseClock(&clock);
         int changes = 0;
-        n.OnChanged = [&] { ++changes; };
+        n.OnChange = [&] { ++changes; };
         c.Set(n);
         ASSERT_EQ(n.Notice().Lines, c.Below) << c.Name;
 

@@ -1,12 +1,25 @@
 #include "shell/play/GameNotices.h"
 
+#include "game/Game.h"
+
 TGameNotices::TGameNotices() {
     BriefTimer.OnTimer = [this] {
         BriefTimer.SetEnabled(false);
         Brief.clear();
-        if (OnChanged)
-            OnChanged();
+        Changed();
     };
+}
+
+TGameNotices::~TGameNotices() {
+    if (Followed)
+        Followed->StopListening(*this);
+}
+
+void TGameNotices::Follow(TGame& game) {
+    if (Followed)
+        Followed->StopListening(*this);
+    Followed = &game;
+    game.Listen(*this);
 }
 
 void TGameNotices::SoundSwitched(bool on) {
@@ -16,11 +29,22 @@ void TGameNotices::SoundSwitched(bool on) {
     BriefTimer.SetEnabled(true);
 }
 
+void TGameNotices::GameEvent(const TGameEvent& event) {
+    if (event.Kind == TGameEventKind::PauseChanged)
+        SetPaused(event.Count != 0);
+    else if (event.Kind == TGameEventKind::NewGame)
+        NewGame(event.Count); // the high score the game starts against
+    else
+        return;
+    Changed();
+}
+
 void TGameNotices::GameEnded(TGameEnd cause, int score, int rank) {
     Ended = true;
     Cause = cause;
     Score = score;
     Rank = rank;
+    Declined = false;
 }
 
 QString TGameNotices::RankText(int rank) const {
@@ -59,7 +83,9 @@ TNotice TGameNotices::Notice() const {
         }
         if (NewBest())
             n.Lines << Texts[ntNewBest];
-        else if (Rank >= 0)
+        if (Declined)
+            n.Lines << Texts[ntNotEntered];
+        else if (!NewBest() && Rank >= 0)
             n.Lines << RankText(Rank);
         n.Lines << Texts[ntNewGame];
     } else if (Hint) {

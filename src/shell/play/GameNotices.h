@@ -2,8 +2,8 @@
 // Which notice the field shows and what it says: the game-over notice (score, cause, place in
 // the score table), the pause notice of a game the player paused, and the hint of the very
 // first start; and for a moment a brief notice over any of them (the sound switched on or
-// off). It listens to the engine's reports and is told the pause state; the playfield draws
-// what Notice() returns.
+// off). Once it follows a game it learns the new games and the player's pause from the
+// engine's reports; the playfield draws what Notice() returns.
 #include "game/GameEvents.h"
 #include "platform/Timer.h"
 #include "render/NoticeOverlay.h"
@@ -13,13 +13,28 @@
 #include <array>
 #include <functional>
 
-class TGameNotices {
+class TGame;
+
+class TGameNotices : private TGameListener {
 public:
     using TTexts = std::array<QString, NoticeTextCount>;
     // How long a brief notice shows.
     static constexpr int BriefMs = 1500;
 
     TGameNotices();
+    ~TGameNotices() override;
+    TGameNotices(const TGameNotices&) = delete;
+    TGameNotices& operator=(const TGameNotices&) = delete;
+    // Listens to `game` from now on: a new game ends the game-over notice, the player's pause
+    // shows its own. OnChange is called after each change the reports made, and when a brief
+    // notice went by itself.
+    void Follow(TGame& game);
+    std::function<void()> OnChange;
+    // Tells OnChange that the notice changed by another hand (the end of a game, a rank).
+    void Changed() {
+        if (OnChange)
+            OnChange();
+    }
 
     void SetTexts(const TTexts& texts) { Texts = texts; }
     // The hint of the very first start shows until the first key.
@@ -35,19 +50,27 @@ public:
     // A game ended with `score`; `rank` is its place in the score table (0 the best), or -1.
     void GameEnded(TGameEnd cause, int score, int rank);
     // The place became known (or changed: another instance entered a better game meanwhile).
-    void SetRank(int rank) { Rank = rank; }
+    void SetRank(int rank) {
+        Rank = rank;
+        Declined = false;
+    }
     // The game that ended beat the high score the panel showed: only then is it a new best,
     // so that the notice never says so beside a higher High score.
     bool NewBest() const { return Ended && Score > HighScore; }
+    // The player declined the name question: the game is not in the table, and the notice
+    // says so instead of a place.
+    void SetDeclined() {
+        Rank = -1;
+        Declined = true;
+    }
     // The player paused the game (not: the window lost the focus, a menu is open).
     void SetPaused(bool paused) { Paused = paused; }
+    bool IsPaused() const { return Paused; }
 
     // "Sound on" or "Sound off" for a moment, over whatever shows; the notice under it comes
-    // back after BriefMs (OnChanged tells when).
+    // back after BriefMs (OnChange tells when).
     void SoundSwitched(bool on);
     bool BriefShown() const { return !Brief.isEmpty(); }
-    // Called when the notice changed by itself (a brief notice went).
-    std::function<void()> OnChanged;
     // The brief notice's timer on a clock that tests turn (nullptr: the event loop).
     void UseClock(TManualClock* clock) { BriefTimer.UseClock(clock); }
 
@@ -56,11 +79,15 @@ public:
     QString RankText(int rank) const;
 
 private:
+    void GameEvent(const TGameEvent& event) override;
+
+    TGame* Followed = nullptr;
     TTexts Texts;
     TTimer BriefTimer{BriefMs};
     QString Brief; // the brief notice showing, if any
     bool Hint = false;
     bool Ended = false;
+    bool Declined = false;
     bool Paused = false;
     TGameEnd Cause = TGameEnd::Stopped;
     int Score = 0;

@@ -1,5 +1,6 @@
 #include "shell/play/GameSounds.h"
 
+#include "game/Game.h"
 #include "platform/FileInFolder.h"
 
 #include <QAudioDevice>
@@ -38,6 +39,29 @@ std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
         break;
     }
     return std::nullopt;
+}
+
+TGameSounds::TGameSounds(TGame& game) : Game(game) {
+    Game.Listen(*this);
+}
+
+TGameSounds::~TGameSounds() {
+    Game.StopListening(*this);
+}
+
+void TGameSounds::Load(const std::array<QString, SoundCount>& files) {
+    if (On && Player)
+        Player->Load(files);
+}
+
+void TGameSounds::Play(TSoundKind kind) {
+    if (On && Player)
+        Player->Play(kind);
+}
+
+void TGameSounds::GameEvent(const TGameEvent& event) {
+    if (const auto sound = SoundOf(event))
+        Play(*sound);
 }
 
 namespace {

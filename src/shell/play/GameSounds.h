@@ -6,6 +6,8 @@
 #include "game/GameEvents.h"
 #include "theme/ThemeMessages.h"
 
+class TGame;
+
 #include <QString>
 #include <array>
 #include <memory>
@@ -24,6 +26,30 @@ public:
     virtual void SetVolume(int percent) = 0;
     // Whether sounds can be heard at all (a sound device was found).
     virtual bool Available() const = 0;
+};
+
+// The sounds of the game: it listens to the engine from the moment it is made and plays the
+// sound of each report through the player, while the sound is on.
+class TGameSounds : private TGameListener {
+public:
+    explicit TGameSounds(TGame& game);
+    ~TGameSounds() override;
+    TGameSounds(const TGameSounds&) = delete;
+    TGameSounds& operator=(const TGameSounds&) = delete;
+
+    void SetPlayer(std::unique_ptr<TSoundPlayer> player) { Player = std::move(player); }
+    void SetOn(bool on) { On = on; }
+    bool IsOn() const { return On; }
+    // Sound files are read whole: with the sound off none is loaded.
+    void Load(const std::array<QString, SoundCount>& files);
+    void Play(TSoundKind kind);
+
+private:
+    void GameEvent(const TGameEvent& event) override;
+
+    TGame& Game;
+    std::unique_ptr<TSoundPlayer> Player;
+    bool On = true;
 };
 
 // Qt Multimedia's sound effects, one preloaded effect per sound.

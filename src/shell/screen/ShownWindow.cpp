@@ -36,3 +36,12 @@ void RefreshShownWindow(QWidget& content, const QColor& surround) {
     if (auto* scaled = qobject_cast<TScaledWindow*>(ViewOf(content)))
         scaled->FollowContent(surround);
 }
+
+QRect ContentRectOnScreen(const QWidget& content, const QRect& rect) {
+    const QGraphicsView* view = ViewOf(content);
+    if (!view)
+        return QRect(content.mapToGlobal(rect.topLeft()), rect.size());
+    const QRectF scene = content.graphicsProxyWidget()->mapRectToScene(QRectF(rect));
+    const QRect inView = view->mapFromScene(scene).boundingRect();
+    return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+}

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 class QColor;
+class QRect;
 class QWidget;
 
 QWidget& ShownWindow(QWidget& content);
@@ -11,6 +12,8 @@ QWidget& ShownWindow(QWidget& content);
 double ShownScale(const QWidget& content);
 // The event the scaling window sends its content when the scale it shows it at changed.
 QEvent::Type ShownScaleChangedEvent();
+// Where `rect` of the content's pixels is on screen, at the scale it is shown at.
+QRect ContentRectOnScreen(const QWidget& content, const QRect& rect);
 // After the content's look changed (a new visual style can change its colour and see-through
 // shape): the scaling window that shows it takes the new shape and surround colour.
 void RefreshShownWindow(QWidget& content, const QColor& surround);

@@ -34,16 +34,29 @@ QString CleanPlayerName(QStringView name) {
     return clean;
 }
 
-QString DefaultPlayerName() {
-    if (const passwd* user = getpwuid(getuid())) {
+std::optional<TUserRecord> SystemUser() {
+    const passwd* user = getpwuid(getuid());
+    if (!user)
+        return std::nullopt;
+    return TUserRecord{QString::fromLocal8Bit(user->pw_gecos),
+                       QString::fromLocal8Bit(user->pw_name)};
+}
+
+QString SuggestedPlayerName(QStringView lastName, const TUserLookup& user) {
+    if (const QString last = CleanPlayerName(lastName); !last.isEmpty())
+        return last;
+    if (const std::optional<TUserRecord> record = user ? user() : std::nullopt) {
         // The full name is the first comma-separated field of the comment field.
-        const QString full =
-            CleanPlayerName(QString::fromLocal8Bit(user->pw_gecos).section(u',', 0, 0));
+        const QString full = CleanPlayerName(record->Comment.section(u',', 0, 0));
         if (!full.isEmpty())
             return full;
-        const QString login = CleanPlayerName(QString::fromLocal8Bit(user->pw_name));
+        const QString login = CleanPlayerName(record->Login);
         if (!login.isEmpty())
             return login;
     }
     return CleanPlayerName(qEnvironmentVariable("USER"));
+}
+
+QString DefaultPlayerName() {
+    return SuggestedPlayerName({});
 }

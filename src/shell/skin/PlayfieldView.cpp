@@ -149,3 +149,8 @@ void TPlayfieldView::Clear() {
     Cells = TCellPictures();
     BackgroundBM.reset();
 }
+
+QRect TPlayfieldView::NoticeRect() const {
+    return NoticePanel(QSize(Look.FieldWidth, Look.FieldHeight), FNotice, FNoticeLook)
+        .translated(Look.FieldLeft, Look.FieldTop);
+}

@@ -70,6 +70,8 @@ public:
     void SetNotice(const TNotice& notice, const TNoticeLook& look, int floorPixels = 0);
     const TNotice& Notice() const { return FNotice; }
     int NoticeFloor() const { return FNoticeFloor; }
+    // The notice's panel in the window's pixels (empty when none is drawn).
+    QRect NoticeRect() const;
 
     // Frees the pictures and bitmaps (at shutdown).
     void Clear();

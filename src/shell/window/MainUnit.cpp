@@ -32,7 +32,6 @@ TMainForm::TMainForm(QWidget* parent)
     SetGameKeys(TKeyMap());
     StartPlayer = ReadPlayerSettings();
     WireNotices();
-    Game.Listen(*this);
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
@@ -45,7 +44,7 @@ void TMainForm::ApplyWindowTexts() {
 
 TMainForm::~TMainForm() {
     // Nothing that goes with the window's children may reach the game once it is gone.
-    qApp->removeEventFilter(this);
+    Hold->Stop();
     disconnect(W.StakkaPM, nullptr, this, nullptr);
     FormDestroy();
 }
@@ -131,12 +130,6 @@ void TMainForm::AnimationDelay(int ms) {
 
 bool TMainForm::IsMinimized() const {
     return const_cast<TMainForm*>(this)->Shown().isMinimized();
-}
-
-void TMainForm::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        SetHold(HoldInactive, !isActiveWindow());
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

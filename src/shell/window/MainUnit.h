@@ -7,11 +7,13 @@
 #include "game/Game.h"
 #include "render/Appearance.h"
 #include "shell/desktop/DesktopHost.h"
+#include "shell/input/GameHold.h"
 #include "shell/input/InputMapper.h"
 #include "shell/input/LayoutEditor.h"
 #include "shell/keys/Hotkeys.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
+#include "shell/play/PlayResults.h"
 #include "shell/play/ScoreTable.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/screen/ShownWindow.h"
@@ -37,7 +39,7 @@ class TMemIniFile;
 class TSpeedButton;
 struct TThemeValues;
 
-class TMainForm : public QWidget, private TGameHost, private TGameListener {
+class TMainForm : public QWidget, private TGameHost {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -142,7 +144,7 @@ public:
     void ScoresMIClick();
     // Sound on or off (M and the popup menu); remembered in the settings file.
     void SoundMIClick();
-    bool SoundOn() const { return FSoundOn; }
+    bool SoundOn() const { return Sounds.IsOn(); }
     // How the window was left last time (maximised, full screen), as read at the start.
     const TWindowState& StoredWindowState() const { return StartPlayer.Window; }
     TScoreWindow* ScoreWindow() const { return FScoreWindow; }
@@ -150,9 +152,10 @@ public:
     void UseNoticeClock(TManualClock* clock) { FNotices.UseClock(clock); }
     // Asks the player's name for the score table and hands the answer (or the suggestion, when
     // the player declines) to `done`. The window asks with a dialog; tests answer at once.
-    using TNameAsker =
-        std::function<void(const QString& suggested, std::function<void(const QString&)> done)>;
-    void SetNameAsker(TNameAsker asker) { AskName = std::move(asker); }
+    using TNameAsker = TPlayResults::TNameAsker;
+    void SetNameAsker(TNameAsker asker) { Results->SetNameAsker(std::move(asker)); }
+    // The clock the name question's key gate runs on (tests drive their own).
+    void SetNameDialogClock(std::function<qint64()> clock) { NameClock = std::move(clock); }
     void SetSoundPlayer(std::unique_ptr<TSoundPlayer> player);
     QAction* ScoresAction() const { return ScoresMI; }
     QAction* SoundAction() const { return SoundMI; }
@@ -187,9 +190,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -199,12 +201,6 @@ private:
     // TGameHost
     void AnimationDelay(int ms) override;
     bool IsMinimized() const override;
-    // TGameListener
-    void GameEvent(const TGameEvent& event) override;
-
-    // What holds the game (as the rules' deactivation does) until all of them are gone.
-    enum THold { HoldInactive = 1, HoldMenu = 2, HoldDialog = 4 };
-    void SetHold(THold hold, bool on);
     void WireNotices();
     void ApplyNoticeTheme();
     // Qt's translations and the guide named by a language file.
@@ -213,9 +209,6 @@ private:
     void ApplyWindowTexts();
     // The notice and the Pause button as the game stands now.
     void UpdateNotice();
-    void EndOfGame(int serial, TGameEnd cause);
-    void StoreScore(int serial, TScoreEntry entry, const QString& name);
-    void PlaySound(TSoundKind kind);
     void LoadSounds();
 
     void WireComponents();
@@ -246,22 +239,17 @@ private:
     std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
     std::unique_ptr<TGamepadInput> Pads; // plays through Input: declared after it
     bool DropOK = false;                 // the dragged files include a usable one
+    TGameSounds Sounds{Game};            // listens first: a report is heard before its notice shows
     TGameNotices FNotices;
-    TPlayerSettings StartPlayer; // read once, when the window is made
-    std::unique_ptr<TSoundPlayer> Sound;
-    bool FSoundOn = true;
-    QString PlayerName; // the name last entered, or the user's name
-    TNameAsker AskName;
+    TPlayerSettings StartPlayer;           // read once, when the window is made
+    std::unique_ptr<TPlayResults> Results; // made with the player's name, once it is read
+    std::unique_ptr<TGameHold> Hold;
+    std::function<qint64()> NameClock; // empty: the steady clock
     std::function<bool(const QString& themeFile)> OfferSwitch;
     QPointer<TScoreWindow> FScoreWindow;
     QPointer<TThemeChooser> FChooser;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
-    int Holds = 0;
-    bool FPaused = false;     // the engine reported the player's pause
     bool FPauseShown = false; // the Pause button is held down for a paused game
-    int GameSerial = 0;       // counts new games: late answers of an older game change nothing
-    int LastEntryType = -1;   // the entry this run put into the score table last
-    int LastEntryRank = -1;
     bool Destroyed = false;
     bool Ending = false; // closing without questions: the process ends or another took over
 };

@@ -1,0 +1,91 @@
+#include "shell/play/PlayResults.h"
+
+#include "game/Game.h"
+#include "shell/play/GameNotices.h"
+#include "shell/play/GameSounds.h"
+#include "shell/settings/PlayerName.h"
+#include "shell/settings/PlayerSettings.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+TPlayResults::TPlayResults(TGame& game, TGameNotices& notices, TGameSounds& sounds,
+                           QString playerName)
+    : Game(game), Notices(notices), Sounds(sounds), Name(std::move(playerName)) {
+    Game.Listen(*this);
+}
+
+TPlayResults::~TPlayResults() {
+    Game.StopListening(*this);
+}
+
+void TPlayResults::GameEvent(const TGameEvent& event) {
+    if (event.Kind == TGameEventKind::NewGame) {
+        ++Serial;
+        Running = true;
+    } else if (event.Kind == TGameEventKind::GameOver) {
+        // A game that is over can be stopped again from outside: it ends, and is asked for, once.
+        if (!Running)
+            return;
+        Running = false;
+        // The landing that ended the game may still clear rows and add points: the score is
+        // taken once the engine has finished this step.
+        const int serial = Serial;
+        const TGameEnd cause = event.Cause;
+        QTimer::singleShot(0, this, [this, serial, cause] { EndOfGame(serial, cause); });
+    }
+}
+
+void TPlayResults::EndOfGame(int serial, TGameEnd cause) {
+    if (!StillOver(serial))
+        return; // a new game started meanwhile
+    const int gameType = Game.GameType;
+    const int score = Game.Score;
+    const TScoreTable table = ReadScoreTable(ScoreFile());
+    // A game without points is no result; a table that cannot be read takes nothing.
+    const int rank = score > 0 && !table.ReadFailed ? ScoreRank(table.Pages[gameType], score) : -1;
+    Notices.GameEnded(cause, score, rank);
+    Notices.Changed();
+    if (Notices.NewBest()) // the notice and the sound say the same
+        Sounds.Play(skNewBest);
+    if (rank < 0 || !AskName)
+        return;
+    TScoreEntry entry;
+    entry.Score = score;
+    entry.Lines = Game.Lines;
+    entry.Level = Game.Level;
+    entry.GameType = gameType;
+    entry.Date = QDateTime::currentDateTime().toString(Qt::ISODate);
+    AskName(Name, [this, serial, entry](const std::optional<QString>& name) {
+        StoreScore(serial, entry, name);
+    });
+}
+
+void TPlayResults::StoreScore(int serial, TScoreEntry entry, const std::optional<QString>& name) {
+    if (!name) {
+        if (StillOver(serial)) {
+            Notices.SetDeclined();
+            Notices.Changed();
+        }
+        return;
+    }
+    // Enter on the offered name keeps it; an empty answer keeps it too.
+    const QString clean = CleanPlayerName(*name);
+    entry.Name = clean.isEmpty() ? Name : clean;
+    if (entry.Name != Name) {
+        Name = entry.Name;
+        StorePlayerName(Name);
+    }
+    const TScoreAdded added = AddScore(ScoreFile(), entry);
+    if (added.Stored) {
+        EntryType = entry.GameType;
+        EntryRank = added.Rank;
+    }
+    // Another instance may have entered better games meanwhile: the notice tells the truth.
+    if (StillOver(serial)) {
+        Notices.SetRank(added.Stored ? added.Rank : -1);
+        Notices.Changed();
+    }
+    if (OnStored)
+        OnStored(added.Table, entry.GameType, EntryRank);
+}
