@@ -65,6 +65,10 @@ public:
     // changed: a system colour may follow it), and where the window is on screen its
     // see-through holes, in its background picture when it has one.
     void PrepareScreen();
+    // The visual style chosen from the menu, or the next (+1) or previous (-1) one, wrapping
+    // around; the window surface follows it (a system colour of the window may).
+    void ChooseStyle(const QString& name);
+    void StepStyle(int step);
     // Paints the dirty part of the window: the surface with the field and the next box, and
     // the value pictures that no background picture carries.
     void Paint(QPainter& painter, const QRect& dirty) const;
