@@ -41,8 +41,6 @@ public:
     // whether it was written. The running window and the theme in use do not change.
     bool SaveIniFile(const QString& fileName,
                      const std::function<void(TThemeValues&)>& change = {});
-    // The theme in use with what the window changed since it was read.
-    TThemeValues CurrentTheme() const;
     void SaveBootFile() override;
 
     // --- Drawing -----------------------------------------------------------------------
