@@ -7,7 +7,6 @@
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
 #include "shell/skin/NoticeFloor.h"
-#include "shell/skin/SkinnedButton.h"
 #include "shell/window/MainUnit.h"
 
 #include <QAction>
@@ -71,15 +70,7 @@ void TMainForm::customEvent(QEvent* event) {
 }
 
 void TMainForm::UpdateNotice() {
-    const bool paused = Notices.IsPaused();
-    // Only a change of the pause moves the button: it may be held down by the mouse right now,
-    // and releasing it must still click it.
-    if (TSpeedButton* pause = W.Buttons[PauseB]; pause && paused != FPauseShown) {
-        FPauseShown = paused;
-        pause->setDown(paused);
-        if (QWidget* skin = Applier.Skins()[PauseB])
-            skin->update(); // a picture button draws the state of the button it stands for
-    }
+    Applier.ShowPaused(Notices.IsPaused());
     View.SetNotice(Notices.Notice(), Theme.Messages, NoticeFloorPixels(Theme, ShownScale(*this)));
 }
 

@@ -131,7 +131,6 @@ private:
     void WireFileMenus();
     void FormDestroy();
 
-    bool FPauseShown = false; // the Pause button is held down for a paused game
     bool Destroyed = false;
     bool Ending = false; // closing without questions: the process ends or another took over
 };
