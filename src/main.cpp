@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     // The window on screen shows the theme's window at the scale that fits the screen.
     TScaledWindow window(form, form.WindowColor());
     MoveWindowEx(&window, true); // the window opens in the middle of the screen
-    window.ShowAsStored(form.StoredWindowState());
+    window.ShowAsStored(form.Pieces().StartPlayer.Window);
     // The session is ending: a question about unsaved layout edits would hold it up.
     CloseOnSignal(window, [&form] { form.CloseUnasked(); });
     return app.exec();

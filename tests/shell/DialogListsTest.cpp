@@ -137,7 +137,7 @@ TEST_F(DialogListsTest, TheThemesWindowScrollsLikeAPlainList) {
     WriteUserThemes(40);
     StartScaled();
     Form->ChooserMIClick();
-    TThemeChooser* chooser = Form->ThemeChooser();
+    TThemeChooser* chooser = Form->Pieces().Chooser.data();
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->ThumbnailsDone(); }, 60000));
     ExpectScrollsLikeAPlainList(*chooser->List());
@@ -147,7 +147,7 @@ TEST_F(DialogListsTest, TheThemesWindowScrollsLikeAPlainList) {
 TEST_F(DialogListsTest, TheScoreTableScrollsLikeAPlainList) {
     StartScaled();
     Form->ScoresMIClick();
-    TScoreWindow* scores = Form->ScoreWindow();
+    TScoreWindow* scores = Form->Pieces().ScoreWindow.data();
     ASSERT_NE(scores, nullptr);
     TScoreTable table;
     for (int r = 0; r < ScoreTableSize; ++r)
@@ -210,7 +210,7 @@ TEST_F(DialogListsTest, TheDialogsOfASeeThroughWindowKeepTheirBackground) {
                        "TransparentColor=$00336699\n")});
     ASSERT_TRUE(Shown->testAttribute(Qt::WA_TranslucentBackground));
     Form->ScoresMIClick();
-    TScoreWindow* scores = Form->ScoreWindow();
+    TScoreWindow* scores = Form->Pieces().ScoreWindow.data();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
     const QImage dialog = FreshPixelsWithAlpha(*scores);
     const QImage table = FreshPixelsWithAlpha(
@@ -239,8 +239,8 @@ TEST_F(DialogListsTest, NoDialogOrWindowOfOursIsOwnedByTheScaledContent) {
         {"the Themes window", [](TMainForm& f) { f.ChooserMIClick(); }},
         {"the score table", [](TMainForm& f) { f.ScoresMIClick(); }},
         {"the keys", [](TMainForm& f) { f.KeysMIClick(); }},
-        {"the font dialog", [](TMainForm& f) { f.ShowFontDialog(); }},
-        {"a notice", [](TMainForm& f) { f.ThemeApplier().Notify(QStringLiteral("A notice")); }},
+        {"the font dialog", [](TMainForm& f) { f.Pieces().Editor.ShowFontDialog(); }},
+        {"a notice", [](TMainForm& f) { f.Pieces().Applier.Notify(QStringLiteral("A notice")); }},
         {"the name for the score table",
          [](TMainForm& f) {
              f.Game.Score = 900;

@@ -2,10 +2,14 @@
 #include "shell/window/MainUnit.h"
 #include "support/TempFiles.h"
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,4 +52,57 @@ TEST(FileDrop, SwitchingToAFileThatIsNoThemeKeepsTheWindow) {
     EXPECT_FALSE(form.ReadIniFile(config.filePath(QStringLiteral("missing.ini"))));
     EXPECT_FALSE(form.ReadIniFile(Touch(config, QStringLiteral("notes.txt"))));
     EXPECT_TRUE(form.isVisible());
+}
+
+// The drop target on a bare window: only usable files are taken; with Shift each is a language
+// file, else the themes are tried in order until one opens.
+TEST(FileDrop, DroppedFilesAreLanguagesWithShiftElseTheFirstThemeThatOpens) {
+    QTemporaryDir dir;
+    const QString picture = Touch(dir, QStringLiteral("back.png"));
+    const QString first = Touch(dir, QStringLiteral("first.ini"));
+    const QString second = Touch(dir, QStringLiteral("second.ini"));
+    QWidget window;
+    window.setAcceptDrops(true);
+    TFileDropTarget target(window);
+    QStringList languages, themes;
+    QString opens; // the theme that opens
+    target.OnLanguage = [&](const QString& file) { languages << file; };
+    target.OnTheme = [&](const QString& file) {
+        themes << file;
+        return file == opens;
+    };
+    const auto send = [&](const QStringList& files, QEvent::Type type, Qt::KeyboardModifiers keys) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        if (type == QEvent::DragEnter) {
+            QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, keys);
+            QCoreApplication::sendEvent(&window, &enter);
+            return enter.isAccepted();
+        }
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(&window, &enter); // a drop follows its drag
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(&window, &drop);
+        return drop.isAccepted();
+    };
+
+    EXPECT_FALSE(send({picture}, QEvent::DragEnter, Qt::NoModifier));
+    ASSERT_TRUE(send({picture, first, second}, QEvent::DragEnter, Qt::NoModifier));
+
+    send({picture, first, second}, QEvent::Drop, Qt::ShiftModifier);
+    EXPECT_EQ(languages, (QStringList{first, second}));
+    EXPECT_TRUE(themes.isEmpty());
+
+    languages.clear();
+    opens = first; // the window is then closing: the second is not tried
+    send({picture, first, second}, QEvent::Drop, Qt::NoModifier);
+    EXPECT_EQ(themes, (QStringList{first}));
+    themes.clear();
+    opens = second;
+    send({picture, first, second}, QEvent::Drop, Qt::NoModifier);
+    EXPECT_EQ(themes, (QStringList{first, second}));
+    EXPECT_TRUE(languages.isEmpty());
 }

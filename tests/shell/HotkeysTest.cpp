@@ -6,6 +6,7 @@
 #include "platform/Widgets.h"
 #include "shell/desktop/GuideWindow.h"
 #include "shell/desktop/ToolPrograms.h"
+#include "shell/screen/ShownWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/StartFiles.h"
 #include "support/RecordingDesktop.h"
@@ -29,8 +30,8 @@ protected:
     QString Theme, Lang;
 
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.ThemeApplier().Notify = [](const QString&) {};
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().Applier.Notify = [](const QString&) {};
     }
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -106,7 +107,7 @@ TEST_F(HotkeyWindow, KeysOpenAndShowTheirFiles) {
     // Shift+F2: the program's menu at the field's top-left corner on the screen.
     Log.Calls.clear();
     Key(Qt::Key_F2, shift);
-    const TAppearance& a = Form->Appearance();
+    const TAppearance& a = Form->Pieces().Look;
     const QPoint corner = Form->mapToGlobal(QPoint(a.FieldLeft, a.FieldTop));
     EXPECT_EQ(Log.Calls, QStringList{QStringLiteral("menu %1 at %2,%3")
                                          .arg(QCoreApplication::applicationFilePath())
@@ -134,7 +135,7 @@ TEST_F(HotkeyWindow, WithoutALauncherF1ShowsTheLanguagesGuideInItsOwnWindow) {
     Log.Calls.clear();
     Key(Qt::Key_F1);
     EXPECT_EQ(Log.Calls, QStringList{"open " + QFileInfo(guide).canonicalFilePath()});
-    auto* window = Form->DialogOwner()->findChild<TGuideWindow*>();
+    auto* window = DialogOwner(*Form)->findChild<TGuideWindow*>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Text()->toPlainText(), "Die <i>Anleitung</i>: Taste P hält an.\n");
@@ -147,8 +148,8 @@ TEST_F(HotkeyWindow, HelpAndFullScreenItemsDoWhatF1AndF11Do) {
     ASSERT_TRUE(help && full);
     EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(full->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_TRUE(Form->Widgets().StakkaPM->actions().contains(help));
-    EXPECT_TRUE(Form->Widgets().StakkaPM->actions().contains(full));
+    EXPECT_TRUE(Form->Pieces().W.StakkaPM->actions().contains(help));
+    EXPECT_TRUE(Form->Pieces().W.StakkaPM->actions().contains(full));
 
     Key(Qt::Key_F1);
     const QStringList byKey = Log.Calls;
@@ -157,7 +158,7 @@ TEST_F(HotkeyWindow, HelpAndFullScreenItemsDoWhatF1AndF11Do) {
     help->trigger();
     EXPECT_EQ(Log.Calls, byKey);
 
-    QWidget& shown = *Form->DialogOwner();
+    QWidget& shown = *DialogOwner(*Form);
     ASSERT_FALSE(shown.isFullScreen());
     full->trigger();
     EXPECT_TRUE(shown.windowState() & Qt::WindowFullScreen);
@@ -171,8 +172,8 @@ TEST_F(HotkeyWindow, HelpAndFullScreenItemsDoWhatF1AndF11Do) {
 // wide, 16..160 high), and do nothing while the control is hidden.
 TEST_F(HotkeyWindow, PlaceAndSizeKeysStopAtTheirLimits) {
     TSpeedButton* b = StartSB();
-    ASSERT_EQ(Form->Control(), b);
-    const int cw = Form->Appearance().ClientWidthS, ch = Form->Appearance().ClientHeightS;
+    ASSERT_EQ(Form->Pieces().Editor.Control(), b);
+    const int cw = Form->Pieces().Look.ClientWidthS, ch = Form->Pieces().Look.ClientHeightS;
     struct Case {
         QRect Before;
         int Key;
@@ -217,7 +218,7 @@ TEST_F(HotkeyWindow, PlaceAndSizeKeysStopAtTheirLimits) {
 // italic toggle; all only for a visible button or label.
 TEST_F(HotkeyWindow, FontKeysChangeTheSelectedControl) {
     auto* label = Find<TLabel>("ScoreTL");
-    Form->LayoutDrag().SetControl(label);
+    Form->Pieces().Editor.Drag().SetControl(label);
     struct Case {
         int Before;
         int Key;
@@ -258,7 +259,7 @@ TEST_F(HotkeyWindow, FontKeysChangeTheSelectedControl) {
 
     // A button keeps its size when its font changes.
     TSpeedButton* b = StartSB();
-    Form->LayoutDrag().SetControl(b);
+    Form->Pieces().Editor.Drag().SetControl(b);
     const QRect place = b->geometry();
     Key(Qt::Key_B, ctrl);
     Key(Qt::Key_Equal, ctrl);
@@ -268,7 +269,7 @@ TEST_F(HotkeyWindow, FontKeysChangeTheSelectedControl) {
 
     // Hidden: nothing.
     label->hide();
-    Form->LayoutDrag().SetControl(label);
+    Form->Pieces().Editor.Drag().SetControl(label);
     const QFont kept = label->font();
     for (int key : {Qt::Key_B, Qt::Key_I, Qt::Key_Equal, Qt::Key_Minus})
         Key(key, ctrl);
@@ -280,7 +281,7 @@ TEST_F(HotkeyWindow, FontKeysChangeTheSelectedControl) {
 TEST_F(HotkeyWindow, FontListAndEscape) {
     TSpeedButton* b = StartSB();
     Key(Qt::Key_F, Qt::ControlModifier);
-    QListWidget* list = Form->FontList();
+    QListWidget* list = Form->Pieces().Editor.FontList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->geometry().topLeft(), QPoint(b->x(), b->y() + b->height()));
@@ -342,7 +343,7 @@ TEST_F(HotkeyWindow, ClipboardKeys) {
 
     TBitmap background(40, 30);
     background.Image().fill(Qt::red);
-    Form->Playfield().SetBackground(background);
+    Form->Pieces().View.SetBackground(background);
     Key(Qt::Key_C, Qt::ShiftModifier);
     const QImage copied = clipboard->image();
     ASSERT_EQ(copied.size(), QSize(40, 30));

@@ -19,7 +19,7 @@ namespace {
 struct LanguageFileTest : MainWindowFixture {
     QStringList Told;
     void Prepare(TMainForm& form) override {
-        form.ThemeApplier().Notify = [this](const QString& text) { Told << text; };
+        form.Pieces().Applier.Notify = [this](const QString& text) { Told << text; };
     }
     static QByteArray ThemeText() {
         return "[Stakkato]\nFigureSize=16\n"
@@ -67,7 +67,7 @@ TEST_F(LanguageFileTest, RememberedOnceEvenWithoutAFile) {
     Start({Theme()});
     const QString missing = Files.FilePath(QStringLiteral("None.ini"));
     Form->LoadLangFile(missing);
-    EXPECT_EQ(Form->LanguageFile(), missing);
+    EXPECT_EQ(Form->Pieces().LangFile, missing);
     EXPECT_EQ(ReadBootFile().Language, missing);
     EXPECT_EQ(Text("StartSB"), QStringLiteral("Go")); // no file: no text changes
 
@@ -145,11 +145,11 @@ TEST_F(LanguageFileTest, TheNextCaptionKeepsItsCentreAcrossLanguages) {
         Start({theme});
         auto* next = Find<TLabel>("NextTL");
         auto* score = Find<TLabel>("ScoreTL");
-        const bool paints = Form->ThemeValues().Texts[5].Painted;
+        const bool paints = Form->Pieces().Theme.Texts[5].Painted;
         ASSERT_EQ(paints, theme == painted);
         auto centre2 = [](const QWidget* w) { return 2 * w->x() + w->width(); };
         auto paintedAtLabel = [&] {
-            return !paints || Form->ThemeValues().Texts[5].Look.Left == next->x();
+            return !paints || Form->Pieces().Theme.Texts[5].Look.Left == next->x();
         };
         const int themeCentre = centre2(next), scoreLeft = score->x(), top = next->y();
         const char* const words[] = {"Naechste Figur", "N", "Prochaine piece", "Next"};
@@ -180,14 +180,14 @@ TEST_F(LanguageFileTest, NoneNamesItsOwnTextInTheLanguageFolder) {
     QMenu* language = Find<QMenu>("LanguageMI");
     emit language->aboutToShow();
     Find<QAction>("NoneMI")->trigger();
-    const QString none = Form->LanguageFile();
+    const QString none = Form->Pieces().LangFile;
     EXPECT_TRUE(none.endsWith(QStringLiteral("/Languages/None.ini"))) << none.toStdString();
     EXPECT_EQ(ReadBootFile().Language, none);
     EXPECT_EQ(Text("StartSB"), QStringLiteral("Go"));
 
     Form->LoadLangFile(Write(QStringLiteral("de.ini"), "[PopupMenu]\nNone=Keine\n"));
     Find<QAction>("NoneMI")->trigger();
-    EXPECT_EQ(Form->LanguageFile(), none.chopped(8) + QStringLiteral("Keine.ini"));
+    EXPECT_EQ(Form->Pieces().LangFile, none.chopped(8) + QStringLiteral("Keine.ini"));
 }
 
 } // namespace

@@ -60,8 +60,8 @@ protected:
     QPointer<TBGGeneratorForm> Generator;
 
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.ThemeApplier().Notify = [this](const QString& text) { Told << text; };
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().Applier.Notify = [this](const QString& text) { Told << text; };
     }
     void TearDown() override {
         delete Generator.data();
@@ -125,7 +125,7 @@ TEST_F(LanguageTexts, EveryTextShownComesFromTheLanguage) {
     ASSERT_EQ(Log.Titles.size(), 4);
     for (const QString& title : Log.Titles)
         Check(QStringLiteral("file dialog"), title);
-    Form->ThemeApplier().ApplyStyle(QStringLiteral("No such style"));
+    Form->Pieces().Applier.ApplyStyle(QStringLiteral("No such style"));
     Form->SaveLangFile(Files.FilePath(QStringLiteral("no/such/folder/lang.ini")));
     ASSERT_EQ(Told.size(), 2);
     for (const QString& text : Told)
@@ -144,7 +144,7 @@ TEST_F(LanguageTexts, EveryTextShownComesFromTheLanguage) {
         Check(QStringLiteral("action"), table->item(r, 0)->text());
 
     Find<QAction>("ScoresMI")->trigger();
-    TScoreWindow* scores = Form->ScoreWindow();
+    TScoreWindow* scores = Form->Pieces().ScoreWindow.data();
     ASSERT_NE(scores, nullptr);
     Check(QStringLiteral("score window"), scores->windowTitle());
     for (int t = 0; t < scores->Pages()->count(); ++t) {

@@ -18,7 +18,7 @@ protected:
     TDesktopLog Log;
 
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
     }
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -70,7 +70,7 @@ TEST_F(DragWindow, CtrlDragMovesButtonsAndLabels) {
         if (c.Moves) { // a plain drag over a label goes on to the window, which it moves
             EXPECT_EQ(Form->pos(), windowBefore) << c.Name;
         }
-        EXPECT_FALSE(Form->LayoutDrag().Mouse_Down);
+        EXPECT_FALSE(Form->Pieces().Editor.Drag().Mouse_Down);
     }
     // A right drag with Ctrl moves nothing.
     QWidget* label = Find<QWidget>("ScoreTL");
@@ -91,12 +91,12 @@ TEST_F(DragWindow, MovingTheStartButtonDoesNotPressIt) {
 
 // Why: the control the mouse entered last is the target of the editing keys.
 TEST_F(DragWindow, EnteringSelectsTheControl) {
-    EXPECT_EQ(Form->Control(), Find<QWidget>("StartSB"));
+    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("StartSB"));
     for (const char* name : {"LevelTL", "SpaceSB", "HighScoreVL"}) {
         QWidget* w = Find<QWidget>(name);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))));
         QApplication::sendEvent(w, &enter);
-        EXPECT_EQ(Form->Control(), w) << name;
+        EXPECT_EQ(Form->Pieces().Editor.Control(), w) << name;
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(DragWindow, ArrowButtonsPlayThenMove) {
     Drag(left, {4, 4}, {14, 24}, Qt::ControlModifier);
     EXPECT_EQ(left->pos(), before + QPoint(10, 20));
     EXPECT_EQ(Form->Game.XFigure[0], column - 1); // the press shifted the figure
-    EXPECT_FALSE(Form->LayoutDrag().Mouse_Down);
+    EXPECT_FALSE(Form->Pieces().Editor.Drag().Mouse_Down);
     EXPECT_FALSE(Form->Game.ShiftT.Enabled()); // the release stopped the repeat
 
     auto* down = Find<TSpeedButton>("DownSB");
@@ -126,12 +126,12 @@ TEST_F(DragWindow, RegisteredStandInMovesItsControl) {
     auto* picture = new TImage(Form.get());
     picture->setGeometry(pause->geometry());
     picture->show();
-    Form->EnableLayoutDrag(picture, pause);
+    Form->Pieces().Editor.Drag().EnableLayoutDrag(picture, pause);
     const QPoint before = pause->pos();
     Drag(picture, {2, 2}, {12, 7}, Qt::ControlModifier);
     EXPECT_EQ(pause->pos(), before + QPoint(10, 5));
     EXPECT_EQ(picture->pos(), pause->pos());
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(picture->mapToGlobal(QPoint(2, 2))));
     QApplication::sendEvent(picture, &enter);
-    EXPECT_EQ(Form->Control(), pause);
+    EXPECT_EQ(Form->Pieces().Editor.Control(), pause);
 }

@@ -35,7 +35,7 @@ struct TMainInputTest : MainWindowFixture {
         QTest::keyClick(Form.get(), static_cast<Qt::Key>(key), mods);
     }
     QPoint FieldCentre() const {
-        const TAppearance& l = Form->Appearance();
+        const TAppearance& l = Form->Pieces().Look;
         return QPoint(l.FieldLeft + l.FieldWidth / 2, l.FieldTop + l.FieldHeight / 2);
     }
     void Wheel(int delta) {
@@ -175,22 +175,22 @@ TEST_F(TMainInputTest, InitialLevelMenuTakesEffectAtTheNextGame) {
 }
 
 TEST_F(TMainInputTest, FigureGradientSpinEditRestylesTheCellsLive) {
-    const QImage before = Form->Playfield().Pictures()[0].Image();
+    const QImage before = Form->Pieces().View.Pictures()[0].Image();
     Find<QSpinBox>("FigureGradientSE")->setValue(35); // hidden: ignored
-    EXPECT_EQ(Form->Playfield().Pictures()[0].Image(), before);
+    EXPECT_EQ(Form->Pieces().View.Pictures()[0].Image(), before);
 
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
     ASSERT_TRUE(Find<QSpinBox>("FigureGradientSE")->isVisible());
     EXPECT_TRUE(Find<QAction>("MIFigureGradient")->isChecked());
     Find<QSpinBox>("FigureGradientSE")->setValue(36); // flat fill in the base colour
-    EXPECT_EQ(Form->Appearance().FigureGradient, 36);
-    const QImage& after = Form->Playfield().Pictures()[0].Image();
+    EXPECT_EQ(Form->Pieces().Look.FigureGradient, 36);
+    const QImage& after = Form->Pieces().View.Pictures()[0].Image();
     EXPECT_NE(after, before);
     const QColor base(220, 220, 0); // the first base colour
     EXPECT_EQ(after.pixelColor(0, 0), base);
     EXPECT_EQ(after.pixelColor(after.width() / 2, after.height() / 2), base);
     // The person and bomb pictures keep their faces.
-    EXPECT_EQ(int(Form->Playfield().Pictures().size()), Form->Playfield().LastPerson());
+    EXPECT_EQ(int(Form->Pieces().View.Pictures().size()), Form->Pieces().View.LastPerson());
 
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_FALSE(Find<QSpinBox>("FigureGradientSE")->isVisible());
@@ -245,5 +245,5 @@ TEST_F(TMainInputTest, GameKeysReachTheGameWhileTheSpinEditHasTheFocus) {
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier); // select the value
     QTest::keyClicks(focus, QStringLiteral("12"));
     EXPECT_EQ(edit->value(), 12);
-    EXPECT_EQ(Form->Appearance().FigureGradient, 12);
+    EXPECT_EQ(Form->Pieces().Look.FigureGradient, 12);
 }

@@ -148,22 +148,22 @@ TEST_F(MainKeys, LandingShadowSwitchedByShiftGAndRemembered) {
     QAction* item = Item("LandingShadowMI");
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
-    EXPECT_FALSE(Form->Playfield().LandingShadow());
+    EXPECT_FALSE(Form->Pieces().View.LandingShadow());
     Game().PaintField();
-    const QImage plain = Form->Playfield().FieldImage().Image().copy();
+    const QImage plain = Form->Pieces().View.FieldImage().Image().copy();
 
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::SHIFT | Qt::Key_G));
     EXPECT_TRUE(item->isChecked());
-    EXPECT_TRUE(Form->Playfield().LandingShadow());
-    EXPECT_NE(Form->Playfield().FieldImage().Image(), plain);
+    EXPECT_TRUE(Form->Pieces().View.LandingShadow());
+    EXPECT_NE(Form->Pieces().View.FieldImage().Image(), plain);
     EXPECT_EQ(TMemIniFile(Settings.SettingsFolder() + "/boot.ini")
                   .ReadString("Options", "LandingShadow", {}),
               "1");
     EXPECT_TRUE(Game().FallingT.Enabled()); // a menu shortcut, not a game key
 
     item->trigger();
-    EXPECT_FALSE(Form->Playfield().LandingShadow());
-    EXPECT_EQ(Form->Playfield().FieldImage().Image(), plain);
+    EXPECT_FALSE(Form->Pieces().View.LandingShadow());
+    EXPECT_EQ(Form->Pieces().View.FieldImage().Image(), plain);
     EXPECT_EQ(TMemIniFile(Settings.SettingsFolder() + "/boot.ini")
                   .ReadString("Options", "LandingShadow", {}),
               "0");
@@ -172,7 +172,7 @@ TEST_F(MainKeys, LandingShadowSwitchedByShiftGAndRemembered) {
 TEST_F(MainKeys, LandingShadowFromTheSettingsFile) {
     StartWith("[Options]\nLandingShadow=1\n");
     EXPECT_TRUE(Item("LandingShadowMI")->isChecked());
-    EXPECT_TRUE(Form->Playfield().LandingShadow());
+    EXPECT_TRUE(Form->Pieces().View.LandingShadow());
 }
 
 // Why: Ctrl+K opens the dialog; the keys chosen there play at once and are remembered,
@@ -190,8 +190,8 @@ TEST_F(MainKeys, CtrlKOpensTheDialogAndItsKeysPlay) {
     });
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_K));
     ASSERT_TRUE(shown);
-    EXPECT_EQ(Form->GameKeys().ActionOf(Qt::Key_J, {}), TGameAction::Left);
-    EXPECT_EQ(Form->GameKeys().ActionOf(Qt::Key_Left, {}), std::nullopt);
+    EXPECT_EQ(Form->Pieces().Input.Keys().ActionOf(Qt::Key_J, {}), TGameAction::Left);
+    EXPECT_EQ(Form->Pieces().Input.Keys().ActionOf(Qt::Key_Left, {}), std::nullopt);
     EXPECT_EQ(TMemIniFile(Settings.SettingsFolder() + "/boot.ini").ReadString("Keys", "Left", {}),
               "J A Num+4");
     const int start = LeftColumn();
@@ -200,7 +200,7 @@ TEST_F(MainKeys, CtrlKOpensTheDialogAndItsKeysPlay) {
 
     OnKeysDialog([](TKeysDialog& dialog) { QTest::keyClick(dialog.Table(), Qt::Key_Escape); });
     Item("KeysMI")->trigger();
-    EXPECT_EQ(Form->GameKeys().ActionOf(Qt::Key_J, {}), TGameAction::Left);
+    EXPECT_EQ(Form->Pieces().Input.Keys().ActionOf(Qt::Key_J, {}), TGameAction::Left);
 }
 
 } // namespace

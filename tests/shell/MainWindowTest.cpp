@@ -30,8 +30,8 @@ TEST_F(TMainWindowTest, ThemeSetsClientSizeCaptionsAndMenuTexts) {
     EXPECT_EQ(Find<TLabel>("LinesTL")->text(), QStringLiteral("Lines")); // empty means the name
     EXPECT_EQ(Find<QAction>("PauseMI")->text(), QStringLiteral("Hold"));
     EXPECT_EQ(Find<QAction>("StartMI")->text(), QStringLiteral("Start"));
-    EXPECT_EQ(Form->Playfield().Pictures().size(), 24u + 3u);
-    EXPECT_EQ(Form->Playfield().Pictures()[0].Width(), 20);
+    EXPECT_EQ(Form->Pieces().View.Pictures().size(), 24u + 3u);
+    EXPECT_EQ(Form->Pieces().View.Pictures()[0].Width(), 20);
     // The theme came from the command line: it is the stored default now.
     const TBootSettings boot = ReadBootFile();
     EXPECT_EQ(boot.Theme, theme);
@@ -50,33 +50,33 @@ TEST_F(TMainWindowTest, LanguageFileReplacesCaptionsAndIsRemembered) {
     EXPECT_EQ(Find<QAction>("StartMI")->text(), QStringLiteral("Neu"));
     EXPECT_EQ(Find<QAction>("PauseMI")->text(), QStringLiteral("Pause"));
     EXPECT_EQ(ReadBootFile().Language, language);
-    EXPECT_EQ(Form->LanguageFile(), language);
+    EXPECT_EQ(Form->Pieces().LangFile, language);
 }
 
 TEST_F(TMainWindowTest, PlainModeComposesTheFieldForThePaintHandler) {
     Start({});
     Form->PaintField();
-    ASSERT_FALSE(Form->Playfield().FieldImage().Empty());
+    ASSERT_FALSE(Form->Pieces().View.FieldImage().Empty());
     EXPECT_FALSE(Find<TImage>("ImageBG")->isVisible());
     // The window surface shows the window colour; the field image is composed apart from it.
     const QImage grab = Form->grab().toImage();
-    const TAppearance& l = Form->Appearance();
+    const TAppearance& l = Form->Pieces().Look;
     const QRect field(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight);
     EXPECT_EQ(grab.copy(field).convertToFormat(QImage::Format_RGB888),
-              Form->Playfield().FieldImage().Image().convertToFormat(QImage::Format_RGB888));
+              Form->Pieces().View.FieldImage().Image().convertToFormat(QImage::Format_RGB888));
 }
 
 TEST_F(TMainWindowTest, PictureModeDrawsTheBoxesIntoTheBackgroundPicture) {
     Start({});
-    const TAppearance& l = Form->Appearance();
-    Form->Playfield().SetBackground(TBitmap(l.ClientWidthS, l.ClientHeightS));
+    const TAppearance& l = Form->Pieces().Look;
+    Form->Pieces().View.SetBackground(TBitmap(l.ClientWidthS, l.ClientHeightS));
     Form->PaintField();
     Form->PaintNext();
     const QImage& picture = Find<TImage>("ImageBG")->Picture.Image();
     EXPECT_EQ(picture.copy(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight),
-              Form->Playfield().FieldImage().Image());
+              Form->Pieces().View.FieldImage().Image());
     EXPECT_EQ(picture.copy(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight),
-              Form->Playfield().NextImage().Image());
+              Form->Pieces().View.NextImage().Image());
     // Outside the boxes the background stays as it was.
     EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
 }

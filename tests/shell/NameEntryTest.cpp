@@ -24,7 +24,7 @@ protected:
     qint64 Now = 0; // the clock the question's key gate runs on
 
     void Prepare(TMainForm& form) override {
-        form.SetNameDialogClock([this] { return Now; });
+        form.Pieces().NameClock = [this] { return Now; };
     }
     TGame& Game() { return Form->Game; }
     // Ends the running game with `score` points and lets the question open.
@@ -41,7 +41,7 @@ protected:
         QCoreApplication::sendEvent(to, &press);
     }
     QList<TScoreEntry> Page() { return ReadScoreTable(ScoreFile()).Pages[Game().GameType]; }
-    QStringList Lines() { return Form->Playfield().Notice().Lines; }
+    QStringList Lines() { return Form->Pieces().View.Notice().Lines; }
 };
 
 // The drop key held through the end and keys typed in the first half second type nothing and
@@ -125,7 +125,7 @@ TEST_F(NameEntryWindow, TheQuestionStandsBelowTheNotice) {
     Start({"--seed=1"}); // a seeded game: the held drop never ends it before the test does
     End(300);
     ASSERT_NE(Dialog(), nullptr);
-    const QRect notice = ContentRectOnScreen(*Form, Form->Playfield().NoticeRect());
+    const QRect notice = ContentRectOnScreen(*Form, Form->Pieces().View.NoticeRect());
     ASSERT_FALSE(notice.isEmpty());
     const QRect dialog = Dialog()->frameGeometry();
     EXPECT_FALSE(dialog.intersects(notice));

@@ -45,8 +45,8 @@ protected:
     void Prepare(TMainForm& form) override {
         auto player = std::make_unique<TRecordingPlayer>(Played);
         Player = player.get();
-        form.SetSoundPlayer(std::move(player));
-        form.SetNameAsker([this](const QString& suggested, auto done) {
+        form.Pieces().Sounds.SetPlayer(std::move(player));
+        form.Pieces().Results->SetNameAsker([this](const QString& suggested, auto done) {
             Suggested << suggested;
             done(Answer.isEmpty() ? suggested : Answer);
         });
@@ -62,7 +62,7 @@ protected:
             }
         return n;
     }
-    QStringList Lines() { return Form->Playfield().Notice().Lines; }
+    QStringList Lines() { return Form->Pieces().View.Notice().Lines; }
     void Settle() { QCoreApplication::processEvents(); }
 
     void SetFigure(std::initializer_list<std::pair<int, int>> cells) {
@@ -129,8 +129,8 @@ TEST_F(NoticesWindow, EachWayAGameEndsShowsItsNoticeOverTheField) {
         Game().NewGame();
         Settle();
         EXPECT_TRUE(Lines().isEmpty()) << c.Phrase;
-        const QImage before = Form->Playfield().FieldImage().Image().copy();
-        const int shownHighScore = Form->Widgets().Values[4]->text().toInt(); // HighScoreVL
+        const QImage before = Form->Pieces().View.FieldImage().Image().copy();
+        const int shownHighScore = Form->Pieces().W.Values[4]->text().toInt(); // HighScoreVL
         EndBy(c.Cause, c.Score);
         ASSERT_FALSE(Game().BeginGame) << c.Phrase;
         EXPECT_EQ(Lines(), (QStringList{"Game over", QStringLiteral("Score: %1").arg(Game().Score),
@@ -139,7 +139,7 @@ TEST_F(NoticesWindow, EachWayAGameEndsShowsItsNoticeOverTheField) {
         EXPECT_EQ(Game().Score > shownHighScore, c.Place == QString("New best!"))
             << c.Phrase << " against a High score of " << shownHighScore;
         // The notice is painted into the field picture: its white letters over the middle.
-        EXPECT_GT(LightPixels(Form->Playfield().FieldImage().Image()), LightPixels(before) + 100)
+        EXPECT_GT(LightPixels(Form->Pieces().View.FieldImage().Image()), LightPixels(before) + 100)
             << c.Phrase;
     }
     EXPECT_EQ(Game().Life, 0);
@@ -190,7 +190,7 @@ TEST_F(NoticesWindow, TheScoreTableShowsTheNewEntryAndHoldsTheGame) {
     ASSERT_TRUE(Game().FallingT.Enabled());
 
     Form->ScoresMIClick();
-    TScoreWindow* window = Form->ScoreWindow();
+    TScoreWindow* window = Form->Pieces().ScoreWindow.data();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->Pages()->count(), GameTypeCount);
@@ -336,7 +336,7 @@ TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
     EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver, skNewBest}));
 
     Form->SoundMIClick();
-    EXPECT_FALSE(Form->SoundOn());
+    EXPECT_FALSE(Form->Pieces().Sounds.IsOn());
     EXPECT_FALSE(ReadPlayerSettings().Sound);
     Played.clear();
     Game().NewGame();
@@ -353,11 +353,11 @@ TEST_F(NoticesWindow, SoundsAreLoadedOnlyWhileTheSoundIsOn) {
     StoreSound(false);
     const QString thud = Write(QStringLiteral("thud.wav"), "RIFF");
     Start({Write(QStringLiteral("loud.ini"), "[Sounds]\nLand=thud.wav\n")});
-    ASSERT_FALSE(Form->SoundOn());
+    ASSERT_FALSE(Form->Pieces().Sounds.IsOn());
     EXPECT_EQ(Player->Loads, 0);
 
     Form->SoundMIClick();
-    ASSERT_TRUE(Form->SoundOn());
+    ASSERT_TRUE(Form->Pieces().Sounds.IsOn());
     EXPECT_EQ(Player->Loads, 1);
     EXPECT_EQ(Player->Files[skLand], QFileInfo(thud).canonicalFilePath());
 }
@@ -369,12 +369,12 @@ TEST_F(NoticesWindow, TheSoundKeyShowsItsStateBrieflyOverTheField) {
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get())) << "shortcuts reach an active window";
     TManualClock clock;
-    Form->UseNoticeClock(&clock);
-    const QImage before = Form->Playfield().FieldImage().Image().copy();
+    Form->Pieces().Notices.UseClock(&clock);
+    const QImage before = Form->Pieces().View.FieldImage().Image().copy();
     QTest::keyClick(Form.get(), Qt::Key_M);
-    ASSERT_FALSE(Form->SoundOn()) << "M switched the sound";
+    ASSERT_FALSE(Form->Pieces().Sounds.IsOn()) << "M switched the sound";
     EXPECT_EQ(Lines(), QStringList{"Sound off"});
-    EXPECT_GT(LightPixels(Form->Playfield().FieldImage().Image()), LightPixels(before))
+    EXPECT_GT(LightPixels(Form->Pieces().View.FieldImage().Image()), LightPixels(before))
         << "drawn into the field";
     clock.Advance(TGameNotices::BriefMs);
     EXPECT_TRUE(Lines().isEmpty());

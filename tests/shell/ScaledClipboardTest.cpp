@@ -23,10 +23,10 @@ TEST_F(ScaledClipboard, TheWindowsPictureKeepsTheThemesOwnPixels) {
     QGuiApplication::clipboard()->clear();
     Form->FormKey(Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
-    const TAppearance& l = Form->Appearance();
+    const TAppearance& l = Form->Pieces().Look;
     ASSERT_EQ(copied.size(), QSize(l.ClientWidthS, l.ClientHeightS));
     // The field, grid lines and cell shading included, pixel for pixel: no scaling, no blur.
-    const QImage field = Form->Playfield().FieldImage().Image();
+    const QImage field = Form->Pieces().View.FieldImage().Image();
     for (int y = 0; y < field.height(); ++y)
         for (int x = 0; x < field.width(); ++x)
             ASSERT_EQ(copied.pixel(l.FieldLeft + x, l.FieldTop + y), field.pixel(x, y))

@@ -4,6 +4,7 @@
 #include "shell/screen/ScaledWindow.h"
 #include "platform/IniFile.h"
 #include "platform/Widgets.h"
+#include "shell/screen/ShownWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/NoticeFloor.h"
@@ -89,7 +90,7 @@ TEST_F(ScaledWindowTest, FieldClicksArriveInTheThemesPixels) {
     StartScaled({GiantLikeTheme()}, QSize(1366, 768));
     TPressLog log;
     Form->installEventFilter(&log);
-    const TAppearance& look = Form->Appearance();
+    const TAppearance& look = Form->Pieces().Look;
     const QPoint cell(look.FieldLeft + 3 * 64 + 32, look.FieldTop + 17 * 64 + 32);
     ClickAtTheme(cell);
     ASSERT_EQ(log.Presses.size(), 1);
@@ -120,7 +121,7 @@ TEST_F(ScaledWindowTest, ClicksLandInTheThemesPixelsScaledUpByAFraction) {
         }
         TPressLog log;
         Form->installEventFilter(&log);
-        const TAppearance& look = Form->Appearance();
+        const TAppearance& look = Form->Pieces().Look;
         const QPoint cell(look.FieldLeft + 3 * 32 + 16, look.FieldTop + 17 * 32 + 16);
         ClickAtTheme(cell);
         Form->removeEventFilter(&log);
@@ -140,16 +141,16 @@ TEST_F(ScaledWindowTest, TheNoticesFloorFollowsTheShownScale) {
     Form->ShowFirstStartHint();
     const double small = Shown->Fit().Scale;
     ASSERT_LT(small, 0.6);
-    const int floorSmall = NoticeFloorPixels(Form->ThemeValues(), small);
-    EXPECT_EQ(Form->Playfield().NoticeFloor(), floorSmall);
+    const int floorSmall = NoticeFloorPixels(Form->Pieces().Theme, small);
+    EXPECT_EQ(Form->Pieces().View.NoticeFloor(), floorSmall);
     EXPECT_GE(floorSmall * small, NoticeScreenFloor);
-    const QImage drawnSmall = Form->Playfield().FieldImage().Image().copy();
+    const QImage drawnSmall = Form->Pieces().View.FieldImage().Image().copy();
 
     Shown->SetScreenArea(QSize(4000, 3000));
     ASSERT_DOUBLE_EQ(Shown->Fit().Scale, 1.0);
-    EXPECT_EQ(Form->Playfield().NoticeFloor(), NoticeFloorPixels(Form->ThemeValues(), 1.0));
-    EXPECT_LT(Form->Playfield().NoticeFloor(), floorSmall);
-    EXPECT_NE(Form->Playfield().FieldImage().Image(), drawnSmall) << "the notice drawn anew";
+    EXPECT_EQ(Form->Pieces().View.NoticeFloor(), NoticeFloorPixels(Form->Pieces().Theme, 1.0));
+    EXPECT_LT(Form->Pieces().View.NoticeFloor(), floorSmall);
+    EXPECT_NE(Form->Pieces().View.FieldImage().Image(), drawnSmall) << "the notice drawn anew";
 }
 
 // Saving a theme from a scaled window writes the theme's size, never the shown one.
@@ -188,7 +189,7 @@ TEST_F(ScaledWindowTest, FullScreenAndMaximisedAreRememberedAndRestored) {
     Form = std::make_unique<TMainForm>();
     Form->FormCreate({QStringLiteral("stakkato")});
     Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
-    Shown->ShowAsStored(Form->StoredWindowState());
+    Shown->ShowAsStored(Form->Pieces().StartPlayer.Window);
     QTRY_VERIFY(Shown->isMaximized());
 }
 
@@ -204,11 +205,11 @@ TEST_F(ScaledWindowTest, TheStartReadsThePlayersSettingsOnce) {
     Form = std::make_unique<TMainForm>();
     Form->FormCreate({QStringLiteral("stakkato")});
     Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
-    Shown->ShowAsStored(Form->StoredWindowState());
+    Shown->ShowAsStored(Form->Pieces().StartPlayer.Window);
     EXPECT_EQ(BootFileReads() - before, 2);
     QTRY_VERIFY(Shown->isMaximized());
     EXPECT_TRUE(Find<QAction>("LandingShadowMI")->isChecked());
-    EXPECT_FALSE(Form->SoundOn());
+    EXPECT_FALSE(Form->Pieces().Sounds.IsOn());
 }
 
 // A settings file over its size limit is not read at the start, and nothing the window
@@ -224,7 +225,7 @@ TEST_F(ScaledWindowTest, ASettingsFileOverItsLimitIsNeverWrittenOver) {
         f.write(big);
     }
     StartScaled({Write("t.ini", "[Stakkato]\nGameType=1\n")}, QSize(1366, 768));
-    EXPECT_FALSE(Form->StoredWindowState().Maximized);
+    EXPECT_FALSE(Form->Pieces().StartPlayer.Window.Maximized);
     Form->FormKey(Qt::Key_F11, {});
     QTRY_VERIFY(Shown->isFullScreen());
     Form->Game.Score = 900000;
@@ -297,7 +298,7 @@ TEST_F(ScaledWindowTest, AStyleChangeRecoloursTheSurround) {
     QTRY_VERIFY(Shown->isMaximized());
     const QColor before = Shown->backgroundBrush().color();
     EXPECT_EQ(before, Form->WindowColor());
-    for (QAction* item : Form->ThemeApplier().StyleItems()) // the Style menu, as a player does
+    for (QAction* item : Form->Pieces().Applier.StyleItems()) // the Style menu, as a player does
         if (item->text() == QStringLiteral("Windows"))
             item->trigger();
     ASSERT_NE(Form->WindowColor(), before); // the two styles' button faces differ
@@ -310,7 +311,7 @@ TEST_F(ScaledWindowTest, DialogsOpenOverTheShownWindow) {
     StartScaled({GiantLikeTheme()}, QSize(480, 360));
     Shown->move(150, 100);
     QTRY_COMPARE(Shown->pos(), QPoint(150, 100));
-    QDialog dialog(Form->DialogOwner()); // as the main window makes its dialogs
+    QDialog dialog(DialogOwner(*Form)); // as the main window makes its dialogs
     dialog.resize(200, 100);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -12,7 +12,7 @@ namespace {
 struct StyleCyclingTest : MainWindowFixture {
     QStringList Ticked() const {
         QStringList names;
-        for (QAction* item : Form->ThemeApplier().StyleItems())
+        for (QAction* item : Form->Pieces().Applier.StyleItems())
             if (item->isChecked())
                 names << item->text();
         return names;
@@ -21,7 +21,7 @@ struct StyleCyclingTest : MainWindowFixture {
 
 TEST_F(StyleCyclingTest, KeysStepThroughTheSortedStylesAndWrap) {
     Start({Write(QStringLiteral("t.ini"), "[Stakkato]\nFigureSize=16\n")});
-    const QStringList names = Form->ThemeApplier().StyleNames();
+    const QStringList names = Form->Pieces().Applier.StyleNames();
     ASSERT_GE(names.size(), 12);
     EXPECT_EQ(TStyleManager::ActiveStyle(), QStringLiteral("Carbon")); // the default
     QStringList sorted = names;

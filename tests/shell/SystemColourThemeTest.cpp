@@ -58,13 +58,13 @@ TEST_F(SystemColourTheme, FieldBoxesTableAndWindowShowOneColour) {
     StartTheme("[Field]\nColor=-16777201\nTransparency=0\n[Table]\nEven=1\nTransparency=0\n");
     const QColor face = ToQColor(clBtnFace);
     ASSERT_NE(face.rgb(), EarlierFace.rgb()) << "the two styles must differ for this test";
-    const TAppearance& l = Form->Appearance();
+    const TAppearance& l = Form->Pieces().Look;
     Form->PaintField();
     Form->PaintNext();
     const QPoint inCell(l.FigureSize / 2, l.FigureSize / 2);
-    const QImage& field = Form->Playfield().FieldImage().Image();
-    const QImage& next = Form->Playfield().NextImage().Image();
-    const QImage& screen = Form->Playfield().Screen().Image();
+    const QImage& field = Form->Pieces().View.FieldImage().Image();
+    const QImage& next = Form->Pieces().View.NextImage().Image();
+    const QImage& screen = Form->Pieces().View.Screen().Image();
     EXPECT_EQ(Hex(field.pixelColor(inCell + QPoint(0, l.FigureSize * 18))), Hex(face));
     EXPECT_EQ(Hex(next.pixelColor(inCell)), Hex(face));
     EXPECT_EQ(Hex(screen.pixelColor(2, 2)), Hex(face)); // the window
@@ -89,19 +89,19 @@ TEST_F(SystemColourTheme, DefaultFontColourIsOneColourInPaintedAndPlainText) {
                "[ValueLines]\nShadow=2\n");
     const QColor text = ToQColor(clWindowText);
     ASSERT_NE(text.rgb(), EarlierText.rgb()) << "the two styles must differ for this test";
-    ASSERT_TRUE(Form->Playfield().HasBackground());
-    const TThemeValues& theme = Form->ThemeValues();
+    ASSERT_TRUE(Form->Pieces().View.HasBackground());
+    const TThemeValues& theme = Form->Pieces().Theme;
 
     // The score caption, painted into the background.
     ASSERT_TRUE(theme.Texts[0].Painted);
     const TControlLook& score = theme.Texts[0].Look;
     const QRect scoreText(score.Left, score.Top, 80, 30);
-    const QImage& background = Form->Playfield().BackgroundPicture()->Image();
+    const QImage& background = Form->Pieces().View.BackgroundPicture()->Image();
     EXPECT_GT(Count(background, scoreText, text), 10);
     EXPECT_EQ(Count(background, scoreText, EarlierText), 0);
 
     // The start button's painted caption.
-    const TSkinnedButton* start = Form->ThemeApplier().Skins()[0];
+    const TSkinnedButton* start = Form->Pieces().Applier.Skins()[0];
     ASSERT_NE(start, nullptr);
     for (auto state : {TSkinnedButton::Normal, TSkinnedButton::Hot, TSkinnedButton::Pressed}) {
         const QImage& picture = start->Picture(state).Image();
@@ -112,7 +112,7 @@ TEST_F(SystemColourTheme, DefaultFontColourIsOneColourInPaintedAndPlainText) {
     // A value drawn with effects, and a plain label.
     Form->Game.Lines = 88;
     Form->OutStatistics();
-    const TBitmap* lines = Form->Statistics().ValueBitmap(1);
+    const TBitmap* lines = Form->Pieces().Stats.ValueBitmap(1);
     ASSERT_NE(lines, nullptr);
     EXPECT_GT(Count(lines->Image(), lines->Image().rect(), text), 10);
     auto* label = Find<TLabel>("LinesTL");

@@ -70,7 +70,7 @@ struct ThemeApplierWindow : ::testing::Test {
     }
     void Start(const QByteArray& theme) {
         Form = std::make_unique<TMainForm>();
-        Form->ThemeApplier().Notify = [this](const QString& text) { Told << text; };
+        Form->Pieces().Applier.Notify = [this](const QString& text) { Told << text; };
         Form->FormCreate({QStringLiteral("stakkato"), Files.Write(QStringLiteral("t.ini"), theme)});
     }
     QStringList Ticked() const {
@@ -88,8 +88,8 @@ TEST_F(ThemeApplierWindow, SeeThroughColourMakesTheWindowColourTheHoles) {
     const TColor window = RGB(0x99, 0x66, 0x33);
     Start(QByteArray("[Stakkato]\nFigureSize=16\nColor=") + QByteArray::number(window) +
           "\nTransparent=1\nTransparentColor=" + QByteArray::number(window) + "\n");
-    const TBitmap& screen = Form->Playfield().Screen();
-    const TAppearance& l = Form->Appearance();
+    const TBitmap& screen = Form->Pieces().View.Screen();
+    const TAppearance& l = Form->Pieces().Look;
     const QRect field(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight);
     const QRect next(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight);
     EXPECT_TRUE(Form->testAttribute(Qt::WA_TranslucentBackground));
@@ -134,7 +134,7 @@ TEST_F(ThemeApplierWindow, OnWaylandTheHolesReachTheCompositorClear) {
     const QImage& buffer = *static_cast<QImage*>(device);
     ASSERT_TRUE(buffer.hasAlphaChannel());
     ASSERT_EQ(buffer.size(), Form->size() * Form->devicePixelRatio());
-    const TAppearance& l = Form->Appearance();
+    const TAppearance& l = Form->Pieces().Look;
     ASSERT_TRUE(mask.contains(QRect(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight)));
     ASSERT_TRUE(mask.contains(QRect(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight)));
     int holes = 0;

@@ -407,8 +407,8 @@ class ChooserWindow : public MainWindowFixture {
 protected:
     TDesktopLog Log;
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.ThemeApplier().Notify = [](const QString&) {};
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().Applier.Notify = [](const QString&) {};
     }
     QString ThemeFolder() const { return Settings.UserDataPath() + "/Stakkato/Themes/"; }
     QString UserTheme(const QString& name, const QByteArray& text) const {
@@ -429,12 +429,12 @@ TEST_F(ChooserWindow, OpensWithCtrlShiftOAndStartsThemesAsTheMenuDoes) {
     Start({mine});
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    ASSERT_EQ(Form->ThemeChooser(), nullptr);
+    ASSERT_EQ(Form->Pieces().Chooser.data(), nullptr);
     QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-    TThemeChooser* chooser = Form->ThemeChooser();
+    TThemeChooser* chooser = Form->Pieces().Chooser.data();
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(chooser->Entries().size(), Form->FileMenus().ThemeFiles().size());
+    EXPECT_EQ(chooser->Entries().size(), Form->Pieces().Menus.ThemeFiles().size());
     ASSERT_GE(chooser->Entries().size(), 2u);
     const QString selected = chooser->Entries()[std::size_t(chooser->List()->currentRow())].File;
     EXPECT_EQ(QFileInfo(selected).canonicalFilePath(), QFileInfo(mine).canonicalFilePath());
@@ -453,8 +453,8 @@ TEST_F(ChooserWindow, OpensWithCtrlShiftOAndStartsThemesAsTheMenuDoes) {
     const QString menuStart = Log.Calls.takeFirst();
     EXPECT_TRUE(menuStart.startsWith("start " + QCoreApplication::applicationFilePath()));
 
-    const int otherRow =
-        int(Form->FileMenus().ThemeFiles().indexOf(QFileInfo(other).absolutePath() + "/Other.ini"));
+    const int otherRow = int(
+        Form->Pieces().Menus.ThemeFiles().indexOf(QFileInfo(other).absolutePath() + "/Other.ini"));
     ASSERT_GE(otherRow, 0);
     const std::function<void(TThemeChooser&)> ways[] = {
         [](TThemeChooser& c) { QTest::keyClick(c.List(), Qt::Key_Return); },
@@ -474,16 +474,16 @@ TEST_F(ChooserWindow, OpensWithCtrlShiftOAndStartsThemesAsTheMenuDoes) {
         SCOPED_TRACE(i);
         // The failed start brought the window back; the chooser closed: open it again.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(Form->ThemeChooser(), nullptr);
+        ASSERT_EQ(Form->Pieces().Chooser.data(), nullptr);
         Find<QAction>("ChooserMI")->trigger();
-        ASSERT_NE(Form->ThemeChooser(), nullptr);
-        Form->ThemeChooser()->List()->setCurrentRow(otherRow);
+        ASSERT_NE(Form->Pieces().Chooser.data(), nullptr);
+        Form->Pieces().Chooser.data()->List()->setCurrentRow(otherRow);
         // Keys go to the focused window: the chooser's own, not the game's Enter.
-        QWindow* chooserWindow = Form->ThemeChooser()->windowHandle();
+        QWindow* chooserWindow = Form->Pieces().Chooser.data()->windowHandle();
         chooserWindow->requestActivate();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == chooserWindow; }));
-        ways[i](*Form->ThemeChooser());
+        ways[i](*Form->Pieces().Chooser.data());
         EXPECT_EQ(Log.Calls, QStringList{menuStart});
         Log.Calls.clear();
     }

@@ -31,8 +31,8 @@ protected:
     QString Theme, Lang;
 
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.ThemeApplier().Notify = [this](const QString& text) { Told << text; };
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().Applier.Notify = [this](const QString& text) { Told << text; };
     }
     void StartThemed() {
         QDir(Files.Path()).mkpath("art");
@@ -77,7 +77,7 @@ protected:
     // style and the initial level changed, the next visual style, a language applied.
     void ChangeThroughTheWindow(const char* level = "LXIIIMI") {
         CtrlDrag(Find<QWidget>("PauseSB"), {25, 15});
-        Form->LayoutDrag().SetControl(Find<QWidget>("LinesTL"));
+        Form->Pieces().Editor.Drag().SetControl(Find<QWidget>("LinesTL"));
         Key(Qt::Key_Equal, Qt::ControlModifier);
         Key(Qt::Key_Equal, Qt::ControlModifier);
         Form->MIFigureGradientClick(); // show the cell-style edit
@@ -133,7 +133,7 @@ TEST_F(SaveWindow, SavesTheChangesOverTheThemeInUse) {
     ASSERT_TRUE(Form->SaveIniFile(away));
     EXPECT_EQ(TMemIniFile(away).ReadString("Pictures", "PicturesPath", {}), Files.Path() + "/art/");
 
-    EXPECT_EQ(Form->ThemeFile(), Theme); // saving changes nothing in use
+    EXPECT_EQ(Form->Pieces().LoadedFile, Theme); // saving changes nothing in use
     EXPECT_EQ(Find<QWidget>("PauseSB")->pos(), QPoint(65, 65));
 }
 
@@ -340,7 +340,9 @@ TEST_F(SaveWindow, SavesTheLookAsReadWhateverHappenedToTheFileSince) {
 // that the reader would keep.
 TEST_F(SaveWindow, WritesPlacesAndSizesAsTheyAreAndTheReaderClampsThem) {
     Start({Write("plain.ini", "; the default look\n"), "--seed=5"});
-    auto select = [this](const char* name) { Form->LayoutDrag().SetControl(Find<QWidget>(name)); };
+    auto select = [this](const char* name) {
+        Form->Pieces().Editor.Drag().SetControl(Find<QWidget>(name));
+    };
     auto repeat = [this](int times, int key, Qt::KeyboardModifiers mods) {
         for (int i = 0; i < times; ++i)
             Key(key, mods);

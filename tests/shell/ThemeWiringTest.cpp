@@ -79,9 +79,9 @@ TEST_F(ThemeWiringTest, AnEmptyThemeGivesTheDefaultLayout) {
     EXPECT_FALSE(Shown("NameTL"));
     EXPECT_FALSE(Shown("HighScoreVL"));
     EXPECT_TRUE(Shown("ScoreVL"));
-    EXPECT_EQ(Form->Control(), Find<QWidget>("StartSB"));
+    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("StartSB"));
     EXPECT_TRUE(Form->findChildren<TSkinnedButton*>().isEmpty());
-    EXPECT_FALSE(Form->Playfield().HasBackground());
+    EXPECT_FALSE(Form->Pieces().View.HasBackground());
 }
 
 TEST_F(ThemeWiringTest, ButtonsAndLabelsTakeTheirKeys) {
@@ -117,25 +117,25 @@ TEST_F(ThemeWiringTest, ButtonsAndLabelsTakeTheirKeys) {
     EXPECT_EQ(high->text(), QStringLiteral("00500")); // the value's own number format
     EXPECT_EQ(Find<TLabel>("ScoreVL")->text(), QStringLiteral("0"));
 
-    EXPECT_EQ(Form->Appearance().WindowColor, TColor(0x00112233));
+    EXPECT_EQ(Form->Pieces().Look.WindowColor, TColor(0x00112233));
 }
 
 // Layout editing starts on the start button, or on the score when the theme hides it.
 TEST_F(ThemeWiringTest, TheFirstControlSkipsAHiddenStartButton) {
     StartTheme("[ButtonStart]\nVisible=0\n");
-    EXPECT_EQ(Form->Control(), Find<QWidget>("ScoreTL"));
+    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("ScoreTL"));
     StartTheme("[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n");
-    EXPECT_EQ(Form->Control(), Find<QWidget>("ScoreVL"));
+    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("ScoreVL"));
     StartTheme("[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n[ValueScore]\nVisible=0\n");
-    EXPECT_EQ(Form->Control(), Find<QWidget>("StartSB"));
+    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("StartSB"));
 }
 
 TEST_F(ThemeWiringTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
     StartTheme(GradientBackground() + "[TextScore]\nShadow=1\n[TextLines]\nCaption=Rows\n");
-    ASSERT_TRUE(Form->Playfield().HasBackground());
+    ASSERT_TRUE(Form->Pieces().View.HasBackground());
     EXPECT_TRUE(Shown("ImageBG"));
-    const TBitmap& background = *Form->Playfield().BackgroundPicture();
-    const TAppearance& l = Form->Appearance();
+    const TBitmap& background = *Form->Pieces().View.BackgroundPicture();
+    const TAppearance& l = Form->Pieces().Look;
     ASSERT_EQ(background.Width(), l.ClientWidthS);
     const int right = l.ClientWidthS - 1, bottom = l.ClientHeightS - 1;
     EXPECT_TRUE(Near(Pixel(background, 0, 0), Qt::red)) << Pixel(background, 0, 0).name().data();
@@ -145,16 +145,16 @@ TEST_F(ThemeWiringTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
 
     // The caption with a shadow is part of the picture now; the plain one stays a label.
     EXPECT_FALSE(Shown("ScoreTL"));
-    EXPECT_TRUE(Form->ThemeValues().Texts[0].Painted);
+    EXPECT_TRUE(Form->Pieces().Theme.Texts[0].Painted);
     EXPECT_TRUE(Shown("LinesTL"));
     EXPECT_EQ(Find<TLabel>("LinesTL")->text(), QStringLiteral("Rows"));
 
     // The see-through field shows the background where nothing lies.
     Form->PaintField();
     const QPoint inField(l.FieldLeft + l.FigureSize / 2, l.FieldTop + l.FigureSize / 2);
-    EXPECT_EQ(
-        Pixel(Form->Playfield().FieldImage(), inField.x() - l.FieldLeft, inField.y() - l.FieldTop),
-        Pixel(background, inField.x(), inField.y()));
+    EXPECT_EQ(Pixel(Form->Pieces().View.FieldImage(), inField.x() - l.FieldLeft,
+                    inField.y() - l.FieldTop),
+              Pixel(background, inField.x(), inField.y()));
     EXPECT_EQ(Find<TImage>("ImageBG")->Picture.Image().pixelColor(inField),
               Pixel(background, inField.x(), inField.y()));
 }
@@ -169,7 +169,7 @@ TEST_F(ThemeWiringTest, TheSeeThroughColourMakesHolesInTheBackgroundPicture) {
     ASSERT_TRUE(picture.save(Files.FilePath(QStringLiteral("bg.png"))));
     StartTheme("[Stakkato]\nTransparent=1\nTransparentColor=$00FF00FF\n"
                "[Pictures]\nBackground=bg.png\n");
-    ASSERT_TRUE(Form->Playfield().HasBackground());
+    ASSERT_TRUE(Form->Pieces().View.HasBackground());
     const QRegion shape = Form->mask();
     EXPECT_FALSE(shape.contains(QPoint(20, 15)));
     EXPECT_FALSE(shape.contains(QPoint(39, 29)));
@@ -179,12 +179,12 @@ TEST_F(ThemeWiringTest, TheSeeThroughColourMakesHolesInTheBackgroundPicture) {
 
 TEST_F(ThemeWiringTest, WithoutABackgroundEffectsLeaveLabelsPlain) {
     StartTheme("[TextScore]\nShadow=1\n[ValueScore]\nShadow=2\nContour=1\n");
-    EXPECT_FALSE(Form->Playfield().HasBackground());
+    EXPECT_FALSE(Form->Pieces().View.HasBackground());
     EXPECT_TRUE(Shown("ScoreTL"));
-    EXPECT_FALSE(Form->ThemeValues().Texts[0].Painted);
+    EXPECT_FALSE(Form->Pieces().Theme.Texts[0].Painted);
     EXPECT_TRUE(Shown("ScoreVL"));
-    EXPECT_EQ(Form->Statistics().Skin(0).ShadowExtent, 0);
-    EXPECT_EQ(Form->Statistics().ValueBitmap(0), nullptr);
+    EXPECT_EQ(Form->Pieces().Stats.Skin(0).ShadowExtent, 0);
+    EXPECT_EQ(Form->Pieces().Stats.ValueBitmap(0), nullptr);
 }
 
 TEST_F(ThemeWiringTest, ThreePicturesReplaceAButtonAndForwardItsMouse) {
@@ -279,7 +279,7 @@ TEST_F(ThemeWiringTest, ATransparentButtonShowsTheBackgroundUnderIt) {
                "Brightness1B=0\nShadow=0\nCaption= \n");
     auto* image = Find<TSkinnedButton>("UpSBImage");
     ASSERT_NE(image, nullptr);
-    const TBitmap& background = *Form->Playfield().BackgroundPicture();
+    const TBitmap& background = *Form->Pieces().View.BackgroundPicture();
     EXPECT_EQ(Pixel(image->Picture(TSkinnedButton::Normal), 1, 1),
               Pixel(background, image->x() + 1, image->y() + 1));
 }
@@ -287,7 +287,7 @@ TEST_F(ThemeWiringTest, ATransparentButtonShowsTheBackgroundUnderIt) {
 TEST_F(ThemeWiringTest, DigitPicturesDrawTheValueOnThePlainWindow) {
     StartTheme("[ValueScore]\n" + DigitKeys());
     EXPECT_FALSE(Shown("ScoreVL"));
-    TStatisticsView& stats = Form->Statistics();
+    TStatisticsView& stats = Form->Pieces().Stats;
     ASSERT_TRUE(stats.Skin(0).DigitPictures);
     Form->Game.Score = 110;
     Form->OutStatistics();
@@ -312,13 +312,13 @@ TEST_F(ThemeWiringTest, DigitPicturesDrawTheValueOnThePlainWindow) {
     value = stats.ValueBitmap(0);
     EXPECT_EQ(value->Width(), 34);
     EXPECT_EQ(Pixel(*value, 5, 5), DigitColor(9));
-    EXPECT_EQ(Pixel(*value, 20, 5), ToQColor(Form->Appearance().WindowColor));
+    EXPECT_EQ(Pixel(*value, 20, 5), ToQColor(Form->Pieces().Look.WindowColor));
 }
 
 TEST_F(ThemeWiringTest, OnABackgroundValuesGoIntoThePicture) {
     StartTheme(GradientBackground() + "[ValueScore]\n" + DigitKeys() +
                "[ValueLines]\nShadow=2\nContour=1\n[ValueLevel]\nFigure0=d0.png\n");
-    TStatisticsView& stats = Form->Statistics();
+    TStatisticsView& stats = Form->Pieces().Stats;
     EXPECT_FALSE(Shown("ScoreVL"));
     EXPECT_FALSE(Shown("LinesVL"));
     EXPECT_EQ(stats.Skin(1).ShadowExtent, 3);
@@ -335,7 +335,7 @@ TEST_F(ThemeWiringTest, OnABackgroundValuesGoIntoThePicture) {
     const TBitmap* lines = stats.ValueBitmap(1);
     ASSERT_NE(lines, nullptr);
     const QPoint at = stats.Place(1);
-    const TBitmap& background = *Form->Playfield().BackgroundPicture();
+    const TBitmap& background = *Form->Pieces().View.BackgroundPicture();
     EXPECT_EQ(Pixel(*lines, lines->Width() - 1, 0),
               Pixel(background, at.x() + lines->Width() - 1, at.y()));
 }

@@ -24,8 +24,8 @@ protected:
     QByteArray SavedPath = qgetenv("PATH");
 
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.ThemeApplier().Notify = [](const QString&) {};
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().Applier.Notify = [](const QString&) {};
     }
     void TearDown() override {
         qputenv("PATH", SavedPath);
@@ -164,11 +164,11 @@ TEST_F(ToolsWindow, WindowButtons) {
     EXPECT_TRUE(Form->isVisible());
 
     auto* menuButton = Find<TSpeedButton>("MenuSB");
-    Form->LayoutDrag().Mouse_Down = true;
+    Form->Pieces().Editor.Drag().Mouse_Down = true;
     QTest::mouseClick(menuButton, Qt::LeftButton, {}, QPoint(5, 5));
     auto* menu = Find<QMenu>("StakkaPM");
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_FALSE(Form->LayoutDrag().Mouse_Down);
+    EXPECT_FALSE(Form->Pieces().Editor.Drag().Mouse_Down);
     menu->hide();
 
     QTest::mouseClick(Find<TSpeedButton>("MinimizeSB"), Qt::LeftButton, {}, QPoint(5, 5));

@@ -4,6 +4,7 @@
 // process ends asks nothing. The question itself is a message box with the text table's texts.
 #include "platform/Widgets.h"
 #include "shell/screen/ScaledWindow.h"
+#include "shell/screen/ShownWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/texts/ShellTexts.h"
 #include "support/RecordingDesktop.h"
@@ -38,8 +39,8 @@ public: // the cases' steps below work on the fixture from outside
     }
 
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.ThemeApplier().Notify = [](const QString&) {};
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().Applier.Notify = [](const QString&) {};
     }
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -67,7 +68,7 @@ public: // the cases' steps below work on the fixture from outside
         send(QEvent::MouseMove, QPoint(3, 3) + by, Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
     }
-    void Select(const char* name) { Form->LayoutDrag().SetControl(Find<QWidget>(name)); }
+    void Select(const char* name) { Form->Pieces().Editor.Drag().SetControl(Find<QWidget>(name)); }
     // Escape with this answer ready; whether the window is still there.
     bool EscapeAnswered(TUnsavedChoice answer) {
         Log.UnsavedAnswer = answer;
@@ -103,7 +104,7 @@ public: // the cases' steps below work on the fixture from outside
             {"a font from the list",
              [](UnsavedLayout& t) {
                  t.Key(Qt::Key_F, Qt::ControlModifier);
-                 QListWidget* list = t.Form->FontList();
+                 QListWidget* list = t.Form->Pieces().Editor.FontList();
                  ASSERT_NE(list, nullptr);
                  const QString family = t.Find<QWidget>("StartSB")->font().family();
                  for (int i = 0; i < list->count(); ++i) {
@@ -139,7 +140,7 @@ TEST_F(UnsavedLayout, EveryEditMakesEscapeAsk) {
         edit.Make(*this);
         EXPECT_TRUE(EscapeAnswered(TUnsavedChoice::Cancel)) << edit.Name;
         EXPECT_EQ(Log.Questions, 1) << edit.Name;
-        EXPECT_EQ(Log.QuestionOwner, Form->DialogOwner()) << edit.Name;
+        EXPECT_EQ(Log.QuestionOwner, DialogOwner(*Form)) << edit.Name;
         EXPECT_FALSE(EscapeAnswered(TUnsavedChoice::Discard)) << edit.Name;
         EXPECT_EQ(Log.Questions, 2) << edit.Name;
     }

@@ -54,11 +54,11 @@ protected:
     QStringList Errors;
 
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.SetSwitchOffer([this](const QString& theme) {
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().OfferSwitch = [this](const QString& theme) {
             Offers << theme;
             return Answer;
-        });
+        };
     }
     void TearDown() override {
         delete Generator.data();
@@ -186,7 +186,7 @@ TEST_F(UseBackground, TheCopyShowsThePicture) {
     delete Generator.data();
     Form.reset();
     Start({Offers[0]});
-    const TBitmap* shown = Form->Playfield().BackgroundPicture();
+    const TBitmap* shown = Form->Pieces().View.BackgroundPicture();
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(QSize(shown->Width(), shown->Height()), saved.size());
     // Outside the field, next box and table the picture is as saved.

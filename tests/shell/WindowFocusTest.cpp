@@ -81,7 +81,7 @@ TEST_F(WindowFocusTest, GameKeysWorkAgainOnceAMenuOrDialogClosed) {
         {"the score table closed with Escape",
          [](WindowFocusTest&, TMainForm& form) {
              form.ScoresMIClick();
-             TScoreWindow* scores = form.ScoreWindow();
+             TScoreWindow* scores = form.Pieces().ScoreWindow.data();
              ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
              scores->activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(scores));

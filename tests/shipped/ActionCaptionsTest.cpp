@@ -33,7 +33,7 @@ struct ShippedActionCaptions : MainWindowFixture {
     // What the window shows, against the words of `language` (none: the theme alone, whose
     // words are the English ones).
     void ExpectActionWords(const TMemIniFile* language) {
-        const TMainWidgets& w = Form->Widgets();
+        const TMainWidgets& w = Form->Pieces().W;
         for (const TActionButton& b : ActionButtons) {
             const QString action = language
                                        ? language->ReadString(QStringLiteral("Actions"),

@@ -71,7 +71,7 @@ struct ShippedLanguageCaptions : MainWindowFixture {
             (QFileInfo(theme).fileName() + QStringLiteral(" in ") + QFileInfo(language).fileName())
                 .toStdString());
         const TThemeValues expected = WithLanguage(theme, language);
-        const TMainWidgets& w = Form->Widgets();
+        const TMainWidgets& w = Form->Pieces().W;
         for (int i = 0; i < ButtonCount; ++i)
             EXPECT_EQ(w.Buttons[i]->text(), expected.Buttons[i].Look.Caption) << ButtonNames[i];
         for (int i = 0; i < CaptionCount; ++i)

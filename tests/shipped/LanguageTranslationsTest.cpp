@@ -134,8 +134,8 @@ class ShippedLanguageWindow : public MainWindowFixture {
 protected:
     TDesktopLog Log;
     void Prepare(TMainForm& form) override {
-        form.SetDesktopHost(std::make_unique<TRecordingDesktop>(Log));
-        form.ThemeApplier().Notify = [](const QString&) {};
+        form.Pieces().Desktop = std::make_unique<TRecordingDesktop>(Log);
+        form.Pieces().Applier.Notify = [](const QString&) {};
     }
     static QString CancelText() {
         QDialogButtonBox box(QDialogButtonBox::Cancel);

@@ -214,7 +214,7 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
         const QImage bare = Shot(WithoutText(name));
         Form.reset();
         const QImage shot = Shot(Data + name);
-        const TAppearance look = Form->Appearance();
+        const TAppearance look = Form->Pieces().Look;
         const auto lines = RowLines(look);
 
         std::vector<TDrawnText> texts;
@@ -330,13 +330,13 @@ TEST_F(ShippedThemesRead, TheNextCaptionIsCentredOverItsBoxInEveryLanguage) {
         Shot(WithoutText(name));
         std::unique_ptr<TMainForm> bareForm = std::move(Form);
         Shot(Data + name);
-        const TAppearance look = Form->Appearance();
+        const TAppearance look = Form->Pieces().Look;
         TLabel* next = Widgets().Captions[5];
         const QRect strip(look.NextLeft, 0, look.NextWidth, look.NextTop);
         for (const QString& language : QStringList{QString()} + languages) {
             SCOPED_TRACE(QFileInfo(language).fileName().toStdString());
             // A caption painted into the background keeps the theme's text: measured once.
-            if (!language.isEmpty() && Form->ThemeValues().Texts[5].Painted)
+            if (!language.isEmpty() && Form->Pieces().Theme.Texts[5].Painted)
                 break;
             if (!language.isEmpty()) {
                 Form->LoadLangFile(language);

@@ -54,6 +54,12 @@ void TGameSounds::Load(const std::array<QString, SoundCount>& files) {
         Player->Load(files);
 }
 
+void TGameSounds::LoadTheme(const std::array<QString, SoundCount>& themeFiles,
+                            const QString& themeFolder, const QString& dataFolder) {
+    if (On)
+        Load(SoundFiles(themeFiles, themeFolder, dataFolder));
+}
+
 void TGameSounds::Play(TSoundKind kind) {
     if (On && Player)
         Player->Play(kind);

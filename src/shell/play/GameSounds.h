@@ -42,6 +42,10 @@ public:
     bool IsOn() const { return On; }
     // Sound files are read whole: with the sound off none is loaded.
     void Load(const std::array<QString, SoundCount>& files);
+    // The sounds a theme gives (SoundFiles), loaded only while the sound is on: turning it on
+    // later loads the theme's sounds of that moment.
+    void LoadTheme(const std::array<QString, SoundCount>& themeFiles, const QString& themeFolder,
+                   const QString& dataFolder);
     void Play(TSoundKind kind);
 
 private:

@@ -22,6 +22,10 @@ QWidget& ShownWindow(QWidget& content) {
     return view ? *view->window() : content;
 }
 
+QWidget* DialogOwner(QWidget& content) {
+    return &ShownWindow(content);
+}
+
 double ShownScale(const QWidget& content) {
     const QGraphicsView* view = ViewOf(content);
     return view ? view->transform().m11() : 1.0;

@@ -8,6 +8,10 @@ class QRect;
 class QWidget;
 
 QWidget& ShownWindow(QWidget& content);
+// What owns the dialogs and windows the content opens: the window on screen. One owned by a
+// widget drawn in the scaling window's scene would not scroll its lists right (Qt sends the
+// scroll to the scene's item instead of the dialog).
+QWidget* DialogOwner(QWidget& content);
 // Screen pixels per pixel of the content (1 when it is a window of its own).
 double ShownScale(const QWidget& content);
 // The event the scaling window sends its content when the scale it shows it at changed.

@@ -53,6 +53,16 @@ void TSkinnedWindow::ApplyTheme(const TMemIniFile& ini, const QString& fileName)
     PrepareScreen();
 }
 
+void TSkinnedWindow::ChooseStyle(const QString& name) {
+    if (P.Applier.ApplyStyle(name))
+        PrepareScreen();
+}
+
+void TSkinnedWindow::StepStyle(int step) {
+    if (P.Applier.StepStyle(step))
+        PrepareScreen();
+}
+
 void TSkinnedWindow::UseStyle(const QString& name) {
     if (Seen == TSkinSeen::OnScreen) {
         P.Applier.ApplyStyle(name);

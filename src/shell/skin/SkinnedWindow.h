@@ -65,11 +65,18 @@ public:
     // changed: a system colour may follow it), and where the window is on screen its
     // see-through holes, in its background picture when it has one.
     void PrepareScreen();
+    // The visual style chosen from the menu, or the next (+1) or previous (-1) one, wrapping
+    // around; the window surface follows it (a system colour of the window may).
+    void ChooseStyle(const QString& name);
+    void StepStyle(int step);
     // Paints the dirty part of the window: the surface with the field and the next box, and
     // the value pictures that no background picture carries.
     void Paint(QPainter& painter, const QRect& dirty) const;
     // The game's five values in the theme's formats.
     void ShowStatistics();
+    // The theme the window shows now (CurrentTheme.cpp): the theme as read, its picture keys
+    // read again from `themeFile`, with what the window changed since.
+    TThemeValues CurrentTheme(const QString& themeFile, const QString& picturesPath) const;
 
 private:
     // The captions the theme painted into pictures, painted anew with the texts now in force.

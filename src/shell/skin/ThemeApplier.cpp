@@ -131,6 +131,17 @@ void TThemeApplier::SkinButtons(const TThemeValues& values, const TBitmap* backg
     }
 }
 
+void TThemeApplier::ShowPaused(bool paused) {
+    // Only a change of the pause moves the button: it may be held down by the mouse right now,
+    // and releasing it must still click it.
+    if (TSpeedButton* pause = W.Buttons[PauseB]; pause && paused != PauseShown) {
+        PauseShown = paused;
+        pause->setDown(paused);
+        if (QWidget* skin = SkinsA[PauseB])
+            skin->update(); // a picture button draws the state of the button it stands for
+    }
+}
+
 void TThemeApplier::RepaintButtons(const TThemeValues& values, const TBitmap* background) {
     for (int i = 0; i < ButtonCount; ++i) {
         if (!SkinsA[i] || !PaintedA[i])

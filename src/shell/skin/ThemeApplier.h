@@ -55,6 +55,8 @@ public:
     void RepaintButtons(const TThemeValues& values, const TBitmap* background);
     // The picture control of each button, or null where the button shows itself.
     const std::array<TSkinnedButton*, ButtonCount>& Skins() const { return SkinsA; }
+    // The Pause button held down while the game is paused by the player.
+    void ShowPaused(bool paused);
     // The control that layout editing starts with: the start button, or when the theme hides
     // it the score caption, else the score value, when visible.
     QWidget* FirstControl() const;
@@ -88,6 +90,7 @@ private:
     std::array<TSkinnedButton*, ButtonCount> SkinsA{};
     std::array<bool, ButtonCount> PaintedA{}; // the skin's pictures show the caption
     TSeeThroughCut* Cut = nullptr;            // clears the holes on a translucent window
+    bool PauseShown = false;                  // the Pause button is held down for a paused game
     // The Next caption's centre (doubled, exact) and the left edge it was last given, to see
     // whether the player has moved it since.
     int NextCentre2 = 0;

@@ -2,8 +2,11 @@
 
 #include "shell/desktop/ShellUtils.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 #include <algorithm>
 
 QStringList GetFileNames(const QMimeData* data) {
@@ -18,4 +21,52 @@ QStringList GetFileNames(const QMimeData* data) {
 
 bool DropAllowed(const QStringList& names) {
     return std::any_of(names.begin(), names.end(), [](const QString& n) { return CorrectFile(n); });
+}
+
+TFileDropTarget::TFileDropTarget(QWidget& window) : Window(window) {
+    window.installEventFilter(this);
+}
+
+bool TFileDropTarget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &Window)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        const QStringList names = GetFileNames(enter->mimeData());
+        DropOK = !names.isEmpty() && DropAllowed(names);
+        if (DropOK)
+            enter->acceptProposedAction();
+        else
+            enter->ignore();
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        if (DropOK)
+            move->acceptProposedAction();
+        else
+            move->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList names = GetFileNames(drop->mimeData());
+        if (DropOK)
+            drop->acceptProposedAction();
+        for (const QString& name : names) {
+            if (!CorrectFile(name))
+                continue;
+            if (ShiftKeyDown() || (drop->modifiers() & Qt::ShiftModifier)) {
+                if (OnLanguage)
+                    OnLanguage(name);
+            } else if (OnTheme && OnTheme(name)) {
+                break; // the window is closing; one new instance is enough
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -1,10 +1,31 @@
 #pragma once
 // Theme and language files dragged onto the window.
+#include <QObject>
 #include <QStringList>
+#include <functional>
 
 class QMimeData;
+class QWidget;
 
 // The local files among the dragged data, in their order.
 QStringList GetFileNames(const QMimeData* data);
 // Whether the list holds a usable theme or language file.
 bool DropAllowed(const QStringList& names);
+
+// Theme and language files dropped on a window: with Shift held each usable file is taken as
+// a language file, else the first theme file that opens ends the drop (the window is then
+// closing: one new instance is enough).
+class TFileDropTarget : public QObject {
+public:
+    explicit TFileDropTarget(QWidget& window);
+
+    std::function<void(const QString& file)> OnLanguage;
+    std::function<bool(const QString& file)> OnTheme; // whether the theme opened
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& Window;
+    bool DropOK = false; // the dragged files include a usable one
+};

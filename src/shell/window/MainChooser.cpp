@@ -1,4 +1,5 @@
 // The Themes window on the main window: the Theme menu's themes, opened as the menu opens them.
+#include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
 #include "shell/settings/UserThemes.h"
@@ -8,13 +9,13 @@ void TMainForm::ChooserMIClick() {
     // The same themes as the Theme menu, found the same way.
     Menus.ThemeMIClick(ExePath, LoadedFile);
     Menus.UserThemesToMenu(UserThemeFolder(false));
-    if (!FChooser) {
-        FChooser = new TThemeChooser(DialogOwner());
-        FChooser->setAttribute(Qt::WA_DeleteOnClose);
-        FChooser->OnOpen = [this](const QString& file) { Menus.OpenTheme(file); };
+    if (!Chooser) {
+        Chooser = new TThemeChooser(DialogOwner(*this));
+        Chooser->setAttribute(Qt::WA_DeleteOnClose);
+        Chooser->OnOpen = [this](const QString& file) { Menus.OpenTheme(file); };
     }
-    FChooser->ShowThemes(Menus.ThemeFiles(), LoadedFile);
-    FChooser->show();
-    FChooser->raise();
-    FChooser->activateWindow();
+    Chooser->ShowThemes(Menus.ThemeFiles(), LoadedFile);
+    Chooser->show();
+    Chooser->raise();
+    Chooser->activateWindow();
 }

@@ -1,45 +1,10 @@
-// Files dropped on the window, and switching to another theme by starting a new instance.
+// Switching to another theme by starting a new instance.
 #include "shell/window/MainUnit.h"
 
 #include "shell/desktop/ShellUtils.h"
-#include "shell/themes/FileDrop.h"
 
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-    const QStringList names = GetFileNames(event->mimeData());
-    DropOK = !names.isEmpty() && DropAllowed(names);
-    if (DropOK)
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
-    if (DropOK)
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void TMainForm::dropEvent(QDropEvent* event) {
-    const QStringList names = GetFileNames(event->mimeData());
-    if (DropOK)
-        event->acceptProposedAction();
-    for (const QString& name : names) {
-        if (!CorrectFile(name))
-            continue;
-        if (ShiftKeyDown() || (event->modifiers() & Qt::ShiftModifier)) {
-            LoadLangFile(name);
-        } else if (ReadIniFile(name)) {
-            break; // this window is closing; one new instance is enough
-        }
-    }
-}
 
 bool TMainForm::ReadIniFile(const QString& fileName) {
     if (!CorrectFile(fileName))

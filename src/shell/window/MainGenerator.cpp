@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/PlayerFolders.h"
 #include "shell/desktop/ShellUtils.h"
+#include "shell/screen/ShownWindow.h"
 #include "shell/settings/UserThemes.h"
 #include "shell/texts/ShellTexts.h"
 #include "shell/themes/BackgroundTheme.h"
@@ -72,7 +73,7 @@ void TMainForm::UseGeneratedBackground(const QString& pictureFile) {
         QFile::remove(file); // the empty file that held the name
         return;
     }
-    const bool yes = OfferSwitch ? OfferSwitch(file) : AskToSwitch(DialogOwner(), file);
+    const bool yes = OfferSwitch ? OfferSwitch(file) : AskToSwitch(DialogOwner(*this), file);
     if (yes)
         Menus.OnTheme(file); // as the Theme menu switches
 }

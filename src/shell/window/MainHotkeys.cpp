@@ -1,4 +1,5 @@
 // Keys that are not game keys: the hotkey tables' commands.
+#include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
 #include "platform/Widgets.h"
@@ -12,6 +13,22 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+
+namespace {
+
+// The theme and language files shown in the file manager, or opened (usable ones only).
+void ShowFiles(TDesktopHost& desktop, const QStringList& files, bool open) {
+    for (const QString& file : files) {
+        if (open) {
+            if (CorrectFile(file)) // only usable theme and language files are opened
+                desktop.Open(file);
+        } else if (!file.isEmpty()) {
+            desktop.Select(file);
+        }
+    }
+}
+
+} // namespace
 
 void TMainForm::FormKey(int key, Qt::KeyboardModifiers modifiers) {
     if (const auto command = HotkeyOf(key, modifiers))
@@ -35,7 +52,7 @@ void TMainForm::RunHotkey(THotkey command) {
         SetStyle(-1);
         break;
     case THotkey::ReadMe:
-        OpenGuide(*Desktop, DialogOwner(), GuideFile());
+        OpenGuide(*Desktop, DialogOwner(*this), Guide.File(ExePath));
         break;
     case THotkey::SaveTheme:
         SaveThemeAs();
@@ -44,7 +61,7 @@ void TMainForm::RunHotkey(THotkey command) {
         OpenTheme();
         break;
     case THotkey::EditTheme:
-        ShowFiles({LoadedFile}, true);
+        ShowFiles(*Desktop, {LoadedFile}, true);
         break;
     case THotkey::HomePage:
         Desktop->Open(MakerLinks().HomePage);
@@ -59,7 +76,7 @@ void TMainForm::RunHotkey(THotkey command) {
         Desktop->Open(MakerLinks().MailLink);
         break;
     case THotkey::EditLanguage:
-        ShowFiles({LangFile}, true);
+        ShowFiles(*Desktop, {LangFile}, true);
         break;
     case THotkey::Narrower:
         Editor.SizeControl(-1, 0);
@@ -84,20 +101,20 @@ void TMainForm::RunHotkey(THotkey command) {
         ShowFontDialog();
         break;
     case THotkey::ShowThemeAndLanguage:
-        ShowFiles({LoadedFile, LangFile}, false);
+        ShowFiles(*Desktop, {LoadedFile, LangFile}, false);
         break;
     case THotkey::ProgramProperties:
         Desktop->Properties(program);
         break;
     case THotkey::ProgramMenu:
-        Desktop->ContextMenu(DialogOwner(), mapToGlobal(QPoint(Look.FieldLeft, Look.FieldTop)),
+        Desktop->ContextMenu(DialogOwner(*this), mapToGlobal(QPoint(Look.FieldLeft, Look.FieldTop)),
                              program);
         break;
     case THotkey::ShowTheme:
-        ShowFiles({LoadedFile}, false);
+        ShowFiles(*Desktop, {LoadedFile}, false);
         break;
     case THotkey::ShowLanguage:
-        ShowFiles({LangFile}, false);
+        ShowFiles(*Desktop, {LangFile}, false);
         break;
     case THotkey::MoveLeft:
         Editor.MoveControl(-1, 0);
@@ -125,7 +142,7 @@ void TMainForm::RunHotkey(THotkey command) {
         ShowListBox();
         break;
     case THotkey::EditThemeAndLanguage:
-        ShowFiles({LoadedFile, LangFile}, true);
+        ShowFiles(*Desktop, {LoadedFile, LangFile}, true);
         break;
     case THotkey::ToggleTools:
         W.ToolsMI->menuAction()->setVisible(!W.ToolsMI->menuAction()->isVisible());
@@ -139,23 +156,8 @@ void TMainForm::RunHotkey(THotkey command) {
     }
 }
 
-void TMainForm::ShowFiles(const QStringList& files, bool open) {
-    for (const QString& file : files) {
-        if (open) {
-            if (CorrectFile(file)) // only usable theme and language files are opened
-                Desktop->Open(file);
-        } else if (!file.isEmpty()) {
-            Desktop->Select(file);
-        }
-    }
-}
-
 void TMainForm::ShowListBox() {
     Editor.ShowListBox();
-}
-
-void TMainForm::ListBoxClick(const QString& fontName) {
-    Editor.ListBoxClick(fontName);
 }
 
 void TMainForm::ShowFontDialog() {

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    FNotices.HideHint(); // the first key ends the first-start hint
+    Notices.HideHint(); // the first key ends the first-start hint
     Input.KeyDown(key, modifiers);
     UpdateNotice();
 }

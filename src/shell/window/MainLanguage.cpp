@@ -2,7 +2,6 @@
 // the same language and the language's own guide; remembered in the settings file.
 #include "shell/window/MainUnit.h"
 
-#include "platform/FileInFolder.h"
 #include "platform/IniFile.h"
 #include "platform/QtTranslations.h"
 #include "platform/TextTable.h"
@@ -20,7 +19,10 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         Skin.ApplyLanguage(ini);
         ApplyNoticeTheme();
         TTexts::Current().Load(ini, NewTextTables()); // open windows follow
-        UseLanguage(ini, fileName);
+        UseQtTranslations(
+            ini.ReadString(QStringLiteral("Language"), QStringLiteral("Locale"), QString())
+                .trimmed());
+        Guide.Read(ini, fileName);
     }
     // Remembered even when the file does not exist ("None" names no file on purpose); the
     // same name again leaves the settings file alone.
@@ -28,28 +30,6 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         LangFile = fileName;
         StoreLanguage(fileName);
     }
-}
-
-void TMainForm::UseLanguage(const TMemIniFile& ini, const QString& fileName) {
-    const QString section = QStringLiteral("Language");
-    UseQtTranslations(ini.ReadString(section, QStringLiteral("Locale"), QString()).trimmed());
-    // The guide is a text file beside the language file. A name with a folder in it, or of
-    // another kind, is not followed: F1 would let a language file open any file at all.
-    LangReadMe.clear();
-    const QString readMe = ini.ReadString(section, QStringLiteral("ReadMe"), QString()).trimmed();
-    const QFileInfo guide(QFileInfo(fileName).absoluteDir(), readMe);
-    if (!readMe.isEmpty() && QFileInfo(readMe).fileName() == readMe && !readMe.startsWith(u'.') &&
-        guide.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
-        LangReadMe = guide.absoluteFilePath();
-}
-
-QString TMainForm::GuideFile() const {
-    // Resolved when it is opened, links followed: a link beside the language file that leads
-    // out of its folder counts as no guide.
-    const QFileInfo guide(LangReadMe);
-    const QString own =
-        LangReadMe.isEmpty() ? QString() : FileInFolder(guide.absolutePath(), guide.fileName());
-    return !own.isEmpty() ? own : ExePath + QStringLiteral("ReadMe.txt");
 }
 
 bool TMainForm::SaveLangFile(const QString& fileName) {

@@ -1,5 +1,6 @@
 // The Theme and Language submenus on the window: filling them when they open, choosing a
 // file, and the Open and Save items with their file dialogs.
+#include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
 #include "shell/settings/UserThemes.h"
@@ -27,13 +28,13 @@ void TMainForm::WireFileMenus() {
     connect(W.OpenMI, &QAction::triggered, this, [this] { OpenTheme(); });
     connect(W.Open2MI, &QAction::triggered, this, [this] {
         const QString file =
-            Desktop->AskOpenFile(DialogOwner(), ExePath, ShellText("Dialogs", "OpenLanguage"));
+            Desktop->AskOpenFile(DialogOwner(*this), ExePath, ShellText("Dialogs", "OpenLanguage"));
         if (!file.isEmpty())
             LoadLangFile(file);
     });
     connect(W.Save2MI, &QAction::triggered, this, [this] {
         const QString file =
-            Desktop->AskSaveFile(DialogOwner(), ExePath, ShellText("Dialogs", "SaveLanguage"));
+            Desktop->AskSaveFile(DialogOwner(*this), ExePath, ShellText("Dialogs", "SaveLanguage"));
         if (!file.isEmpty())
             SaveLangFile(file);
     });
@@ -43,7 +44,7 @@ void TMainForm::WireFileMenus() {
 
 void TMainForm::OpenTheme() {
     const QString file =
-        Desktop->AskOpenFile(DialogOwner(), ExePath, ShellText("Dialogs", "OpenTheme"));
+        Desktop->AskOpenFile(DialogOwner(*this), ExePath, ShellText("Dialogs", "OpenTheme"));
     if (!file.isEmpty())
         ReadIniFile(file);
 }
@@ -51,7 +52,7 @@ void TMainForm::OpenTheme() {
 bool TMainForm::SaveThemeAs() {
     // The player's own folder: the installed one is not theirs to write.
     const QString own = UserThemeFolder(true);
-    const QString file = Desktop->AskSaveFile(DialogOwner(), own.isEmpty() ? ExePath : own,
+    const QString file = Desktop->AskSaveFile(DialogOwner(*this), own.isEmpty() ? ExePath : own,
                                               ShellText("Dialogs", "SaveTheme"));
     return !file.isEmpty() && SaveIniFile(file);
 }

@@ -7,7 +7,6 @@
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
 #include "shell/skin/NoticeFloor.h"
-#include "shell/skin/SkinnedButton.h"
 #include "shell/window/MainUnit.h"
 
 #include <QAction>
@@ -20,18 +19,18 @@ void TMainForm::WireNotices() {
     std::unique_ptr<TSoundPlayer> effects = MakeEffectPlayer();
     effects->SetVolume(player.Volume);
     Sounds.SetPlayer(std::move(effects));
-    FNotices.Follow(Game);
-    FNotices.OnChange = [this] { UpdateNotice(); };
+    Notices.Follow(Game);
+    Notices.OnChange = [this] { UpdateNotice(); };
     Results =
-        std::make_unique<TPlayResults>(Game, FNotices, Sounds, SuggestedPlayerName(player.Name));
+        std::make_unique<TPlayResults>(Game, Notices, Sounds, SuggestedPlayerName(player.Name));
     Results->SetNameAsker([this](const QString& suggested, auto done) {
-        TNameDialog::Ask(DialogOwner(), Theme.Notices[ntScores], Theme.Notices[ntNamePrompt],
+        TNameDialog::Ask(DialogOwner(*this), Theme.Notices[ntScores], Theme.Notices[ntNamePrompt],
                          suggested, ContentRectOnScreen(*this, View.NoticeRect()), NameClock,
                          std::move(done));
     });
     Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
-        if (FScoreWindow)
-            FScoreWindow->ShowTable(table, gameType, rank);
+        if (ScoreWindow)
+            ScoreWindow->ShowTable(table, gameType, rank);
     };
 
     // After Pause in the menu, before its separator and the window's own items.
@@ -57,23 +56,11 @@ void TMainForm::WireNotices() {
 }
 
 void TMainForm::ApplyNoticeTheme() {
-    FNotices.SetTexts(Theme.Notices);
+    Notices.SetTexts(Theme.Notices);
     ScoresMI->setText(Theme.Notices[ntScores]);
     SoundMI->setText(Theme.Notices[ntSound]);
-    LoadSounds();
+    Sounds.LoadTheme(Theme.Sounds, IniPath, DataPath()); // sound files are read whole
     UpdateNotice();
-}
-
-void TMainForm::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
-    Sounds.SetPlayer(std::move(player));
-    LoadSounds();
-}
-
-void TMainForm::LoadSounds() {
-    // Sound files are read whole: with the sound off none is read, and turning it on loads
-    // the theme's sounds of that moment.
-    if (Sounds.IsOn())
-        Sounds.Load(SoundFiles(Theme.Sounds, IniPath, DataPath()));
 }
 
 void TMainForm::customEvent(QEvent* event) {
@@ -83,41 +70,33 @@ void TMainForm::customEvent(QEvent* event) {
 }
 
 void TMainForm::UpdateNotice() {
-    const bool paused = FNotices.IsPaused();
-    // Only a change of the pause moves the button: it may be held down by the mouse right now,
-    // and releasing it must still click it.
-    if (TSpeedButton* pause = W.Buttons[PauseB]; pause && paused != FPauseShown) {
-        FPauseShown = paused;
-        pause->setDown(paused);
-        if (QWidget* skin = Applier.Skins()[PauseB])
-            skin->update(); // a picture button draws the state of the button it stands for
-    }
-    View.SetNotice(FNotices.Notice(), Theme.Messages, NoticeFloorPixels(Theme, ShownScale(*this)));
+    Applier.ShowPaused(Notices.IsPaused());
+    View.SetNotice(Notices.Notice(), Theme.Messages, NoticeFloorPixels(Theme, ShownScale(*this)));
 }
 
 void TMainForm::ShowFirstStartHint() {
-    FNotices.ShowFirstStartHint();
+    Notices.ShowFirstStartHint();
     Game.WaitForKey(); // the first figure stays while the player reads that any key starts
     UpdateNotice();
 }
 
 void TMainForm::ScoresMIClick() {
-    if (!FScoreWindow) {
-        FScoreWindow = new TScoreWindow(Theme.Notices, DialogOwner());
-        FScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
+    if (!ScoreWindow) {
+        ScoreWindow = new TScoreWindow(Theme.Notices, DialogOwner(*this));
+        ScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     const int page = Results->LastEntryType() >= 0 ? Results->LastEntryType() : Game.GameType;
-    FScoreWindow->ShowTable(ReadScoreTable(ScoreFile()), page,
-                            page == Results->LastEntryType() ? Results->LastEntryRank() : -1);
-    FScoreWindow->show();
-    FScoreWindow->raise();
+    ScoreWindow->ShowTable(ReadScoreTable(ScoreFile()), page,
+                           page == Results->LastEntryType() ? Results->LastEntryRank() : -1);
+    ScoreWindow->show();
+    ScoreWindow->raise();
 }
 
 void TMainForm::SoundMIClick() {
     Sounds.SetOn(!Sounds.IsOn());
     SoundMI->setChecked(Sounds.IsOn());
     StoreSound(Sounds.IsOn());
-    LoadSounds();
-    FNotices.SoundSwitched(Sounds.IsOn());
+    Sounds.LoadTheme(Theme.Sounds, IniPath, DataPath()); // sound files are read whole
+    Notices.SoundSwitched(Sounds.IsOn());
     UpdateNotice();
 }

@@ -1,4 +1,5 @@
 // The player's settings on the window: the landing shadow and the game keys.
+#include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
 #include "shell/input/KeysDialog.h"
@@ -22,8 +23,8 @@ void TMainForm::SetGameKeys(const TKeyMap& keys) {
 }
 
 void TMainForm::KeysMIClick() {
-    TKeysDialog dialog(GameKeys(), DialogOwner());
-    if (dialog.exec() != QDialog::Accepted || dialog.Keys() == GameKeys())
+    TKeysDialog dialog(Input.Keys(), DialogOwner(*this));
+    if (dialog.exec() != QDialog::Accepted || dialog.Keys() == Input.Keys())
         return;
     SetGameKeys(dialog.Keys());
     StoreKeys(dialog.Keys());

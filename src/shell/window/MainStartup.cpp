@@ -1,4 +1,5 @@
 // Start-up and the end of a game's high score: settings, command line, theme, language.
+#include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
 #include "platform/Random.h"
@@ -24,7 +25,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
         auto* box = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("Stakkato"),
             ShellText("MessageBoxes", "SettingsUnreadable").arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Ok, window->DialogOwner());
+            QMessageBox::Ok, DialogOwner(*window));
         box->setTextFormat(Qt::PlainText); // the path may hold anything
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);

@@ -28,11 +28,9 @@ void TMainForm::LoadIniFile(const QString& fileName) {
 }
 
 void TMainForm::StyleClick(const QString& name) {
-    if (Applier.ApplyStyle(name))
-        Skin.PrepareScreen(); // a system colour of the window follows the style
+    Skin.ChooseStyle(name);
 }
 
 void TMainForm::SetStyle(int step) {
-    if (Applier.StepStyle(step))
-        Skin.PrepareScreen();
+    Skin.StepStyle(step);
 }

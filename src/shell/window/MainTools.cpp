@@ -1,5 +1,6 @@
 // The Tools menu: the theme, language and settings files and the external programs it opens,
 // restarting, showing the program's file; the window's own minimize, close and menu buttons.
+#include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
 #include "platform/SystemColors.h"
@@ -64,7 +65,7 @@ void TMainForm::PathMIClick() {
 }
 
 void TMainForm::MinimizeSBClick() {
-    Shown().showMinimized();
+    ShownWindow(*this).showMinimized();
 }
 
 QColor TMainForm::WindowColor() const {
@@ -72,7 +73,7 @@ QColor TMainForm::WindowColor() const {
 }
 
 void TMainForm::FullScreenClick() {
-    QWidget& shown = Shown();
+    QWidget& shown = ShownWindow(*this);
     shown.setWindowState(shown.windowState() ^ Qt::WindowFullScreen);
 }
 

@@ -5,24 +5,14 @@
 #include "platform/TextTable.h"
 #include "platform/Widgets.h"
 #include "shell/input/GamepadInput.h"
+#include "shell/screen/ShownWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QSpinBox>
 
-TMainForm::TMainForm(QWidget* parent)
-    : QWidget(parent), Game(*this), W(CreateMainWidgets(*this)),
-      View(Game.View(), Look, *this, *W.ImageBG),
-      Input(Game, *this,
-            [this] {
-                return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
-            }),
-      Applier(W, *this), Stats(*this, *W.ImageBG, W.Values),
-      Skin({*this, Game, Look, Theme, W, View, Applier, Stats}, TSkinSeen::OnScreen), Menus(W),
-      Editor(
-          *this, [this] { return QSize(Look.ClientWidthS, Look.ClientHeightS); },
-          [this](const QFont& initial) { return Desktop->AskFont(DialogOwner(), initial); }) {
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent), TMainPieces(*this, *this) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Stakkato"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -59,6 +49,8 @@ void TMainForm::WireComponents() {
 
     Input.OnHotkey = [this](int key, Qt::KeyboardModifiers modifiers) { FormKey(key, modifiers); };
     WireFileMenus();
+    Drop.OnLanguage = [this](const QString& file) { LoadLangFile(file); };
+    Drop.OnTheme = [this](const QString& file) { return ReadIniFile(file); };
     const auto& b = W.Buttons;
     connect(b[StartB], &QToolButton::clicked, this, [this] { StartSBClick(); });
     connect(b[PauseB], &QToolButton::clicked, this, [this] { PauseSBClick(); });
@@ -95,9 +87,9 @@ void TMainForm::WireComponents() {
         Editor.Drag().EnableLayoutDrag(
             button, nullptr, button == b[LeftB] || button == b[RightB] || button == b[DownB]);
     for (TLabel* label : W.Captions)
-        EnableLayoutDrag(label);
+        Editor.Drag().EnableLayoutDrag(label);
     for (TLabel* label : W.Values)
-        EnableLayoutDrag(label);
+        Editor.Drag().EnableLayoutDrag(label);
     Editor.Drag().SetControl(b[StartB]);
     WireTools();
 
@@ -118,10 +110,6 @@ void TMainForm::WireComponents() {
             [this](int) { FigureGradientSEChange(); });
 }
 
-void TMainForm::EnableLayoutDrag(QWidget* source, QWidget* control) {
-    Editor.Drag().EnableLayoutDrag(source, control);
-}
-
 void TMainForm::AnimationDelay(int ms) {
     // The emptied row must be on screen before the pause.
     repaint();
@@ -129,7 +117,7 @@ void TMainForm::AnimationDelay(int ms) {
 }
 
 bool TMainForm::IsMinimized() const {
-    return const_cast<TMainForm*>(this)->Shown().isMinimized();
+    return ShownWindow(const_cast<TMainForm&>(*this)).isMinimized();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -140,7 +128,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMainForm::MayLeaveLayout() {
-    return Editor.MayLeave([this] { return Desktop->AskUnsavedLayout(DialogOwner()); },
+    return Editor.MayLeave([this] { return Desktop->AskUnsavedLayout(DialogOwner(*this)); },
                            [this] { return SaveThemeAs(); });
 }
 

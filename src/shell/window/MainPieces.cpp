@@ -1,0 +1,21 @@
+#include "shell/window/MainPieces.h"
+
+#include "shell/input/GamepadInput.h"
+#include "shell/screen/ShownWindow.h"
+
+TMainPieces::TMainPieces(QWidget& window, TGameHost& host)
+    : Game(host), W(CreateMainWidgets(window)), View(Game.View(), Look, window, *W.ImageBG),
+      Input(Game, window,
+            [this] {
+                return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
+            }),
+      Applier(W, window), Stats(window, *W.ImageBG, W.Values),
+      Skin({window, Game, Look, Theme, W, View, Applier, Stats}, TSkinSeen::OnScreen), Menus(W),
+      Editor(
+          window, [this] { return QSize(Look.ClientWidthS, Look.ClientHeightS); },
+          [this, &window](const QFont& initial) {
+              return Desktop->AskFont(DialogOwner(window), initial);
+          }),
+      Drop(window) {}
+
+TMainPieces::~TMainPieces() = default;
