@@ -129,11 +129,10 @@ void TMainForm::RunHotkey(THotkey command) {
         Editor.MoveControl(0, +1);
         break;
     case THotkey::Bold:
+        Editor.SwitchBold();
+        break;
     case THotkey::Italic:
-        if (command == THotkey::Bold)
-            Editor.SwitchBold();
-        else
-            Editor.SwitchItalic();
+        Editor.SwitchItalic();
         break;
     case THotkey::CopyWindow:
         WinControlToBuffer(this);

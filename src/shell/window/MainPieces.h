@@ -45,7 +45,6 @@ struct TMainPieces {
     // The game engine; the window's handlers and the tests call into it.
     TGame Game;
     TAppearance Look;
-    TThemeWindow WindowLook;
     TThemeValues Theme; // the theme in use as read (captions follow the language)
     // The theme file and the language file in use, and the folders the theme reads from.
     QString LoadedFile, LangFile, ExePath, IniPath, PicturesPath;

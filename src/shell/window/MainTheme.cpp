@@ -15,7 +15,6 @@ void TMainForm::LoadIniFile(const QString& fileName) {
     Skin.ApplyTheme(ini, fileName);
     ExePath = Skin.Context().ExePath;
     IniPath = Skin.Context().IniPath;
-    WindowLook = Theme.Window;
     PicturesPath = Theme.PicturesPath;
     Editor.Drag().SetControl(Skin.FirstControl());
 

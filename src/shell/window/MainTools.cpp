@@ -69,7 +69,7 @@ void TMainForm::MinimizeSBClick() {
 }
 
 QColor TMainForm::WindowColor() const {
-    return ToQColor(WindowLook.Color);
+    return ToQColor(Theme.Window.Color);
 }
 
 void TMainForm::FullScreenClick() {
