@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (firstStart)
         form.ShowFirstStartHint();
     // The window on screen shows the theme's window at the scale that fits the screen.
-    TScaledWindow window(form, form.WindowColor());
+    TScaledWindow window(form, form.Pieces().Skin.WindowColor());
     MoveWindowEx(&window, true); // the window opens in the middle of the screen
     window.ShowAsStored(form.Pieces().StartPlayer.Window);
     // The session is ending: a question about unsaved layout edits would hold it up.

@@ -105,7 +105,7 @@ protected:
     void StartScaled(const QStringList& args = {}) {
         Form = std::make_unique<TMainForm>();
         Form->FormCreate(QStringList{QStringLiteral("stakkato")} + args);
-        Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+        Shown = std::make_unique<TScaledWindow>(*Form, Form->Pieces().Skin.WindowColor());
         Shown->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown.get()));
     }
@@ -146,8 +146,8 @@ TEST_F(DialogListsTest, TheThemesWindowScrollsLikeAPlainList) {
 
 TEST_F(DialogListsTest, TheScoreTableScrollsLikeAPlainList) {
     StartScaled();
-    Form->ScoresMIClick();
-    TScoreWindow* scores = Form->Pieces().ScoreWindow.data();
+    Form->Pieces().Items->ShowScores();
+    TScoreWindow* scores = Form->Pieces().Items->Scores();
     ASSERT_NE(scores, nullptr);
     TScoreTable table;
     for (int r = 0; r < ScoreTableSize; ++r)
@@ -209,8 +209,8 @@ TEST_F(DialogListsTest, TheDialogsOfASeeThroughWindowKeepTheirBackground) {
                        "[Stakkato]\nColor=$00336699\nBorder=0\nTransparent=1\n"
                        "TransparentColor=$00336699\n")});
     ASSERT_TRUE(Shown->testAttribute(Qt::WA_TranslucentBackground));
-    Form->ScoresMIClick();
-    TScoreWindow* scores = Form->Pieces().ScoreWindow.data();
+    Form->Pieces().Items->ShowScores();
+    TScoreWindow* scores = Form->Pieces().Items->Scores();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
     const QImage dialog = FreshPixelsWithAlpha(*scores);
     const QImage table = FreshPixelsWithAlpha(
@@ -237,7 +237,7 @@ TEST_F(DialogListsTest, NoDialogOrWindowOfOursIsOwnedByTheScaledContent) {
 
     const std::pair<const char*, std::function<void(TMainForm&)>> openers[] = {
         {"the Themes window", [](TMainForm& f) { f.ChooserMIClick(); }},
-        {"the score table", [](TMainForm& f) { f.ScoresMIClick(); }},
+        {"the score table", [](TMainForm& f) { f.Pieces().Items->ShowScores(); }},
         {"the keys", [](TMainForm& f) { f.KeysMIClick(); }},
         {"the font dialog", [](TMainForm& f) { f.Pieces().Editor.ShowFontDialog(); }},
         {"a notice", [](TMainForm& f) { f.Pieces().Applier.Notify(QStringLiteral("A notice")); }},

@@ -144,7 +144,7 @@ TEST_F(LanguageTexts, EveryTextShownComesFromTheLanguage) {
         Check(QStringLiteral("action"), table->item(r, 0)->text());
 
     Find<QAction>("ScoresMI")->trigger();
-    TScoreWindow* scores = Form->Pieces().ScoreWindow.data();
+    TScoreWindow* scores = Form->Pieces().Items->Scores();
     ASSERT_NE(scores, nullptr);
     Check(QStringLiteral("score window"), scores->windowTitle());
     for (int t = 0; t < scores->Pages()->count(); ++t) {

@@ -189,8 +189,8 @@ TEST_F(NoticesWindow, TheScoreTableShowsTheNewEntryAndHoldsTheGame) {
     Game().NewGame();
     ASSERT_TRUE(Game().FallingT.Enabled());
 
-    Form->ScoresMIClick();
-    TScoreWindow* window = Form->Pieces().ScoreWindow.data();
+    Form->Pieces().Items->ShowScores();
+    TScoreWindow* window = Form->Pieces().Items->Scores();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->Pages()->count(), GameTypeCount);
@@ -335,7 +335,7 @@ TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
     EndBy(TGameEnd::Stopped, 600);
     EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver, skNewBest}));
 
-    Form->SoundMIClick();
+    Form->Pieces().Items->SwitchSound();
     EXPECT_FALSE(Form->Pieces().Sounds.IsOn());
     EXPECT_FALSE(ReadPlayerSettings().Sound);
     Played.clear();
@@ -356,7 +356,7 @@ TEST_F(NoticesWindow, SoundsAreLoadedOnlyWhileTheSoundIsOn) {
     ASSERT_FALSE(Form->Pieces().Sounds.IsOn());
     EXPECT_EQ(Player->Loads, 0);
 
-    Form->SoundMIClick();
+    Form->Pieces().Items->SwitchSound();
     ASSERT_TRUE(Form->Pieces().Sounds.IsOn());
     EXPECT_EQ(Player->Loads, 1);
     EXPECT_EQ(Player->Files[skLand], QFileInfo(thud).canonicalFilePath());

@@ -43,7 +43,7 @@ protected:
     void StartScaled(const QStringList& args, QSize area) {
         Form = std::make_unique<TMainForm>();
         Form->FormCreate(QStringList{QStringLiteral("stakkato")} + args);
-        Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+        Shown = std::make_unique<TScaledWindow>(*Form, Form->Pieces().Skin.WindowColor());
         Shown->SetScreenArea(area);
         Shown->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown.get()));
@@ -188,7 +188,7 @@ TEST_F(ScaledWindowTest, FullScreenAndMaximisedAreRememberedAndRestored) {
     // The next start shows the window as it was left.
     Form = std::make_unique<TMainForm>();
     Form->FormCreate({QStringLiteral("stakkato")});
-    Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+    Shown = std::make_unique<TScaledWindow>(*Form, Form->Pieces().Skin.WindowColor());
     Shown->ShowAsStored(Form->Pieces().StartPlayer.Window);
     QTRY_VERIFY(Shown->isMaximized());
 }
@@ -204,7 +204,7 @@ TEST_F(ScaledWindowTest, TheStartReadsThePlayersSettingsOnce) {
     const int before = BootFileReads();
     Form = std::make_unique<TMainForm>();
     Form->FormCreate({QStringLiteral("stakkato")});
-    Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+    Shown = std::make_unique<TScaledWindow>(*Form, Form->Pieces().Skin.WindowColor());
     Shown->ShowAsStored(Form->Pieces().StartPlayer.Window);
     EXPECT_EQ(BootFileReads() - before, 2);
     QTRY_VERIFY(Shown->isMaximized());
@@ -297,12 +297,12 @@ TEST_F(ScaledWindowTest, AStyleChangeRecoloursTheSurround) {
     Shown->showMaximized();
     QTRY_VERIFY(Shown->isMaximized());
     const QColor before = Shown->backgroundBrush().color();
-    EXPECT_EQ(before, Form->WindowColor());
+    EXPECT_EQ(before, Form->Pieces().Skin.WindowColor());
     for (QAction* item : Form->Pieces().Applier.StyleItems()) // the Style menu, as a player does
         if (item->text() == QStringLiteral("Windows"))
             item->trigger();
-    ASSERT_NE(Form->WindowColor(), before); // the two styles' button faces differ
-    EXPECT_EQ(Shown->backgroundBrush().color(), Form->WindowColor());
+    ASSERT_NE(Form->Pieces().Skin.WindowColor(), before); // the two styles' button faces differ
+    EXPECT_EQ(Shown->backgroundBrush().color(), Form->Pieces().Skin.WindowColor());
 }
 
 // A dialog of the main window (a message, the keys, a file dialog) opens over the window on

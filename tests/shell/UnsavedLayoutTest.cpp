@@ -217,7 +217,8 @@ TEST_F(UnsavedLayout, EveryWayOfClosingAsks) {
         {"the window on screen closed",
          [](UnsavedLayout& t) {
              if (!t.Shown) {
-                 t.Shown = std::make_unique<TScaledWindow>(*t.Form, t.Form->WindowColor());
+                 t.Shown =
+                     std::make_unique<TScaledWindow>(*t.Form, t.Form->Pieces().Skin.WindowColor());
                  t.Shown->show();
              }
              t.Shown->close();

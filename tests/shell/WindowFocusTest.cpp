@@ -23,7 +23,7 @@ public:
     void StartScaled() {
         Form = std::make_unique<TMainForm>();
         Form->FormCreate(QStringList{QStringLiteral("stakkato")});
-        Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
+        Shown = std::make_unique<TScaledWindow>(*Form, Form->Pieces().Skin.WindowColor());
         Shown->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown.get()));
         Shown->activateWindow();
@@ -80,8 +80,8 @@ TEST_F(WindowFocusTest, GameKeysWorkAgainOnceAMenuOrDialogClosed) {
          }},
         {"the score table closed with Escape",
          [](WindowFocusTest&, TMainForm& form) {
-             form.ScoresMIClick();
-             TScoreWindow* scores = form.Pieces().ScoreWindow.data();
+             form.Pieces().Items->ShowScores();
+             TScoreWindow* scores = form.Pieces().Items->Scores();
              ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
              scores->activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(scores));

@@ -3,6 +3,7 @@
 #include "platform/WindowPlacement.h"
 #include "shell/screen/ShownWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -211,4 +212,12 @@ void TInputMapper::WheelAngle(int angle) {
         WheelRest = 0;
         Wheel(delta);
     }
+}
+
+void UseGameKeys(TInputMapper& input, QAction& startItem, const TKeyMap& keys) {
+    input.SetKeys(keys);
+    QList<QKeySequence> start;
+    for (const QKeyCombination& key : keys.Keys(TGameAction::NewGame))
+        start << QKeySequence(key);
+    startItem.setShortcuts(start);
 }

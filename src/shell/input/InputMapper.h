@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QWidget;
 
 class TInputMapper : public QObject {
@@ -86,3 +87,7 @@ private:
     bool ClickArmed = false;
     bool SystemMoveStarted = false;
 };
+
+// The player's keys: the mapper's game keys, and the keys of the new-game action as the
+// shortcuts of the Start item.
+void UseGameKeys(TInputMapper& input, QAction& startItem, const TKeyMap& keys);

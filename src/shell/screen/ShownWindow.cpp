@@ -49,3 +49,8 @@ QRect ContentRectOnScreen(const QWidget& content, const QRect& rect) {
     const QRect inView = view->mapFromScene(scene).boundingRect();
     return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
 }
+
+void SwitchFullScreen(QWidget& content) {
+    QWidget& shown = ShownWindow(content);
+    shown.setWindowState(shown.windowState() ^ Qt::WindowFullScreen);
+}

@@ -12,6 +12,8 @@ QWidget& ShownWindow(QWidget& content);
 // widget drawn in the scaling window's scene would not scroll its lists right (Qt sends the
 // scroll to the scene's item instead of the dialog).
 QWidget* DialogOwner(QWidget& content);
+// Full screen on or off for the window on screen (F11).
+void SwitchFullScreen(QWidget& content);
 // Screen pixels per pixel of the content (1 when it is a window of its own).
 double ShownScale(const QWidget& content);
 // The event the scaling window sends its content when the scale it shows it at changed.

@@ -1,5 +1,7 @@
 #include "shell/skin/SkinnedWindow.h"
 
+#include "platform/SystemColors.h"
+
 #include "game/Game.h"
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
@@ -117,4 +119,8 @@ void TSkinnedWindow::ShowStatistics() {
     for (int i = 0; i < ValueCount; ++i)
         P.Stats.Show(i, FormatValue(P.Theme.Values[i].Format, numbers[i]),
                      P.View.BackgroundPicture());
+}
+
+QColor TSkinnedWindow::WindowColor() const {
+    return ToQColor(P.Theme.Window.Color);
 }

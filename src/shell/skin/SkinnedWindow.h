@@ -74,6 +74,8 @@ public:
     void Paint(QPainter& painter, const QRect& dirty) const;
     // The game's five values in the theme's formats.
     void ShowStatistics();
+    // The theme's window colour, shown around the window when it is scaled to fill a screen.
+    QColor WindowColor() const;
     // The theme the window shows now (CurrentTheme.cpp): the theme as read, its picture keys
     // read again from `themeFile`, with what the window changed since.
     TThemeValues CurrentTheme(const QString& themeFile, const QString& picturesPath) const;

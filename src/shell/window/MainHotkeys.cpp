@@ -43,7 +43,7 @@ void TMainForm::RunHotkey(THotkey command) {
             close();
         break;
     case THotkey::FullScreen:
-        FullScreenClick();
+        SwitchFullScreen(*this);
         break;
     case THotkey::StyleNext:
         SetStyle(+1);
@@ -55,10 +55,10 @@ void TMainForm::RunHotkey(THotkey command) {
         OpenGuide(*Desktop, DialogOwner(*this), Guide.File(ExePath));
         break;
     case THotkey::SaveTheme:
-        SaveThemeAs();
+        Files.SaveThemeAs();
         break;
     case THotkey::OpenTheme:
-        OpenTheme();
+        Files.OpenTheme();
         break;
     case THotkey::EditTheme:
         ShowFiles(*Desktop, {LoadedFile}, true);

@@ -43,23 +43,6 @@ void TMainForm::FormMouseMove(Qt::MouseButtons buttons, QPoint pos) {
     Input.MouseMove(buttons, pos);
 }
 
-void TMainForm::mousePressEvent(QMouseEvent* event) {
-    FormMouseDown(event->button(), event->buttons(), event->position().toPoint());
-}
-
-void TMainForm::mouseMoveEvent(QMouseEvent* event) {
-    FormMouseMove(event->buttons(), event->position().toPoint());
-}
-
-void TMainForm::mouseReleaseEvent(QMouseEvent* event) {
-    Input.MouseUp(event->button(), event->position().toPoint());
-}
-
-void TMainForm::wheelEvent(QWheelEvent* event) {
-    Input.WheelAngle(event->angleDelta().y());
-    event->accept();
-}
-
 void TMainForm::LevelMIClick(int level) {
     Game.InitialLevel = level;
     W.LevelMI[level - 1]->setChecked(true);

@@ -17,7 +17,8 @@ void TMainForm::LoadLangFile(const QString& fileName) {
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
         const TMemIniFile ini(fileName, MaxThemeFileSize);
         Skin.ApplyLanguage(ini);
-        ApplyNoticeTheme();
+        Items->ApplyTheme();
+        UpdateNotice();
         TTexts::Current().Load(ini, NewTextTables()); // open windows follow
         UseQtTranslations(
             ini.ReadString(QStringLiteral("Language"), QStringLiteral("Locale"), QString())

@@ -1,5 +1,5 @@
 // The Theme and Language submenus on the window: filling them when they open, choosing a
-// file, and the Open and Save items with their file dialogs.
+// file, and what the Open and Save items do with the file chosen.
 #include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
@@ -24,35 +24,9 @@ void TMainForm::WireFileMenus() {
     connect(W.NoneMI, &QAction::triggered, this,
             [this] { Menus.LangClick(W.NoneMI->statusTip()); });
 
-    // The dialogs only ever open on the player's request; a cancelled one does nothing.
-    connect(W.OpenMI, &QAction::triggered, this, [this] { OpenTheme(); });
-    connect(W.Open2MI, &QAction::triggered, this, [this] {
-        const QString file =
-            Desktop->AskOpenFile(DialogOwner(*this), ExePath, ShellText("Dialogs", "OpenLanguage"));
-        if (!file.isEmpty())
-            LoadLangFile(file);
-    });
-    connect(W.Save2MI, &QAction::triggered, this, [this] {
-        const QString file =
-            Desktop->AskSaveFile(DialogOwner(*this), ExePath, ShellText("Dialogs", "SaveLanguage"));
-        if (!file.isEmpty())
-            SaveLangFile(file);
-    });
-    connect(W.SaveMI, &QAction::triggered, this, [this] { SaveThemeAs(); });
+    Files.OnOpenTheme = [this](const QString& file) { ReadIniFile(file); };
+    Files.OnOpenLanguage = [this](const QString& file) { LoadLangFile(file); };
+    Files.OnSaveTheme = [this](const QString& file) { return SaveIniFile(file); };
+    Files.OnSaveLanguage = [this](const QString& file) { return SaveLangFile(file); };
     connect(W.ChooserMI, &QAction::triggered, this, [this] { ChooserMIClick(); });
-}
-
-void TMainForm::OpenTheme() {
-    const QString file =
-        Desktop->AskOpenFile(DialogOwner(*this), ExePath, ShellText("Dialogs", "OpenTheme"));
-    if (!file.isEmpty())
-        ReadIniFile(file);
-}
-
-bool TMainForm::SaveThemeAs() {
-    // The player's own folder: the installed one is not theirs to write.
-    const QString own = UserThemeFolder(true);
-    const QString file = Desktop->AskSaveFile(DialogOwner(*this), own.isEmpty() ? ExePath : own,
-                                              ShellText("Dialogs", "SaveTheme"));
-    return !file.isEmpty() && SaveIniFile(file);
 }

@@ -2,15 +2,13 @@
 // menu or a dialog of ours is open, wired to the window: each piece listens to the engine.
 #include "platform/Widgets.h"
 #include "shell/play/NameDialog.h"
-#include "shell/play/ScoreWindow.h"
+#include "shell/play/PlayItems.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
 #include "shell/skin/NoticeFloor.h"
 #include "shell/window/MainUnit.h"
 
-#include <QAction>
-#include <QDialog>
 #include <QMenu>
 
 void TMainForm::WireNotices() {
@@ -28,39 +26,16 @@ void TMainForm::WireNotices() {
                          suggested, ContentRectOnScreen(*this, View.NoticeRect()), NameClock,
                          std::move(done));
     });
-    Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
-        if (ScoreWindow)
-            ScoreWindow->ShowTable(table, gameType, rank);
-    };
-
     // After Pause in the menu, before its separator and the window's own items.
-    QAction* before = W.StakkaPM->actions().value(2);
-    ScoresMI = new QAction(QStringLiteral("Best scores"), this);
-    ScoresMI->setObjectName(QStringLiteral("ScoresMI"));
-    ScoresMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    SoundMI = new QAction(QStringLiteral("Sound"), this);
-    SoundMI->setObjectName(QStringLiteral("SoundMI"));
-    SoundMI->setCheckable(true);
-    SoundMI->setChecked(Sounds.IsOn());
-    SoundMI->setShortcut(QKeySequence(Qt::Key_M));
-    W.StakkaPM->insertActions(before, {ScoresMI, SoundMI});
-    for (QAction* a : {ScoresMI, SoundMI}) {
-        addAction(a);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    connect(ScoresMI, &QAction::triggered, this, [this] { ScoresMIClick(); });
-    connect(SoundMI, &QAction::triggered, this, [this] { SoundMIClick(); });
+    Items = std::make_unique<TPlayItems>(*this, *W.StakkaPM, W.StakkaPM->actions().value(2), Game,
+                                         *Results, Sounds, Notices, Theme, IniPath);
+    Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
+        if (TScoreWindow* scores = Items->Scores())
+            scores->ShowTable(table, gameType, rank);
+    };
 
     Hold = std::make_unique<TGameHold>(Game, *this, *W.StakkaPM);
     Hold->OnChange = [this] { UpdateNotice(); };
-}
-
-void TMainForm::ApplyNoticeTheme() {
-    Notices.SetTexts(Theme.Notices);
-    ScoresMI->setText(Theme.Notices[ntScores]);
-    SoundMI->setText(Theme.Notices[ntSound]);
-    Sounds.LoadTheme(Theme.Sounds, IniPath, DataPath()); // sound files are read whole
-    UpdateNotice();
 }
 
 void TMainForm::customEvent(QEvent* event) {
@@ -77,26 +52,5 @@ void TMainForm::UpdateNotice() {
 void TMainForm::ShowFirstStartHint() {
     Notices.ShowFirstStartHint();
     Game.WaitForKey(); // the first figure stays while the player reads that any key starts
-    UpdateNotice();
-}
-
-void TMainForm::ScoresMIClick() {
-    if (!ScoreWindow) {
-        ScoreWindow = new TScoreWindow(Theme.Notices, DialogOwner(*this));
-        ScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    const int page = Results->LastEntryType() >= 0 ? Results->LastEntryType() : Game.GameType;
-    ScoreWindow->ShowTable(ReadScoreTable(ScoreFile()), page,
-                           page == Results->LastEntryType() ? Results->LastEntryRank() : -1);
-    ScoreWindow->show();
-    ScoreWindow->raise();
-}
-
-void TMainForm::SoundMIClick() {
-    Sounds.SetOn(!Sounds.IsOn());
-    SoundMI->setChecked(Sounds.IsOn());
-    StoreSound(Sounds.IsOn());
-    Sounds.LoadTheme(Theme.Sounds, IniPath, DataPath()); // sound files are read whole
-    Notices.SoundSwitched(Sounds.IsOn());
     UpdateNotice();
 }

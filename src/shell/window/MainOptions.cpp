@@ -14,18 +14,10 @@ void TMainForm::LandingShadowMIClick() {
     StoreLandingShadow(on);
 }
 
-void TMainForm::SetGameKeys(const TKeyMap& keys) {
-    Input.SetKeys(keys);
-    QList<QKeySequence> start;
-    for (const QKeyCombination& key : keys.Keys(TGameAction::NewGame))
-        start << QKeySequence(key);
-    W.StartMI->setShortcuts(start);
-}
-
 void TMainForm::KeysMIClick() {
     TKeysDialog dialog(Input.Keys(), DialogOwner(*this));
     if (dialog.exec() != QDialog::Accepted || dialog.Keys() == Input.Keys())
         return;
-    SetGameKeys(dialog.Keys());
+    UseGameKeys(Input, *W.StartMI, dialog.Keys());
     StoreKeys(dialog.Keys());
 }

@@ -9,13 +9,13 @@ TMainPieces::TMainPieces(QWidget& window, TGameHost& host)
             [this] {
                 return QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
             }),
-      Applier(W, window), Stats(window, *W.ImageBG, W.Values),
+      Mouse(window), Applier(W, window), Stats(window, *W.ImageBG, W.Values),
       Skin({window, Game, Look, Theme, W, View, Applier, Stats}, TSkinSeen::OnScreen), Menus(W),
       Editor(
           window, [this] { return QSize(Look.ClientWidthS, Look.ClientHeightS); },
           [this, &window](const QFont& initial) {
               return Desktop->AskFont(DialogOwner(window), initial);
           }),
-      Drop(window) {}
+      Drop(window), Files(W, window, Desktop, ExePath) {}
 
 TMainPieces::~TMainPieces() = default;

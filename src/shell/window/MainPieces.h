@@ -1,9 +1,10 @@
 #pragma once
 // The pieces of the main window, built in the order they need each other: the engine, the
 // look, the widgets, the playfield view (pictures, composition, painting), the input mapper
-// (keys, mouse, buttons, the resume gate), the theme applier (theme data onto widgets), the
-// layout editor, the sounds, the notices, the play results and the hold. The window builds
-// them and wires them together; tests reach a piece through the window's Pieces().
+// (keys, mouse, buttons, the resume gate) with the window's mouse, the theme applier (theme data
+// onto widgets), the layout editor, the file menus and their dialogs, the sounds, the notices, the
+// play results with the score and sound items, and the hold. The window builds them and wires them
+// together; tests reach a piece through the window's Pieces().
 #include "game/Game.h"
 #include "render/Appearance.h"
 #include "shell/desktop/DesktopHost.h"
@@ -11,10 +12,11 @@
 #include "shell/input/GameHold.h"
 #include "shell/input/InputMapper.h"
 #include "shell/input/LayoutEditor.h"
+#include "shell/input/WindowMouse.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
+#include "shell/play/PlayItems.h"
 #include "shell/play/PlayResults.h"
-#include "shell/play/ScoreWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/MainWidgets.h"
 #include "shell/skin/PlayfieldView.h"
@@ -22,6 +24,7 @@
 #include "shell/skin/StatisticsView.h"
 #include "shell/skin/ThemeApplier.h"
 #include "shell/themes/FileDrop.h"
+#include "shell/themes/FileItems.h"
 #include "shell/themes/FileMenus.h"
 #include "shell/themes/ThemeChooser.h"
 #include "theme/ThemeKeys.h"
@@ -52,6 +55,7 @@ struct TMainPieces {
     TMainWidgets W;
     TPlayfieldView View;
     TInputMapper Input;
+    TWindowMouse Mouse; // the window's mouse events, handed to Input
     TThemeApplier Applier;
     TStatisticsView Stats;
     TSkinnedWindow Skin; // puts the theme on the pieces above, paints them, shows the values
@@ -60,6 +64,7 @@ struct TMainPieces {
     TFileDropTarget Drop;
     // The desktop services the window uses (replaced by tests).
     std::unique_ptr<TDesktopHost> Desktop = std::make_unique<TDesktopHost>();
+    TFileItems Files; // asks through Desktop: declared after it
     // The gamepads' input; null before start-up and when SDL could not start.
     std::unique_ptr<TGamepadInput> Pads; // plays through Input: declared after it
     TGameSounds Sounds{Game};            // listens first: a report is heard before its notice shows
@@ -70,6 +75,7 @@ struct TMainPieces {
     // Made with the player's name, once it is read. It asks the player's name for the score
     // table with a dialog; tests give it an asker that answers at once.
     std::unique_ptr<TPlayResults> Results;
+    std::unique_ptr<TPlayItems> Items; // the score table and the sound switch
     std::unique_ptr<TGameHold> Hold;
     // The clock the name question's key gate runs on (tests drive their own); empty: the
     // steady clock.
@@ -77,7 +83,5 @@ struct TMainPieces {
     // Asks whether to switch to a theme just made (a question; tests answer at once); empty:
     // the window asks the player.
     std::function<bool(const QString& themeFile)> OfferSwitch;
-    QPointer<TScoreWindow> ScoreWindow;
     QPointer<TThemeChooser> Chooser;
-    QAction *ScoresMI = nullptr, *SoundMI = nullptr;
 };

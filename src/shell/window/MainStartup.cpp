@@ -36,7 +36,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     for (int t = 0; t < GameTypeCount; ++t)
         Game.HighScoreA[t] = boot.HighScoreA[t];
     W.ToolsMI->menuAction()->setVisible(boot.Tools);
-    SetGameKeys(StartPlayer.Keys);
+    UseGameKeys(Input, *W.StartMI, StartPlayer.Keys);
     W.LandingShadowMI->setChecked(StartPlayer.LandingShadow);
     View.SetLandingShadow(StartPlayer.LandingShadow);
     Pads = TGamepadInput::Create(Input); // none: the game is played without

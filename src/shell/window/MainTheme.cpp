@@ -22,7 +22,8 @@ void TMainForm::LoadIniFile(const QString& fileName) {
         LoadedFile = fileName;
         StoreTheme(fileName, W.ToolsMI->menuAction()->isVisible());
     }
-    ApplyNoticeTheme();
+    Items->ApplyTheme();
+    UpdateNotice();
     Game.NewGame();
 }
 

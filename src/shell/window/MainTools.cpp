@@ -68,15 +68,6 @@ void TMainForm::MinimizeSBClick() {
     ShownWindow(*this).showMinimized();
 }
 
-QColor TMainForm::WindowColor() const {
-    return ToQColor(Theme.Window.Color);
-}
-
-void TMainForm::FullScreenClick() {
-    QWidget& shown = ShownWindow(*this);
-    shown.setWindowState(shown.windowState() ^ Qt::WindowFullScreen);
-}
-
 void TMainForm::CloseSBClick() {
     // A Ctrl-click belongs to moving the button.
     if (CtrlKeyDown() || Editor.Drag().LastPressWithCtrl())

@@ -19,17 +19,15 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), TMainPieces(*this, *thi
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     WireComponents();
-    SetGameKeys(TKeyMap());
+    UseGameKeys(Input, *W.StartMI, TKeyMap());
     StartPlayer = ReadPlayerSettings();
     WireNotices();
     // Open menus and the tool items follow a language chosen at run time.
-    connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);
+    connect(&TTexts::Current(), &TTexts::Changed, this, [this] {
+        ApplyMenuTexts(W);
+        Applier.ApplyStyleCaptions();
+    });
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);
-}
-
-void TMainForm::ApplyWindowTexts() {
-    ApplyMenuTexts(W);
-    Applier.ApplyStyleCaptions();
 }
 
 TMainForm::~TMainForm() {
@@ -42,10 +40,15 @@ TMainForm::~TMainForm() {
 void TMainForm::WireComponents() {
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { W.StakkaPM->popup(mapToGlobal(p)); });
-    W.ImageBG->OnMouseDown = [this](QMouseEvent* e) { mousePressEvent(e); };
-    W.ImageBG->OnMouseMove = [this](QMouseEvent* e) { mouseMoveEvent(e); };
-    W.ImageBG->OnMouseUp = [this](QMouseEvent* e) { mouseReleaseEvent(e); };
-    W.ImageBG->OnMouseWheel = [this](QWheelEvent* e) { wheelEvent(e); };
+    Mouse.OnDown = [this](Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos) {
+        FormMouseDown(button, buttons, pos);
+    };
+    Mouse.OnMove = [this](Qt::MouseButtons buttons, QPoint pos) { FormMouseMove(buttons, pos); };
+    Mouse.OnUp = [this](Qt::MouseButton button, QPoint pos) { Input.MouseUp(button, pos); };
+    Mouse.OnWheel = [this](int angle) { Input.WheelAngle(angle); };
+    W.ImageBG->OnMouseDown = W.ImageBG->OnMouseMove =
+        W.ImageBG->OnMouseUp = [this](QMouseEvent* e) { Mouse.Mouse(*e); };
+    W.ImageBG->OnMouseWheel = [this](QWheelEvent* e) { Mouse.Wheel(*e); };
 
     Input.OnHotkey = [this](int key, Qt::KeyboardModifiers modifiers) { FormKey(key, modifiers); };
     WireFileMenus();
@@ -129,7 +132,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 bool TMainForm::MayLeaveLayout() {
     return Editor.MayLeave([this] { return Desktop->AskUnsavedLayout(DialogOwner(*this)); },
-                           [this] { return SaveThemeAs(); });
+                           [this] { return Files.SaveThemeAs(); });
 }
 
 bool TMainForm::CloseUnasked() {

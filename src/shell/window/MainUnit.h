@@ -62,8 +62,6 @@ public:
     void LandingShadowMIClick();
     // The Keys dialog (popup menu, Ctrl+K); the keys it gives are used and remembered.
     void KeysMIClick();
-    // The player's keys: the keyboard's game keys and the Start item's shortcuts.
-    void SetGameKeys(const TKeyMap& keys);
     void MIFigureGradientClick();
     // Opens the background generator with this window's size and the theme's texture.
     void BGGeneratorMIClick();
@@ -84,27 +82,14 @@ public:
     void CloseSBClick();
     void MenuSBClick();
 
-    // --- Notices, score table and sound -------------------------------------------------
+    // --- Notices ------------------------------------------------------------------------
     // The hint of the very first start, over the field until the first key.
     void ShowFirstStartHint();
-    // The score table window (Ctrl+H and the popup menu), on the page of the game type in
-    // play with the last entry of this run highlighted.
-    void ScoresMIClick();
-    // Sound on or off (M and the popup menu); remembered in the settings file.
-    void SoundMIClick();
-    // The theme's window colour, shown around the window when it is scaled to fill a screen.
-    QColor WindowColor() const;
-    // Full screen on or off (F11).
-    void FullScreenClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -114,20 +99,15 @@ private:
     void AnimationDelay(int ms) override;
     bool IsMinimized() const override;
     void WireNotices();
-    void ApplyNoticeTheme();
-    // Shows the texts of the text table in the window's menus in the language in use.
-    void ApplyWindowTexts();
     // The notice and the Pause button as the game stands now.
     void UpdateNotice();
 
     void WireComponents();
     void WireTools();
     void RunHotkey(THotkey command);
-    bool SaveThemeAs();
     void StyleClick(const QString& name);
     // Whether unsaved layout edits may be left behind (asks the player when there are some).
     bool MayLeaveLayout();
-    void OpenTheme();
     void WireFileMenus();
     void FormDestroy();
 
