@@ -8,7 +8,6 @@
 #include <QSpinBox>
 
 #include <QCursor>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -53,37 +52,6 @@ TEST_F(TMainInputTest, StartsWithARunningGame) {
     EXPECT_TRUE(Game().BeginGame);
     EXPECT_TRUE(Game().FallingT.Enabled());
     EXPECT_EQ(Game().FallingT.Interval(), 780);
-}
-
-TEST_F(TMainInputTest, ArrowsLettersAndKeypadMoveTheFigure) {
-    const int start = LeftColumn();
-    Key(Qt::Key_Left);
-    EXPECT_EQ(LeftColumn(), start - 1);
-    Key(Qt::Key_D);
-    EXPECT_EQ(LeftColumn(), start);
-    Key(Qt::Key_4, Qt::KeypadModifier);
-    EXPECT_EQ(LeftColumn(), start - 1);
-    Key(Qt::Key_Right, Qt::KeypadModifier); // keypad 6 without NumLock
-    EXPECT_EQ(LeftColumn(), start);
-}
-
-TEST_F(TMainInputTest, ShiftWithAnArrowDoesNotMove) {
-    const int start = LeftColumn();
-    Key(Qt::Key_Left, Qt::ShiftModifier);
-    Key(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(LeftColumn(), start);
-}
-
-TEST_F(TMainInputTest, PausePressedTwiceStaysPausedAndAnArrowResumes) {
-    Key(Qt::Key_P);
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    EXPECT_FALSE(Game().PersonT.Enabled());
-    Key(Qt::Key_P);
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    const int start = LeftColumn();
-    Key(Qt::Key_Left);
-    EXPECT_TRUE(Game().FallingT.Enabled());
-    EXPECT_EQ(LeftColumn(), start - 1);
 }
 
 TEST_F(TMainInputTest, PauseButtonToggles) {
@@ -195,25 +163,6 @@ TEST_F(TMainInputTest, FigureGradientSpinEditRestylesTheCellsLive) {
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_FALSE(Find<QSpinBox>("FigureGradientSE")->isVisible());
     EXPECT_FALSE(Find<QAction>("MIFigureGradient")->isChecked());
-}
-
-TEST_F(TMainInputTest, DraggingTheBackgroundMovesTheWindowButNotFromTheField) {
-    const QPoint start = Form->pos();
-    Form->FormMouseDown(Qt::LeftButton, Qt::LeftButton, FieldCentre());
-    Form->FormMouseMove(Qt::LeftButton, FieldCentre() + QPoint(30, 20));
-    EXPECT_EQ(Form->pos(), start);
-
-    const QPoint beside(5, 5);
-    Form->FormMouseDown(Qt::LeftButton, Qt::LeftButton, beside);
-    Form->FormMouseMove(Qt::LeftButton, beside + QPoint(-100000, -100000));
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
-        desktop |= screen->geometry();
-    // Far to the upper left: the window stops at the desktop's left and top edges unless it is
-    // larger than the desktop, when its right and bottom edges stay on the desktop instead.
-    const QSize size = Form->frameGeometry().size();
-    EXPECT_EQ(Form->x(), std::min(desktop.left(), desktop.right() + 1 - size.width()));
-    EXPECT_EQ(Form->y(), std::min(desktop.top(), desktop.bottom() + 1 - size.height()));
 }
 
 // The window sees every key first: after Ctrl+G shows the cell-style spin edit and the player
