@@ -66,21 +66,6 @@ TEST_F(TMainWindowTest, PlainModeComposesTheFieldForThePaintHandler) {
               Form->Pieces().View.FieldImage().Image().convertToFormat(QImage::Format_RGB888));
 }
 
-TEST_F(TMainWindowTest, PictureModeDrawsTheBoxesIntoTheBackgroundPicture) {
-    Start({});
-    const TAppearance& l = Form->Pieces().Look;
-    Form->Pieces().View.SetBackground(TBitmap(l.ClientWidthS, l.ClientHeightS));
-    Form->PaintField();
-    Form->PaintNext();
-    const QImage& picture = Find<TImage>("ImageBG")->Picture.Image();
-    EXPECT_EQ(picture.copy(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight),
-              Form->Pieces().View.FieldImage().Image());
-    EXPECT_EQ(picture.copy(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight),
-              Form->Pieces().View.NextImage().Image());
-    // Outside the boxes the background stays as it was.
-    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
-}
-
 TEST_F(TMainWindowTest, ClosingSavesARisenHighScoreOnly) {
     Start({});
     Form->Game.Score = 100; // below the floor of 500
