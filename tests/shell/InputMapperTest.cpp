@@ -216,6 +216,49 @@ TEST_F(InputMapperKeys, PausePressedTwiceStaysPausedAndAnArrowResumes) {
     EXPECT_EQ(LeftColumn(), start - 1);
 }
 
+// The Pause button toggles, without the gate.
+TEST_F(InputMapperKeys, PauseButtonToggles) {
+    Input.PauseClick();
+    EXPECT_FALSE(Game.FallingT.Enabled());
+    Input.PauseClick();
+    EXPECT_TRUE(Game.FallingT.Enabled());
+}
+
+TEST_F(InputMapperKeys, FastFallLastsWhileTheKeyIsHeld) {
+    Input.KeyDown(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 60);
+    Input.KeyUp(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+    Input.KeyDown(Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 60);
+    Input.KeyUp(Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+}
+
+TEST_F(InputMapperKeys, ArrowButtonMovesAtOnceAndRepeatsUntilReleased) {
+    const int start = LeftColumn();
+    Input.ArrowPressed(-1);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    EXPECT_TRUE(Game.ShiftT.Enabled());
+    EXPECT_EQ(Game.ShiftT.Interval(), 120);
+    Game.ShiftTTimer();
+    EXPECT_EQ(LeftColumn(), start - 2);
+    Input.ArrowReleased();
+    EXPECT_FALSE(Game.ShiftT.Enabled());
+}
+
+TEST_F(InputMapperKeys, MiddleButtonOnTheFieldFallsFast) {
+    const QPoint fieldCentre(60, 120);
+    Input.MouseDown(Qt::MiddleButton, Qt::MiddleButton, fieldCentre);
+    EXPECT_EQ(Game.FallingT.Interval(), 60);
+    Input.MouseUp(Qt::MiddleButton, fieldCentre);
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+    // Beside the field the middle button does nothing.
+    Input.MouseDown(Qt::MiddleButton, Qt::MiddleButton, QPoint(5, 5));
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+    Input.MouseUp(Qt::MiddleButton, QPoint(5, 5));
+}
+
 // Why: the resume gate works the same for remapped keys (here as the settings file gives
 // them): the pause key always leaves the game paused, any other key resumes it, a game key
 // also acts.

@@ -54,24 +54,6 @@ TEST_F(TMainInputTest, StartsWithARunningGame) {
     EXPECT_EQ(Game().FallingT.Interval(), 780);
 }
 
-TEST_F(TMainInputTest, PauseButtonToggles) {
-    Find<TSpeedButton>("PauseSB")->click();
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    Find<TSpeedButton>("PauseSB")->click();
-    EXPECT_TRUE(Game().FallingT.Enabled());
-}
-
-TEST_F(TMainInputTest, FastFallLastsWhileTheKeyIsHeld) {
-    QTest::keyPress(Form.get(), Qt::Key_Down);
-    EXPECT_EQ(Game().FallingT.Interval(), 60);
-    QTest::keyRelease(Form.get(), Qt::Key_Down);
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-    QTest::keyPress(Form.get(), Qt::Key_2, Qt::KeypadModifier);
-    EXPECT_EQ(Game().FallingT.Interval(), 60);
-    QTest::keyRelease(Form.get(), Qt::Key_2, Qt::KeypadModifier);
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-}
-
 TEST_F(TMainInputTest, AfterTheGameEndedKeysReachTheHotkeys) {
     Game().EndGame();
     const int start = LeftColumn();
@@ -107,30 +89,6 @@ TEST_F(TMainInputTest, WheelMovesOneColumnPerEvent) {
     EXPECT_EQ(LeftColumn(), start - 1);
     Wheel(60);
     EXPECT_EQ(LeftColumn(), start - 2);
-}
-
-TEST_F(TMainInputTest, ArrowButtonMovesAtOnceAndRepeatsUntilReleased) {
-    const int start = LeftColumn();
-    QTest::mousePress(Find<TSpeedButton>("LeftSB"), Qt::LeftButton);
-    EXPECT_EQ(LeftColumn(), start - 1);
-    EXPECT_TRUE(Game().ShiftT.Enabled());
-    EXPECT_EQ(Game().ShiftT.Interval(), 120);
-    Form->Game.ShiftTTimer();
-    EXPECT_EQ(LeftColumn(), start - 2);
-    QTest::mouseRelease(Find<TSpeedButton>("LeftSB"), Qt::LeftButton);
-    EXPECT_FALSE(Game().ShiftT.Enabled());
-}
-
-TEST_F(TMainInputTest, MiddleButtonOnTheFieldFallsFast) {
-    QTest::mousePress(Form.get(), Qt::MiddleButton, Qt::NoModifier, FieldCentre());
-    EXPECT_EQ(Game().FallingT.Interval(), 60);
-    QTest::mouseRelease(Form.get(), Qt::MiddleButton, Qt::NoModifier, FieldCentre());
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-    // Beside the field the middle button does nothing.
-    QTest::mousePress(Form.get(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-    // Released again: a button left down would be held for the tests that follow.
-    QTest::mouseRelease(Form.get(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
 }
 
 TEST_F(TMainInputTest, InitialLevelMenuTakesEffectAtTheNextGame) {

@@ -625,3 +625,31 @@ TEST_F(SkinnedWindowTest, DefaultFontColourIsOneColourInPaintedAndPlainText) {
     const QImage shown = label->grab().toImage();
     EXPECT_GT(Count(shown, shown.rect(), text), 10);
 }
+
+// Captions come from files that anybody may write: markup in them is shown as it stands, and a
+// picture named in it is never loaded.
+TEST_F(SkinnedWindowTest, CaptionsFromFilesArePlainText) {
+    QImage big(300, 200, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    const QString picture = Files.FilePath(QStringLiteral("big.png"));
+    ASSERT_TRUE(big.save(picture));
+    const QByteArray image = "<img src=\"" + picture.toUtf8() + "\">";
+    auto expectPlain = [](TLabel* label, const QString& text) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(label->text(), text);
+        // Shown as markup, the label would be as small as its words or as large as the picture.
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+        EXPECT_LT(label->height(), 100);
+    };
+    const auto s = Started("[TextScore]\nCaption=<b>Score</b>\n"
+                           "[TextStakkato]\nCaption=" +
+                           image + "\n");
+    expectPlain(Find<TLabel>(*s, "ScoreTL"), QStringLiteral("<b>Score</b>"));
+    expectPlain(Find<TLabel>(*s, "NameTL"), QString::fromUtf8(image));
+    UseLanguage(*s, "[TextLines]\nCaption=<i>Lines</i>\n"
+                    "[ButtonStart]\nCaption=<b>Go</b>\n"
+                    "[PopupMenu]\nPause=<b>Hold</b>\n");
+    expectPlain(Find<TLabel>(*s, "LinesTL"), QStringLiteral("<i>Lines</i>"));
+    EXPECT_EQ(Find<TSpeedButton>(*s, "StartSB")->text(), QStringLiteral("<b>Go</b>"));
+    EXPECT_EQ(Find<QAction>(*s, "PauseMI")->text(), QStringLiteral("<b>Hold</b>"));
+}
