@@ -1,9 +1,16 @@
 // The input mapper on a bare window with a fake host: the key table, the gate, the held
-// buttons and the key preview of the window's children.
+// buttons, the key preview of the window's children and background drags.
 #include "shell/input/InputMapper.h"
+#include "game/Figures.h"
+#include "shell/settings/PlayerSettings.h"
 #include "support/FakeHost.h"
+#include "support/TempFiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +26,20 @@ struct InputMapperTest : GameFixture {
         Input.OnHotkey = [this](int key, Qt::KeyboardModifiers) { Hotkeys.push_back(key); };
         Start(false);
         SetFigure({{4, 10}});
+    }
+};
+
+// A plain T in the middle of an empty field, played with the keys.
+struct InputMapperKeys : InputMapperTest {
+    InputMapperKeys() {
+        ChoiceFigure(1, Game.XFigure, Game.YFigure, Game.LastElement);
+        Game.Bomb = 0;
+    }
+    int LeftColumn() const { return *std::min_element(Game.XFigure, Game.XFigure + 4); }
+    // A key pressed and let go.
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Input.KeyDown(key, mods);
+        Input.KeyUp(key, mods);
     }
 };
 
@@ -161,6 +182,132 @@ TEST_F(InputMapperTest, BackgroundDragsMoveTheWindowOrHandTheMoveToTheCompositor
         EXPECT_EQ(asked, c.HandsOver ? 2 : 0);
         EXPECT_EQ(Window.pos(), before);
     }
+}
+
+// The keys of the rules move the figure: arrows, letters and the keypad (also without NumLock).
+TEST_F(InputMapperKeys, ArrowsLettersAndKeypadMoveTheFigure) {
+    const int start = LeftColumn();
+    Key(Qt::Key_Left);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Key(Qt::Key_D);
+    EXPECT_EQ(LeftColumn(), start);
+    Key(Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Key(Qt::Key_Right, Qt::KeypadModifier); // keypad 6 without NumLock
+    EXPECT_EQ(LeftColumn(), start);
+}
+
+TEST_F(InputMapperKeys, ShiftWithAnArrowDoesNotMove) {
+    const int start = LeftColumn();
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(LeftColumn(), start);
+}
+
+TEST_F(InputMapperKeys, PausePressedTwiceStaysPausedAndAnArrowResumes) {
+    Key(Qt::Key_P);
+    EXPECT_FALSE(Game.FallingT.Enabled());
+    EXPECT_FALSE(Game.PersonT.Enabled());
+    Key(Qt::Key_P);
+    EXPECT_FALSE(Game.FallingT.Enabled());
+    const int start = LeftColumn();
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(Game.FallingT.Enabled());
+    EXPECT_EQ(LeftColumn(), start - 1);
+}
+
+// The Pause button toggles, without the gate.
+TEST_F(InputMapperKeys, PauseButtonToggles) {
+    Input.PauseClick();
+    EXPECT_FALSE(Game.FallingT.Enabled());
+    Input.PauseClick();
+    EXPECT_TRUE(Game.FallingT.Enabled());
+}
+
+TEST_F(InputMapperKeys, FastFallLastsWhileTheKeyIsHeld) {
+    Input.KeyDown(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 60);
+    Input.KeyUp(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+    Input.KeyDown(Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 60);
+    Input.KeyUp(Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+}
+
+TEST_F(InputMapperKeys, ArrowButtonMovesAtOnceAndRepeatsUntilReleased) {
+    const int start = LeftColumn();
+    Input.ArrowPressed(-1);
+    EXPECT_EQ(LeftColumn(), start - 1);
+    EXPECT_TRUE(Game.ShiftT.Enabled());
+    EXPECT_EQ(Game.ShiftT.Interval(), 120);
+    Game.ShiftTTimer();
+    EXPECT_EQ(LeftColumn(), start - 2);
+    Input.ArrowReleased();
+    EXPECT_FALSE(Game.ShiftT.Enabled());
+}
+
+TEST_F(InputMapperKeys, MiddleButtonOnTheFieldFallsFast) {
+    const QPoint fieldCentre(60, 120);
+    Input.MouseDown(Qt::MiddleButton, Qt::MiddleButton, fieldCentre);
+    EXPECT_EQ(Game.FallingT.Interval(), 60);
+    Input.MouseUp(Qt::MiddleButton, fieldCentre);
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+    // Beside the field the middle button does nothing.
+    Input.MouseDown(Qt::MiddleButton, Qt::MiddleButton, QPoint(5, 5));
+    EXPECT_EQ(Game.FallingT.Interval(), 780);
+    Input.MouseUp(Qt::MiddleButton, QPoint(5, 5));
+}
+
+// Why: the resume gate works the same for remapped keys (here as the settings file gives
+// them): the pause key always leaves the game paused, any other key resumes it, a game key
+// also acts.
+TEST_F(InputMapperKeys, ResumeGateWithRemappedKeys) {
+    TRedirectedSettings settings;
+    ASSERT_TRUE(QDir().mkpath(settings.SettingsFolder()));
+    QFile f(settings.SettingsFolder() + "/boot.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Keys]\nLeft=J\nRight=L\nTurn=I\nFallFast=K\nDrop=X\nPause=Q\nNewGame=N\n");
+    f.close();
+    Input.SetKeys(ReadPlayerSettings().Keys);
+
+    Key(Qt::Key_Q);
+    EXPECT_FALSE(Game.FallingT.Enabled());
+    Key(Qt::Key_Q);
+    EXPECT_FALSE(Game.FallingT.Enabled());
+    const int start = LeftColumn();
+    Key(Qt::Key_J);
+    EXPECT_TRUE(Game.FallingT.Enabled());
+    EXPECT_EQ(LeftColumn(), start - 1);
+    Key(Qt::Key_Q);
+    ASSERT_FALSE(Game.FallingT.Enabled());
+    Key(Qt::Key_P); // the old pause key: now any other key, it resumes
+    EXPECT_TRUE(Game.FallingT.Enabled());
+    EXPECT_EQ(LeftColumn(), start - 1);
+}
+
+// A drag on the background moves the window, one from the field does not; the window stops at
+// the desktop's edges.
+TEST_F(InputMapperKeys, DraggingTheBackgroundMovesTheWindowButNotFromTheField) {
+    Window.show();
+    Window.move(200, 150); // away from the desktop's edges
+    const QPoint fieldCentre(60, 120);
+    const QPoint start = Window.pos();
+    Input.MouseDown(Qt::LeftButton, Qt::LeftButton, fieldCentre);
+    Input.MouseMove(Qt::LeftButton, fieldCentre + QPoint(30, 20));
+    EXPECT_EQ(Window.pos(), start);
+
+    const QPoint beside(5, 5);
+    Input.MouseDown(Qt::LeftButton, Qt::LeftButton, beside);
+    Input.MouseMove(Qt::LeftButton, beside + QPoint(-100000, -100000));
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    // Far to the upper left: the window stops at the desktop's left and top edges unless it is
+    // larger than the desktop, when its right and bottom edges stay on the desktop instead.
+    const QSize size = Window.frameGeometry().size();
+    EXPECT_EQ(Window.x(), std::min(desktop.left(), desktop.right() + 1 - size.width()));
+    EXPECT_EQ(Window.y(), std::min(desktop.top(), desktop.bottom() + 1 - size.height()));
 }
 
 } // namespace

@@ -39,28 +39,6 @@ struct LanguageFileTest : MainWindowFixture {
     }
 };
 
-// A key the language file lacks: captions fall back to the key's name, not the theme's
-// caption; menu texts keep the current text.
-TEST_F(LanguageFileTest, MissingKeysGiveTheKeyNameForCaptionsAndKeepMenuTexts) {
-    Start({Theme()});
-    ASSERT_EQ(Text("StartSB"), QStringLiteral("Go"));
-    Form->LoadLangFile(Write(QStringLiteral("lang.ini"), "[ButtonPause]\nCaption=Halt\n"
-                                                         "[PopupMenu]\nStart=Los\nOpen=Oeffnen\n"
-                                                         "Theme=\n"));
-    struct TCase {
-        const char* Component;
-        const char* Expected;
-    };
-    const TCase cases[] = {
-        {"StartSB", "Start"},   {"PauseSB", "Halt"},        {"HighScoreTL", "HighScore"},
-        {"NameTL", "Stakkato"}, {"StartMI", "Los"},         {"PauseMI", "Hold"},
-        {"ThemeMI", "Looks"},   {"OpenMI", "Oeffnen"},      {"Open2MI", "Oeffnen"},
-        {"NoneMI", "None"},     {"LanguageMI", "Language"},
-    };
-    for (const TCase& c : cases)
-        EXPECT_EQ(Text(c.Component), QString::fromLatin1(c.Expected)) << c.Component;
-}
-
 // The language is remembered even when its file is not there; the same language again does
 // not touch the settings file.
 TEST_F(LanguageFileTest, RememberedOnceEvenWithoutAFile) {
@@ -131,46 +109,6 @@ TEST_F(LanguageFileTest, AFailedSaveLeavesTheFileAndTellsThePlayer) {
     EXPECT_EQ(file.read(20), QByteArray("[Stakkato]\nKeep=1\n\0\0", 20));
     EXPECT_EQ(Told.size(), 2);
     EXPECT_TRUE(Told[1].contains(big));
-}
-
-// The Next caption names the box below it: a language's longer or shorter word stays centred
-// where the theme put it, and where the player moved it since; nothing else moves. A theme
-// that paints the caption into its background paints it at that place.
-TEST_F(LanguageFileTest, TheNextCaptionKeepsItsCentreAcrossLanguages) {
-    const QString painted = Write(QStringLiteral("painted.ini"),
-                                  ThemeText() + "[Pictures]\nGradient=4\nGradientR1=255\n"
-                                                "GradientG2=255\n[TextNext]\nShadow=2\n");
-    for (const QString& theme : {Theme(), painted}) {
-        SCOPED_TRACE(theme.toStdString());
-        Start({theme});
-        auto* next = Find<TLabel>("NextTL");
-        auto* score = Find<TLabel>("ScoreTL");
-        const bool paints = Form->Pieces().Theme.Texts[5].Painted;
-        ASSERT_EQ(paints, theme == painted);
-        auto centre2 = [](const QWidget* w) { return 2 * w->x() + w->width(); };
-        auto paintedAtLabel = [&] {
-            return !paints || Form->Pieces().Theme.Texts[5].Look.Left == next->x();
-        };
-        const int themeCentre = centre2(next), scoreLeft = score->x(), top = next->y();
-        const char* const words[] = {"Naechste Figur", "N", "Prochaine piece", "Next"};
-        for (const char* word : words) {
-            Form->LoadLangFile(Write(QStringLiteral("%1.ini").arg(QLatin1String(word)),
-                                     QByteArray("[TextNext]\nCaption=") + word +
-                                         "\n[TextScore]\nCaption=Punkte und mehr\n"));
-            ASSERT_EQ(next->text(), QString::fromLatin1(word));
-            EXPECT_LE(std::abs(centre2(next) - themeCentre), 1) << word; // within half a pixel
-            EXPECT_EQ(next->y(), top);
-            EXPECT_EQ(score->x(), scoreLeft); // other captions keep their left edge
-            EXPECT_TRUE(paintedAtLabel()) << word;
-        }
-        if (paints)
-            continue; // a painted caption's label is hidden: the player cannot move it
-        next->move(next->x() + 40, top); // moved by the player
-        const int moved = centre2(next);
-        Form->LoadLangFile(
-            Write(QStringLiteral("last.ini"), "[TextNext]\nCaption=Kommt als Naechstes\n"));
-        EXPECT_LE(std::abs(centre2(next) - moved), 1);
-    }
 }
 
 // "None" asks for the file named after its (translated) text in the language folder, which

@@ -1,7 +1,6 @@
 // Every text the player reads comes from the language in use: a marker language made from the
 // text table shows on every menu item, tool tip, dialog and message reached here, windows that
-// are open follow a change of language, F1 opens the language's own guide, and saving a
-// language writes every key.
+// are open follow a change of language, and saving a language writes every key.
 #include "bggenerator/BGGeneratorUnit.h"
 #include "bggenerator/PictureCommands.h"
 #include "platform/IniFile.h"
@@ -236,47 +235,6 @@ TEST_F(LanguageTexts, OpenWindowsFollowALanguageChosenLater) {
     EXPECT_EQ(restart->text(), QStringLiteral("Neu starten"));
     EXPECT_EQ(Generator->windowTitle(), QStringLiteral("Background generator"));
     EXPECT_EQ(Generator->Save1MI->text(), QStringLiteral("Save"));
-}
-
-// F1 opens the guide a language names beside its file; a guide that is missing, lies in
-// another folder (also through a link beside the language file) or is not a text file leaves
-// F1 with ReadMe.txt (a language file must not make F1 open just anything).
-TEST_F(LanguageTexts, F1OpensTheLanguagesOwnGuideOnlyBesideIt) {
-    Start({});
-    const QString guide = Write(QStringLiteral("Anleitung.txt"), "Hallo");
-    Write(QStringLiteral("run.sh"), "#!/bin/sh\n");
-    const TTempFolder elsewhere;
-    ASSERT_TRUE(QFile::link(elsewhere.Write(QStringLiteral("secret.txt"), "secret"),
-                            Files.FilePath(QStringLiteral("Link.txt"))));
-    ASSERT_TRUE(
-        QFile::link(QStringLiteral("/etc/hostname"), Files.FilePath(QStringLiteral("Host.txt"))));
-    ASSERT_TRUE(QFile::link(guide, Files.FilePath(QStringLiteral("Alias.txt"))));
-    struct TCase {
-        const char* ReadMe;
-        bool Own;
-    };
-    const TCase cases[] = {
-        {"Anleitung.txt", true},
-        {"Missing.txt", false},
-        {"../Anleitung.txt", false},
-        {"run.sh", false},
-        {"", false},
-        {"Link.txt", false},
-        {"Host.txt", false},
-        {"Alias.txt", true}, // a link that stays beside the language file
-    };
-    for (const TCase& c : cases) {
-        Log.Calls.clear();
-        Form->LoadLangFile(
-            Write(QStringLiteral("lang.ini"), QByteArray("[Language]\nReadMe=") + c.ReadMe + '\n'));
-        QTest::keyClick(Form.get(), Qt::Key_F1);
-        ASSERT_EQ(Log.Calls.size(), 1) << c.ReadMe;
-        if (c.Own)
-            EXPECT_EQ(Log.Calls[0], QStringLiteral("open ") + QFileInfo(guide).canonicalFilePath())
-                << c.ReadMe;
-        else
-            EXPECT_TRUE(Log.Calls[0].endsWith(QStringLiteral("/ReadMe.txt"))) << c.ReadMe;
-    }
 }
 
 // Shift+S writes a complete language: every key of every table, the texts as shown, and the

@@ -1,7 +1,8 @@
 // Moving buttons and labels with Ctrl + left drag on the real window: the grabbed point stays
 // under the cursor, nothing moves without Ctrl, the control entered last is the selected one,
-// the arrow buttons play before they are moved, and a widget standing for a control moves
-// with it.
+// the arrow buttons play before they are moved; and on the drag alone, a widget standing for
+// a control moves with it.
+#include "shell/input/LayoutDrag.h"
 #include "platform/Widgets.h"
 #include "support/RecordingDesktop.h"
 #include "support/WindowFixture.h"
@@ -12,6 +13,23 @@
 #include <QTest>
 
 namespace {
+
+// Mouse events as the window system sends them: positions in the widget's coordinates.
+void Send(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+          Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, mods);
+    QApplication::sendEvent(w, &e);
+}
+// Presses at `grab`, moves the cursor to `to` (both in the widget's coordinates at the
+// time of pressing) in two steps, releases.
+void Drag(QWidget* w, QPoint grab, QPoint to, Qt::KeyboardModifiers mods) {
+    const QPoint origin = w->pos();
+    Send(w, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton, mods);
+    const QPoint mid = grab + (to - grab) / 2;
+    for (QPoint p : {mid, to}) // the cursor, in the widget's coordinates as it is now
+        Send(w, QEvent::MouseMove, p + origin - w->pos(), Qt::NoButton, Qt::LeftButton, mods);
+    Send(w, QEvent::MouseButtonRelease, to + origin - w->pos(), Qt::LeftButton, Qt::NoButton, mods);
+}
 
 class DragWindow : public MainWindowFixture {
 protected:
@@ -24,23 +42,18 @@ protected:
         MainWindowFixture::SetUp();
         Start({Write("t.ini", "[Stakkato]\nGameType=1\n")});
     }
+};
 
-    // Mouse events as the window system sends them: positions in the widget's coordinates.
-    static void Send(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                     Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-        QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, mods);
-        QApplication::sendEvent(w, &e);
-    }
-    // Presses at `grab`, moves the cursor to `to` (both in the widget's coordinates at the
-    // time of pressing) in two steps, releases.
-    static void Drag(QWidget* w, QPoint grab, QPoint to, Qt::KeyboardModifiers mods) {
-        const QPoint origin = w->pos();
-        Send(w, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton, mods);
-        const QPoint mid = grab + (to - grab) / 2;
-        for (QPoint p : {mid, to}) // the cursor, in the widget's coordinates as it is now
-            Send(w, QEvent::MouseMove, p + origin - w->pos(), Qt::NoButton, Qt::LeftButton, mods);
-        Send(w, QEvent::MouseButtonRelease, to + origin - w->pos(), Qt::LeftButton, Qt::NoButton,
-             mods);
+// The drag alone over a bare window with one button.
+struct LayoutDragPiece : ::testing::Test {
+    QWidget Window;
+    TSpeedButton* Pause = new TSpeedButton(QStringLiteral("PauseSB"), 0, &Window);
+    TLayoutDrag Layout;
+
+    LayoutDragPiece() {
+        Window.resize(400, 300);
+        Pause->setGeometry(100, 100, 80, 30);
+        Window.show();
     }
 };
 
@@ -121,17 +134,16 @@ TEST_F(DragWindow, ArrowButtonsPlayThenMove) {
 
 // Why: a widget that stands for a control (a picture shown instead of a button) selects and
 // moves that control, and moves along with it.
-TEST_F(DragWindow, RegisteredStandInMovesItsControl) {
-    auto* pause = Find<TSpeedButton>("PauseSB");
-    auto* picture = new TImage(Form.get());
-    picture->setGeometry(pause->geometry());
+TEST_F(LayoutDragPiece, RegisteredStandInMovesItsControl) {
+    auto* picture = new TImage(&Window);
+    picture->setGeometry(Pause->geometry());
     picture->show();
-    Form->Pieces().Editor.Drag().EnableLayoutDrag(picture, pause);
-    const QPoint before = pause->pos();
+    Layout.EnableLayoutDrag(picture, Pause);
+    const QPoint before = Pause->pos();
     Drag(picture, {2, 2}, {12, 7}, Qt::ControlModifier);
-    EXPECT_EQ(pause->pos(), before + QPoint(10, 5));
-    EXPECT_EQ(picture->pos(), pause->pos());
+    EXPECT_EQ(Pause->pos(), before + QPoint(10, 5));
+    EXPECT_EQ(picture->pos(), Pause->pos());
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(picture->mapToGlobal(QPoint(2, 2))));
     QApplication::sendEvent(picture, &enter);
-    EXPECT_EQ(Form->Pieces().Editor.Control(), pause);
+    EXPECT_EQ(Layout.Control(), Pause);
 }

@@ -8,7 +8,6 @@
 #include <QSpinBox>
 
 #include <QCursor>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -55,55 +54,6 @@ TEST_F(TMainInputTest, StartsWithARunningGame) {
     EXPECT_EQ(Game().FallingT.Interval(), 780);
 }
 
-TEST_F(TMainInputTest, ArrowsLettersAndKeypadMoveTheFigure) {
-    const int start = LeftColumn();
-    Key(Qt::Key_Left);
-    EXPECT_EQ(LeftColumn(), start - 1);
-    Key(Qt::Key_D);
-    EXPECT_EQ(LeftColumn(), start);
-    Key(Qt::Key_4, Qt::KeypadModifier);
-    EXPECT_EQ(LeftColumn(), start - 1);
-    Key(Qt::Key_Right, Qt::KeypadModifier); // keypad 6 without NumLock
-    EXPECT_EQ(LeftColumn(), start);
-}
-
-TEST_F(TMainInputTest, ShiftWithAnArrowDoesNotMove) {
-    const int start = LeftColumn();
-    Key(Qt::Key_Left, Qt::ShiftModifier);
-    Key(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(LeftColumn(), start);
-}
-
-TEST_F(TMainInputTest, PausePressedTwiceStaysPausedAndAnArrowResumes) {
-    Key(Qt::Key_P);
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    EXPECT_FALSE(Game().PersonT.Enabled());
-    Key(Qt::Key_P);
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    const int start = LeftColumn();
-    Key(Qt::Key_Left);
-    EXPECT_TRUE(Game().FallingT.Enabled());
-    EXPECT_EQ(LeftColumn(), start - 1);
-}
-
-TEST_F(TMainInputTest, PauseButtonToggles) {
-    Find<TSpeedButton>("PauseSB")->click();
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    Find<TSpeedButton>("PauseSB")->click();
-    EXPECT_TRUE(Game().FallingT.Enabled());
-}
-
-TEST_F(TMainInputTest, FastFallLastsWhileTheKeyIsHeld) {
-    QTest::keyPress(Form.get(), Qt::Key_Down);
-    EXPECT_EQ(Game().FallingT.Interval(), 60);
-    QTest::keyRelease(Form.get(), Qt::Key_Down);
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-    QTest::keyPress(Form.get(), Qt::Key_2, Qt::KeypadModifier);
-    EXPECT_EQ(Game().FallingT.Interval(), 60);
-    QTest::keyRelease(Form.get(), Qt::Key_2, Qt::KeypadModifier);
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-}
-
 TEST_F(TMainInputTest, AfterTheGameEndedKeysReachTheHotkeys) {
     Game().EndGame();
     const int start = LeftColumn();
@@ -141,30 +91,6 @@ TEST_F(TMainInputTest, WheelMovesOneColumnPerEvent) {
     EXPECT_EQ(LeftColumn(), start - 2);
 }
 
-TEST_F(TMainInputTest, ArrowButtonMovesAtOnceAndRepeatsUntilReleased) {
-    const int start = LeftColumn();
-    QTest::mousePress(Find<TSpeedButton>("LeftSB"), Qt::LeftButton);
-    EXPECT_EQ(LeftColumn(), start - 1);
-    EXPECT_TRUE(Game().ShiftT.Enabled());
-    EXPECT_EQ(Game().ShiftT.Interval(), 120);
-    Form->Game.ShiftTTimer();
-    EXPECT_EQ(LeftColumn(), start - 2);
-    QTest::mouseRelease(Find<TSpeedButton>("LeftSB"), Qt::LeftButton);
-    EXPECT_FALSE(Game().ShiftT.Enabled());
-}
-
-TEST_F(TMainInputTest, MiddleButtonOnTheFieldFallsFast) {
-    QTest::mousePress(Form.get(), Qt::MiddleButton, Qt::NoModifier, FieldCentre());
-    EXPECT_EQ(Game().FallingT.Interval(), 60);
-    QTest::mouseRelease(Form.get(), Qt::MiddleButton, Qt::NoModifier, FieldCentre());
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-    // Beside the field the middle button does nothing.
-    QTest::mousePress(Form.get(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(Game().FallingT.Interval(), 780);
-    // Released again: a button left down would be held for the tests that follow.
-    QTest::mouseRelease(Form.get(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-}
-
 TEST_F(TMainInputTest, InitialLevelMenuTakesEffectAtTheNextGame) {
     Find<QAction>("LXIIIMI")->trigger(); // XIII
     EXPECT_EQ(Game().Level, 1);
@@ -195,25 +121,6 @@ TEST_F(TMainInputTest, FigureGradientSpinEditRestylesTheCellsLive) {
     QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_FALSE(Find<QSpinBox>("FigureGradientSE")->isVisible());
     EXPECT_FALSE(Find<QAction>("MIFigureGradient")->isChecked());
-}
-
-TEST_F(TMainInputTest, DraggingTheBackgroundMovesTheWindowButNotFromTheField) {
-    const QPoint start = Form->pos();
-    Form->FormMouseDown(Qt::LeftButton, Qt::LeftButton, FieldCentre());
-    Form->FormMouseMove(Qt::LeftButton, FieldCentre() + QPoint(30, 20));
-    EXPECT_EQ(Form->pos(), start);
-
-    const QPoint beside(5, 5);
-    Form->FormMouseDown(Qt::LeftButton, Qt::LeftButton, beside);
-    Form->FormMouseMove(Qt::LeftButton, beside + QPoint(-100000, -100000));
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
-        desktop |= screen->geometry();
-    // Far to the upper left: the window stops at the desktop's left and top edges unless it is
-    // larger than the desktop, when its right and bottom edges stay on the desktop instead.
-    const QSize size = Form->frameGeometry().size();
-    EXPECT_EQ(Form->x(), std::min(desktop.left(), desktop.right() + 1 - size.width()));
-    EXPECT_EQ(Form->y(), std::min(desktop.top(), desktop.bottom() + 1 - size.height()));
 }
 
 // The window sees every key first: after Ctrl+G shows the cell-style spin edit and the player

@@ -112,25 +112,6 @@ TEST_F(MainKeys, HeldFallWithARemappedKey) {
     QTest::keyRelease(Form.get(), Qt::Key_Down);
 }
 
-// Why: the resume gate works the same for remapped keys: the pause key always leaves the game
-// paused, any other key resumes it, a game key also acts.
-TEST_F(MainKeys, ResumeGateWithRemappedKeys) {
-    StartWith(Remapped);
-    Key(Qt::Key_Q);
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    Key(Qt::Key_Q);
-    EXPECT_FALSE(Game().FallingT.Enabled());
-    const int start = LeftColumn();
-    Key(Qt::Key_J);
-    EXPECT_TRUE(Game().FallingT.Enabled());
-    EXPECT_EQ(LeftColumn(), start - 1);
-    Key(Qt::Key_Q);
-    ASSERT_FALSE(Game().FallingT.Enabled());
-    Key(Qt::Key_P); // the old pause key: now any other key, it resumes
-    EXPECT_TRUE(Game().FallingT.Enabled());
-    EXPECT_EQ(LeftColumn(), start - 1);
-}
-
 // Why: Enter reaches a new game through the Start item's shortcut; a remapped New game key
 // becomes that shortcut.
 TEST_F(MainKeys, StartItemShortcutsAreTheNewGameKeys) {

@@ -66,21 +66,6 @@ TEST_F(TMainWindowTest, PlainModeComposesTheFieldForThePaintHandler) {
               Form->Pieces().View.FieldImage().Image().convertToFormat(QImage::Format_RGB888));
 }
 
-TEST_F(TMainWindowTest, PictureModeDrawsTheBoxesIntoTheBackgroundPicture) {
-    Start({});
-    const TAppearance& l = Form->Pieces().Look;
-    Form->Pieces().View.SetBackground(TBitmap(l.ClientWidthS, l.ClientHeightS));
-    Form->PaintField();
-    Form->PaintNext();
-    const QImage& picture = Find<TImage>("ImageBG")->Picture.Image();
-    EXPECT_EQ(picture.copy(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight),
-              Form->Pieces().View.FieldImage().Image());
-    EXPECT_EQ(picture.copy(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight),
-              Form->Pieces().View.NextImage().Image());
-    // Outside the boxes the background stays as it was.
-    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
-}
-
 TEST_F(TMainWindowTest, ClosingSavesARisenHighScoreOnly) {
     Start({});
     Form->Game.Score = 100; // below the floor of 500
@@ -128,36 +113,6 @@ TEST_F(TMainWindowTest, ASeedOnTheCommandLineReplaysTheRandomColours) {
     const QImage first = look("--seed=77");
     EXPECT_EQ(look("--seed=77"), first);
     EXPECT_NE(look("--seed=78"), first);
-}
-
-// Captions come from files that anybody may write: markup in them is shown as it stands, and a
-// picture named in it is never loaded.
-TEST_F(TMainWindowTest, CaptionsFromFilesArePlainText) {
-    QImage big(300, 200, QImage::Format_RGB32);
-    big.fill(Qt::red);
-    const QString picture = Files.FilePath(QStringLiteral("big.png"));
-    ASSERT_TRUE(big.save(picture));
-    const QByteArray image = "<img src=\"" + picture.toUtf8() + "\">";
-    const QString theme = Write(QStringLiteral("t.ini"), "[TextScore]\nCaption=<b>Score</b>\n"
-                                                         "[TextStakkato]\nCaption=" +
-                                                             image + "\n");
-    const QString language = Write(QStringLiteral("l.ini"), "[TextLines]\nCaption=<i>Lines</i>\n"
-                                                            "[ButtonStart]\nCaption=<b>Go</b>\n"
-                                                            "[PopupMenu]\nPause=<b>Hold</b>\n");
-    auto expectPlain = [](TLabel* label, const QString& text) {
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(label->text(), text);
-        // Shown as markup, the label would be as small as its words or as large as the picture.
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
-        EXPECT_LT(label->height(), 100);
-    };
-    Start({theme});
-    expectPlain(Find<TLabel>("ScoreTL"), QStringLiteral("<b>Score</b>"));
-    expectPlain(Find<TLabel>("NameTL"), QString::fromUtf8(image));
-    Form->LoadLangFile(language);
-    expectPlain(Find<TLabel>("LinesTL"), QStringLiteral("<i>Lines</i>"));
-    EXPECT_EQ(Find<TSpeedButton>("StartSB")->text(), QStringLiteral("<b>Go</b>"));
-    EXPECT_EQ(Find<QAction>("PauseMI")->text(), QStringLiteral("<b>Hold</b>"));
 }
 
 // A settings file that cannot be read does not stop the game: the player is told once, in a

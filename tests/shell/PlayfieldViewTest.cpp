@@ -91,4 +91,24 @@ TEST_F(PlayfieldViewTest, PaintsTheSurfaceOrDrawsIntoTheBackground) {
     EXPECT_EQ(ImageBG->Picture.Pixel(0, 0), clWhite);
 }
 
+// With a background picture both boxes are drawn into it, each at its place, and the picture
+// stays as it was outside them.
+TEST_F(PlayfieldViewTest, PictureModeDrawsTheBoxesIntoTheBackgroundPicture) {
+    Look.FieldLeft = 20;
+    Look.FieldTop = 10;
+    Look.NextLeft = 300; // apart from the field
+    Look.NextTop = 10;
+    const TAppearance& l = Look;
+    View.SetBackground(TBitmap(l.ClientWidthS, l.ClientHeightS));
+    View.PaintField();
+    View.PaintNext();
+    const QImage& picture = ImageBG->Picture.Image();
+    EXPECT_EQ(picture.copy(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight),
+              View.FieldImage().Image());
+    EXPECT_EQ(picture.copy(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight),
+              View.NextImage().Image());
+    // Outside the boxes the background stays as it was.
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
+}
+
 } // namespace

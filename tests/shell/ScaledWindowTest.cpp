@@ -1,13 +1,16 @@
-// The main window shown scaled: a theme larger than the screen fits it, maximised and full
-// screen fill it, clicks land on the same buttons and theme pixels at every scale, the
-// theme's own size is what saving writes, and the window's state is remembered.
+// A window shown scaled: clicks land on the same buttons and theme pixels at every scale and
+// dialogs open over it (the theme's pieces alone are shown); and the main window shown so: a
+// theme larger than the screen fits it, maximised and full screen fill it, the theme's own
+// size is what saving writes, and the window's state is remembered.
 #include "shell/screen/ScaledWindow.h"
 #include "platform/IniFile.h"
+#include "platform/SystemColors.h"
 #include "platform/Widgets.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/NoticeFloor.h"
+#include "support/BareSkin.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -28,6 +31,45 @@ public:
             Presses << static_cast<QMouseEvent*>(event)->position().toPoint();
         return false;
     }
+};
+
+// The scaling window over the theme's pieces on a bare widget, as it shows the main window.
+class ScaledSkinTest : public ::testing::Test {
+protected:
+    TRedirectedSettings Settings;
+    TTempFolder Files;
+    std::unique_ptr<TBareSkin> Skin;
+    std::unique_ptr<TScaledWindow> Shown;
+
+    void TearDown() override {
+        Shown.reset();
+        Skin.reset();
+    }
+    // The theme put on the pieces, then shown scaled for a screen whose free area is `area`.
+    void StartScaled(const QByteArray& theme, QSize area) {
+        Skin = std::make_unique<TBareSkin>(TSkinSeen::OnScreen);
+        Skin->Start(Files.Write(QStringLiteral("t.ini"), theme));
+        Shown = std::make_unique<TScaledWindow>(Skin->Window, ToQColor(Skin->Theme.Window.Color));
+        Shown->SetScreenArea(area);
+        Shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown.get()));
+    }
+    QPoint ShownPoint(QPointF themePoint) const {
+        return ThemeToShown(Shown->Fit()).map(themePoint).toPoint();
+    }
+    // A left click at a theme point, sent where it is shown.
+    void ClickAtTheme(QPointF themePoint) {
+        const QPoint at = ShownPoint(themePoint);
+        QTest::mouseMove(Shown->viewport(), at);
+        QTest::mouseClick(Shown->viewport(), Qt::LeftButton, {}, at);
+    }
+    TSpeedButton* Button(const char* name) const {
+        auto* button = Skin->Find<TSpeedButton>(name);
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+    static constexpr const char* GiantLikeTheme = // 64-pixel cells: 1876 x 1415
+        "[Stakkato]\nFigureSize=64\nGameType=2\n";
 };
 
 class ScaledWindowTest : public MainWindowFixture {
@@ -66,31 +108,31 @@ protected:
 
 // Clicks on the shown buttons must reach the same buttons at every scale: a lost or shifted
 // click makes a scaled window unplayable.
-TEST_F(ScaledWindowTest, ClicksLandOnTheSameButtonsAtEveryScreenSize) {
+TEST_F(ScaledSkinTest, ClicksLandOnTheSameButtonsAtEveryScreenSize) {
     for (const QSize area : {QSize(1366, 768), QSize(1024, 600), QSize(800, 480)}) {
         SCOPED_TRACE(testing::Message() << area.width() << "x" << area.height());
-        StartScaled({GiantLikeTheme()}, area);
-        EXPECT_EQ(Form->size(), QSize(1876, 1415)); // the theme's window keeps its size
+        StartScaled(GiantLikeTheme, area);
+        EXPECT_EQ(Skin->Window.size(), QSize(1876, 1415)); // the theme's window keeps its size
         EXPECT_LE(Shown->width(), area.width());
         EXPECT_LE(Shown->height(), area.height());
         EXPECT_LT(Shown->Fit().Scale, 1);
         for (const char* name : {"StartSB", "UpSB", "SpaceSB", "RightSB"}) {
-            auto* button = Find<TSpeedButton>(name);
+            auto* button = Button(name);
             QSignalSpy clicked(button, &QAbstractButton::clicked);
             ClickAtTheme(QRectF(button->geometry()).center());
             EXPECT_EQ(clicked.count(), 1) << name;
         }
         Shown.reset();
-        Form.reset();
+        Skin.reset();
     }
 }
 
 // A click on the field arrives in the theme's pixels, where the field and its cells are.
-TEST_F(ScaledWindowTest, FieldClicksArriveInTheThemesPixels) {
-    StartScaled({GiantLikeTheme()}, QSize(1366, 768));
+TEST_F(ScaledSkinTest, FieldClicksArriveInTheThemesPixels) {
+    StartScaled(GiantLikeTheme, QSize(1366, 768));
     TPressLog log;
-    Form->installEventFilter(&log);
-    const TAppearance& look = Form->Pieces().Look;
+    Skin->Window.installEventFilter(&log);
+    const TAppearance& look = Skin->Look;
     const QPoint cell(look.FieldLeft + 3 * 64 + 32, look.FieldTop + 17 * 64 + 32);
     ClickAtTheme(cell);
     ASSERT_EQ(log.Presses.size(), 1);
@@ -98,39 +140,53 @@ TEST_F(ScaledWindowTest, FieldClicksArriveInTheThemesPixels) {
     const double slack = 1 / Shown->Fit().Scale + 1;
     EXPECT_NEAR(log.Presses[0].x(), cell.x(), slack);
     EXPECT_NEAR(log.Presses[0].y(), cell.y(), slack);
-    Form->removeEventFilter(&log);
+    Skin->Window.removeEventFilter(&log);
 }
 
 // Maximised or full screen on a larger screen the window is scaled up by a fraction: clicks on
 // the buttons and the field still land where they are shown.
-TEST_F(ScaledWindowTest, ClicksLandInTheThemesPixelsScaledUpByAFraction) {
+TEST_F(ScaledSkinTest, ClicksLandInTheThemesPixelsScaledUpByAFraction) {
     for (const QSize filled : {QSize(1920, 1080), QSize(1280, 1024)}) {
         SCOPED_TRACE(testing::Message() << filled.width() << "x" << filled.height());
-        StartScaled({}, filled);
+        StartScaled("", filled);
         Shown->resize(filled); // as the window manager does for a maximised window
         QTRY_COMPARE(Shown->viewport()->size(), filled);
         const double scale = Shown->Fit().Scale;
-        const QSize theme = Form->size();
+        const QSize theme = Skin->Window.size();
         EXPECT_DOUBLE_EQ(scale, std::min(double(filled.width()) / theme.width(),
                                          double(filled.height()) / theme.height()));
         for (const char* name : {"StartSB", "UpSB", "SpaceSB", "RightSB"}) {
-            auto* button = Find<TSpeedButton>(name);
+            auto* button = Button(name);
             QSignalSpy clicked(button, &QAbstractButton::clicked);
             ClickAtTheme(QRectF(button->geometry()).center());
             EXPECT_EQ(clicked.count(), 1) << name;
         }
         TPressLog log;
-        Form->installEventFilter(&log);
-        const TAppearance& look = Form->Pieces().Look;
+        Skin->Window.installEventFilter(&log);
+        const TAppearance& look = Skin->Look;
         const QPoint cell(look.FieldLeft + 3 * 32 + 16, look.FieldTop + 17 * 32 + 16);
         ClickAtTheme(cell);
-        Form->removeEventFilter(&log);
+        Skin->Window.removeEventFilter(&log);
         ASSERT_EQ(log.Presses.size(), 1);
         EXPECT_NEAR(log.Presses[0].x(), cell.x(), 1);
         EXPECT_NEAR(log.Presses[0].y(), cell.y(), 1);
         Shown.reset();
-        Form.reset();
+        Skin.reset();
     }
+}
+
+// A dialog of the main window (a message, the keys, a file dialog) opens over the window on
+// screen, not over the place the main window would have as a window of its own.
+TEST_F(ScaledSkinTest, DialogsOpenOverTheShownWindow) {
+    StartScaled(GiantLikeTheme, QSize(480, 360));
+    Shown->move(150, 100);
+    QTRY_COMPARE(Shown->pos(), QPoint(150, 100));
+    QDialog dialog(DialogOwner(Skin->Window)); // as the main window makes its dialogs
+    dialog.resize(200, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint offset = dialog.frameGeometry().center() - Shown->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }
 
 // The notices' smallest text follows the scale the window is shown at: scaled down to a small
@@ -303,18 +359,4 @@ TEST_F(ScaledWindowTest, AStyleChangeRecoloursTheSurround) {
             item->trigger();
     ASSERT_NE(Form->Pieces().Skin.WindowColor(), before); // the two styles' button faces differ
     EXPECT_EQ(Shown->backgroundBrush().color(), Form->Pieces().Skin.WindowColor());
-}
-
-// A dialog of the main window (a message, the keys, a file dialog) opens over the window on
-// screen, not over the place the main window would have as a window of its own.
-TEST_F(ScaledWindowTest, DialogsOpenOverTheShownWindow) {
-    StartScaled({GiantLikeTheme()}, QSize(480, 360));
-    Shown->move(150, 100);
-    QTRY_COMPARE(Shown->pos(), QPoint(150, 100));
-    QDialog dialog(DialogOwner(*Form)); // as the main window makes its dialogs
-    dialog.resize(200, 100);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QPoint offset = dialog.frameGeometry().center() - Shown->frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }

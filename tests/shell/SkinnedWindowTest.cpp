@@ -3,23 +3,19 @@
 // language's captions repainted where the theme painted them, and how far the theme's visual
 // style and see-through colour reach on screen and in a picture.
 #include "shell/skin/SkinnedWindow.h"
-#include "game/Game.h"
-#include "game/QuietHost.h"
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
 #include "platform/SystemColors.h"
-#include "platform/TimerClock.h"
 #include "platform/Widgets.h"
-#include "render/Appearance.h"
-#include "shell/skin/MainWidgets.h"
-#include "shell/skin/PlayfieldView.h"
-#include "shell/skin/StatisticsView.h"
-#include "shell/skin/ThemeApplier.h"
+#include "shell/skin/SkinnedButton.h"
+#include "support/BareSkin.h"
 #include "support/TempFiles.h"
-#include "theme/ThemeValues.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QSpinBox>
 #include <QWidget>
@@ -29,26 +25,6 @@
 namespace {
 
 constexpr TColor ButtonFace = 0xFF00000Fu; // the system colour the default window shows
-
-// A window of the theme's pieces, as the main window and the thumbnails build them.
-struct TBareSkin {
-    explicit TBareSkin(TSkinSeen seen)
-        : Skin({Window, Game, Look, Theme, W, View, Applier, Stats}, seen) {
-        Applier.Notify = [](const QString&) {};
-    }
-
-    QWidget Window;
-    TManualClock Clock; // the game stands still
-    TQuietHost Host;
-    TGame Game{Host, &Clock};
-    TAppearance Look;
-    TThemeValues Theme;
-    TMainWidgets W = CreateMainWidgets(Window);
-    TPlayfieldView View{Game.View(), Look, Window, *W.ImageBG};
-    TThemeApplier Applier{W, Window};
-    TStatisticsView Stats{Window, *W.ImageBG, W.Values};
-    TSkinnedWindow Skin;
-};
 
 class SkinnedWindowTest : public ::testing::Test {
 protected:
@@ -65,11 +41,66 @@ protected:
     void UseLanguage(TBareSkin& skin, const QByteArray& language) {
         skin.Skin.ApplyLanguage(TMemIniFile(Files.Write(QStringLiteral("lang.ini"), language)));
     }
+    // The pieces dressed on screen as the main window is at its start: the theme, then the
+    // first game with its values shown.
+    std::unique_ptr<TBareSkin> Started(const QByteArray& theme,
+                                       const QString& name = QStringLiteral("t.ini")) {
+        auto skin = std::make_unique<TBareSkin>(TSkinSeen::OnScreen);
+        skin->Game.SetSeed(7);
+        skin->Start(Files.Write(name, theme));
+        return skin;
+    }
+    // A picture file of one colour in the theme's folder; returns its bare name.
+    QByteArray Png(const QString& name, QSize size, QColor color) const {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        EXPECT_TRUE(image.save(Files.FilePath(name)));
+        return name.toUtf8();
+    }
+    // Ten digit pictures, 20 high: the digit 1 is 10 wide, the others 14.
+    static QColor DigitColor(int d) { return QColor(20 * d, 200, 255 - 20 * d); }
+    QByteArray DigitKeys() const {
+        QByteArray keys;
+        for (int d = 0; d < 10; ++d)
+            keys +=
+                "Figure" + QByteArray::number(d) + "=" +
+                Png(QStringLiteral("d%1.png").arg(d), QSize(d == 1 ? 10 : 14, 20), DigitColor(d)) +
+                "\n";
+        return keys;
+    }
+    static QColor Pixel(const TBitmap& bitmap, int x, int y) {
+        return bitmap.Image().pixelColor(x, y);
+    }
+    template <class T> static T* Find(const TBareSkin& s, const char* name) {
+        T* child = s.Find<T>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    static bool Shown(const TBareSkin& s, const char* name) {
+        return !Find<QWidget>(s, name)->isHidden();
+    }
+    // The text of a button, a label or a menu item.
+    static QString Text(const TBareSkin& s, const char* name) {
+        if (auto* b = s.Find<TSpeedButton>(name))
+            return b->text();
+        if (auto* l = s.Find<TLabel>(name))
+            return l->text();
+        return Find<QAction>(s, name)->text();
+    }
 };
 
 // A background of its own, so that captions and values with a shadow are painted into it.
 const QByteArray GradientTheme = "[Stakkato]\nFigureSize=16\n"
                                  "[Pictures]\nGradient=4\nGradientR1=255\nGradientG2=255\n";
+// A generated background: red, green, blue and yellow corners.
+const QByteArray GradientBackground = "[Pictures]\nGradient=4\nGradientR1=255\nGradientG2=255\n"
+                                      "GradientB3=255\nGradientR4=255\nGradientG4=255\n";
+
+bool Near(QColor a, QColor b, int tolerance = 8) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
 
 } // namespace
 
@@ -230,4 +261,395 @@ TEST_F(SkinnedWindowTest, TheStyleAndTheHolesReachAsFarAsTheWindowIsSeen) {
         EXPECT_EQ(QApplication::palette(), carbon);
         EXPECT_EQ(ToQColor(ButtonFace), carbon.button().color()); // the picture's scope is gone
     }
+}
+
+// Without keys every control stands where the default layout puts it, with its name as caption.
+TEST_F(SkinnedWindowTest, AnEmptyThemeGivesTheDefaultLayout) {
+    const auto s = Started("");
+    struct TCase {
+        const char* Name;
+        QRect Geometry;
+        bool Visible;
+    };
+    const TCase cases[] = {
+        {"StartSB", QRect(709, 376, 164, 32), true}, {"UpSB", QRect(751, 448, 80, 32), true},
+        {"RightSB", QRect(793, 484, 80, 32), true},  {"SpaceSB", QRect(709, 556, 164, 32), true},
+        {"MenuSB", QRect(116, 556, 80, 32), false},  {"CloseSB", QRect(793, 592, 80, 32), false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Find<TSpeedButton>(*s, c.Name)->geometry(), c.Geometry) << c.Name;
+        EXPECT_EQ(Shown(*s, c.Name), c.Visible) << c.Name;
+    }
+    EXPECT_EQ(Find<TSpeedButton>(*s, "MinimizeSB")->text(), QStringLiteral("Minimize"));
+    EXPECT_FALSE(Shown(*s, "HighScoreTL"));
+    EXPECT_FALSE(Shown(*s, "NameTL"));
+    EXPECT_FALSE(Shown(*s, "HighScoreVL"));
+    EXPECT_TRUE(Shown(*s, "ScoreVL"));
+    EXPECT_EQ(s->Skin.FirstControl(), Find<QWidget>(*s, "StartSB"));
+    EXPECT_TRUE(s->Window.findChildren<TSkinnedButton*>().isEmpty());
+    EXPECT_FALSE(s->View.HasBackground());
+}
+
+TEST_F(SkinnedWindowTest, ButtonsAndLabelsTakeTheirKeys) {
+    const auto s = Started("[Stakkato]\nColor=$00112233\n"
+                           "[ButtonPause]\nWidth=10\nHeight=40\nLeft=5000\nTop=7\nFontName=Serif\n"
+                           "Size=100\nBold=1\nColor=255\nCaption=Hold\n"
+                           "[ButtonClose]\nVisible=1\n"
+                           "[TextLines]\nLeft=-5\nTop=20\nSize=80\nItalic=1\nColor=65280\n"
+                           "[TextLevel]\nVisible=0\n"
+                           "[ValueHighScore]\nVisible=1\nLeft=100\nTop=200\nFormat=5\nSize=4\n");
+    auto* pause = Find<TSpeedButton>(*s, "PauseSB");
+    EXPECT_EQ(pause->geometry(), QRect(948 - 32, 7, 32, 40));
+    EXPECT_EQ(pause->text(), QStringLiteral("Hold"));
+    EXPECT_EQ(pause->font().family(), QStringLiteral("Serif"));
+    EXPECT_EQ(pause->font().pointSize(), 32);
+    EXPECT_TRUE(pause->font().bold());
+    EXPECT_FALSE(pause->font().italic());
+    EXPECT_EQ(pause->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_TRUE(Shown(*s, "CloseSB"));
+
+    auto* lines = Find<TLabel>(*s, "LinesTL");
+    EXPECT_EQ(lines->pos(), QPoint(0, 20));
+    EXPECT_EQ(lines->font().pointSize(), 64);
+    EXPECT_TRUE(lines->font().italic());
+    EXPECT_EQ(lines->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_GE(lines->width(), lines->fontMetrics().horizontalAdvance(QStringLiteral("Lines")));
+    EXPECT_FALSE(Shown(*s, "LevelTL"));
+
+    auto* high = Find<TLabel>(*s, "HighScoreVL");
+    EXPECT_TRUE(Shown(*s, "HighScoreVL"));
+    EXPECT_EQ(high->pos(), QPoint(100, 200));
+    EXPECT_EQ(high->font().pointSize(), 8);
+    EXPECT_EQ(high->text(), QStringLiteral("00500")); // the value's own number format
+    EXPECT_EQ(Find<TLabel>(*s, "ScoreVL")->text(), QStringLiteral("0"));
+
+    EXPECT_EQ(s->Look.WindowColor, TColor(0x00112233));
+}
+
+// Layout editing starts on the start button, or on the score when the theme hides it.
+TEST_F(SkinnedWindowTest, TheFirstControlSkipsAHiddenStartButton) {
+    const struct {
+        QByteArray Theme;
+        const char* Expected;
+    } cases[] = {
+        {"[ButtonStart]\nVisible=0\n", "ScoreTL"},
+        {"[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n", "ScoreVL"},
+        {"[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n[ValueScore]\nVisible=0\n", "StartSB"},
+    };
+    for (const auto& c : cases) {
+        const auto s = Started(c.Theme);
+        EXPECT_EQ(s->Skin.FirstControl(), Find<QWidget>(*s, c.Expected)) << c.Expected;
+    }
+}
+
+TEST_F(SkinnedWindowTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
+    const auto s =
+        Started(GradientBackground + "[TextScore]\nShadow=1\n[TextLines]\nCaption=Rows\n");
+    ASSERT_TRUE(s->View.HasBackground());
+    EXPECT_TRUE(Shown(*s, "ImageBG"));
+    const TBitmap& background = *s->View.BackgroundPicture();
+    const TAppearance& l = s->Look;
+    ASSERT_EQ(background.Width(), l.ClientWidthS);
+    const int right = l.ClientWidthS - 1, bottom = l.ClientHeightS - 1;
+    EXPECT_TRUE(Near(Pixel(background, 0, 0), Qt::red)) << Pixel(background, 0, 0).name().data();
+    EXPECT_TRUE(Near(Pixel(background, right, 0), Qt::green));
+    EXPECT_TRUE(Near(Pixel(background, 0, bottom), Qt::blue));
+    EXPECT_TRUE(Near(Pixel(background, right, bottom), Qt::yellow));
+
+    // The caption with a shadow is part of the picture now; the plain one stays a label.
+    EXPECT_FALSE(Shown(*s, "ScoreTL"));
+    EXPECT_TRUE(s->Theme.Texts[0].Painted);
+    EXPECT_TRUE(Shown(*s, "LinesTL"));
+    EXPECT_EQ(Find<TLabel>(*s, "LinesTL")->text(), QStringLiteral("Rows"));
+
+    // The see-through field shows the background where nothing lies.
+    s->View.PaintField();
+    const QPoint inField(l.FieldLeft + l.FigureSize / 2, l.FieldTop + l.FigureSize / 2);
+    EXPECT_EQ(Pixel(s->View.FieldImage(), inField.x() - l.FieldLeft, inField.y() - l.FieldTop),
+              Pixel(background, inField.x(), inField.y()));
+    EXPECT_EQ(Find<TImage>(*s, "ImageBG")->Picture.Image().pixelColor(inField),
+              Pixel(background, inField.x(), inField.y()));
+}
+
+// With a background picture the see-through colour is looked for in the picture.
+TEST_F(SkinnedWindowTest, TheSeeThroughColourMakesHolesInTheBackgroundPicture) {
+    QImage picture(948, 711, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixelColor(x, y, Qt::magenta);
+    ASSERT_TRUE(picture.save(Files.FilePath(QStringLiteral("bg.png"))));
+    const auto s = Started("[Stakkato]\nTransparent=1\nTransparentColor=$00FF00FF\n"
+                           "[Pictures]\nBackground=bg.png\n");
+    ASSERT_TRUE(s->View.HasBackground());
+    const QRegion shape = s->Window.mask();
+    EXPECT_FALSE(shape.contains(QPoint(20, 15)));
+    EXPECT_FALSE(shape.contains(QPoint(39, 29)));
+    EXPECT_TRUE(shape.contains(QPoint(40, 15)));
+    EXPECT_TRUE(shape.contains(QPoint(500, 5)));
+}
+
+TEST_F(SkinnedWindowTest, WithoutABackgroundEffectsLeaveLabelsPlain) {
+    const auto s = Started("[TextScore]\nShadow=1\n[ValueScore]\nShadow=2\nContour=1\n");
+    EXPECT_FALSE(s->View.HasBackground());
+    EXPECT_TRUE(Shown(*s, "ScoreTL"));
+    EXPECT_FALSE(s->Theme.Texts[0].Painted);
+    EXPECT_TRUE(Shown(*s, "ScoreVL"));
+    EXPECT_EQ(s->Stats.Skin(0).ShadowExtent, 0);
+    EXPECT_EQ(s->Stats.ValueBitmap(0), nullptr);
+}
+
+// Painted states need the generator, a gradient in every state, or a background to copy.
+TEST_F(SkinnedWindowTest, PaintedStatesSkinAButtonOnlyWithThreePictures) {
+    const QByteArray two = "Figure1=" + Png(QStringLiteral("a.png"), {40, 20}, Qt::red) +
+                           "\nFigure2=" + Png(QStringLiteral("b.png"), {40, 20}, Qt::red) + "\n";
+    const auto s = Started("[ButtonStart]\nGradient1=1\nGradient2=1\nGradient3=1\n"
+                           "[ButtonPause]\nGradient1=1\nGradient2=1\n"
+                           "[ButtonUp]\nTransparent=1\n"
+                           "[ButtonDown]\nGenerator=1\n" +
+                           two + // five pictures
+                           "[ButtonSpace]\n" + two);
+    auto* image = Find<TSkinnedButton>(*s, "StartSBImage");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), QSize(164, 32));
+    const TBitmap& normal = image->Picture(TSkinnedButton::Normal);
+    EXPECT_EQ(Pixel(normal, 0, 0), QColor(128, 128, 128)); // the frame in the table's grid colour
+    EXPECT_GT(Pixel(normal, 3, 16).red(), 150);
+    EXPECT_EQ(Pixel(normal, 3, 16).green(), 0);
+    EXPECT_NE(normal.Image(), image->Picture(TSkinnedButton::Pressed).Image());
+    for (const char* name : {"PauseSBImage", "UpSBImage", "DownSBImage", "SpaceSBImage"})
+        EXPECT_EQ(s->Find<QWidget>(name), nullptr) << name;
+    EXPECT_TRUE(Shown(*s, "PauseSB"));
+    EXPECT_TRUE(Shown(*s, "DownSB"));
+}
+
+// A transparent button copies the background picture under it into its states.
+TEST_F(SkinnedWindowTest, ATransparentButtonShowsTheBackgroundUnderIt) {
+    const auto s =
+        Started(GradientBackground +
+                "[ButtonUp]\nTransparent=1\nRectangle=0\nBrightness1R=0\nBrightness1G=0\n"
+                "Brightness1B=0\nShadow=0\nCaption= \n");
+    auto* image = Find<TSkinnedButton>(*s, "UpSBImage");
+    ASSERT_NE(image, nullptr);
+    const TBitmap& background = *s->View.BackgroundPicture();
+    EXPECT_EQ(Pixel(image->Picture(TSkinnedButton::Normal), 1, 1),
+              Pixel(background, image->x() + 1, image->y() + 1));
+}
+
+TEST_F(SkinnedWindowTest, OnABackgroundValuesGoIntoThePicture) {
+    const auto s = Started(GradientBackground + "[ValueScore]\n" + DigitKeys() +
+                           "[ValueLines]\nShadow=2\nContour=1\n[ValueLevel]\nFigure0=d0.png\n");
+    TStatisticsView& stats = s->Stats;
+    EXPECT_FALSE(Shown(*s, "ScoreVL"));
+    EXPECT_FALSE(Shown(*s, "LinesVL"));
+    EXPECT_EQ(stats.Skin(1).ShadowExtent, 3);
+    EXPECT_TRUE(Shown(*s, "LevelVL")); // one digit picture is not a set
+    EXPECT_FALSE(stats.Skin(2).Hidden());
+
+    s->Game.Score = 10;
+    s->Skin.ShowStatistics();
+    const QImage& picture = Find<TImage>(*s, "ImageBG")->Picture.Image();
+    const QPoint place = stats.Place(0);
+    EXPECT_EQ(picture.pixelColor(place + QPoint(5, 5)), DigitColor(1));
+    EXPECT_EQ(picture.pixelColor(place + QPoint(15, 5)), DigitColor(0));
+    // The lines value is drawn as text over the background copied behind it.
+    const TBitmap* lines = stats.ValueBitmap(1);
+    ASSERT_NE(lines, nullptr);
+    const QPoint at = stats.Place(1);
+    const TBitmap& background = *s->View.BackgroundPicture();
+    EXPECT_EQ(Pixel(*lines, lines->Width() - 1, 0),
+              Pixel(background, at.x() + lines->Width() - 1, at.y()));
+}
+
+// The lives caption and value show only in a game with the person: in the plain game (file
+// type 2) and in a chosen game without the person there is one life that is never lost, and a
+// "Lives 1" beside the score would only puzzle.
+TEST_F(SkinnedWindowTest, LivesShowOnlyInAGameWithThePerson) {
+    const struct {
+        const char* Game; // the [Stakkato] keys
+        bool Shown;
+    } cases[] = {
+        {"GameType=1\n", true},                     // with extras
+        {"GameType=2\n", false},                    // plain
+        {"GameType=2\nPerson=1\n", false},          // plain: the switches are not read
+        {"GameType=3\nPerson=1\nBombs=0\n", true},  // chosen, with the person
+        {"GameType=3\nPerson=0\nBombs=1\n", false}, // chosen, without
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Game);
+        // The theme asks for both labels: the game type decides.
+        const auto s = Started(QByteArray("[Stakkato]\n") + c.Game +
+                               "[TextLife]\nVisible=1\n[ValueLife]\nVisible=1\n");
+        EXPECT_EQ(Shown(*s, "LifeTL"), c.Shown);
+        EXPECT_EQ(Shown(*s, "LifeVL"), c.Shown);
+        EXPECT_TRUE(Shown(*s, "ScoreVL")); // the others stay
+    }
+}
+
+namespace {
+
+const QByteArray CaptionsTheme = "[Stakkato]\nFigureSize=16\n"
+                                 "[ButtonStart]\nCaption=Go\n"
+                                 "[TextHighScore]\nCaption=Best\n"
+                                 "[TextStakkato]\nCaption=Blocks\n"
+                                 "[PopupMenu]\nPause=Hold\nTheme=Looks\n"
+                                 "Open=Load\n";
+
+} // namespace
+
+// A key the language file lacks: captions fall back to the key's name, not the theme's
+// caption; menu texts keep the current text.
+TEST_F(SkinnedWindowTest, MissingLanguageKeysGiveTheKeyNameForCaptionsAndKeepMenuTexts) {
+    const auto s = Started(CaptionsTheme);
+    ASSERT_EQ(Text(*s, "StartSB"), QStringLiteral("Go"));
+    UseLanguage(*s, "[ButtonPause]\nCaption=Halt\n"
+                    "[PopupMenu]\nStart=Los\nOpen=Oeffnen\n"
+                    "Theme=\n");
+    struct TCase {
+        const char* Component;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"StartSB", "Start"},   {"PauseSB", "Halt"},        {"HighScoreTL", "HighScore"},
+        {"NameTL", "Stakkato"}, {"StartMI", "Los"},         {"PauseMI", "Hold"},
+        {"ThemeMI", "Looks"},   {"OpenMI", "Oeffnen"},      {"Open2MI", "Oeffnen"},
+        {"NoneMI", "None"},     {"LanguageMI", "Language"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Text(*s, c.Component), QString::fromLatin1(c.Expected)) << c.Component;
+}
+
+// The Next caption names the box below it: a language's longer or shorter word stays centred
+// where the theme put it, and where the player moved it since; nothing else moves. A theme
+// that paints the caption into its background paints it at that place.
+TEST_F(SkinnedWindowTest, TheNextCaptionKeepsItsCentreAcrossLanguages) {
+    const QByteArray painted = CaptionsTheme + "[Pictures]\nGradient=4\nGradientR1=255\n"
+                                               "GradientG2=255\n[TextNext]\nShadow=2\n";
+    for (const QByteArray& theme : {CaptionsTheme, painted}) {
+        SCOPED_TRACE(theme.toStdString());
+        const auto s = Started(theme);
+        auto* next = Find<TLabel>(*s, "NextTL");
+        auto* score = Find<TLabel>(*s, "ScoreTL");
+        const bool paints = s->Theme.Texts[5].Painted;
+        ASSERT_EQ(paints, theme == painted);
+        auto centre2 = [](const QWidget* w) { return 2 * w->x() + w->width(); };
+        auto paintedAtLabel = [&] { return !paints || s->Theme.Texts[5].Look.Left == next->x(); };
+        const int themeCentre = centre2(next), scoreLeft = score->x(), top = next->y();
+        const char* const words[] = {"Naechste Figur", "N", "Prochaine piece", "Next"};
+        for (const char* word : words) {
+            UseLanguage(*s, QByteArray("[TextNext]\nCaption=") + word +
+                                "\n[TextScore]\nCaption=Punkte und mehr\n");
+            ASSERT_EQ(next->text(), QString::fromLatin1(word));
+            EXPECT_LE(std::abs(centre2(next) - themeCentre), 1) << word; // within half a pixel
+            EXPECT_EQ(next->y(), top);
+            EXPECT_EQ(score->x(), scoreLeft); // other captions keep their left edge
+            EXPECT_TRUE(paintedAtLabel()) << word;
+        }
+        if (paints)
+            continue; // a painted caption's label is hidden: the player cannot move it
+        next->move(next->x() + 40, top); // moved by the player
+        const int moved = centre2(next);
+        UseLanguage(*s, "[TextNext]\nCaption=Kommt als Naechstes\n");
+        EXPECT_LE(std::abs(centre2(next) - moved), 1);
+    }
+}
+
+namespace {
+
+// Pixels of exactly `colour` in a part of a picture.
+int Count(const QImage& image, const QRect& part, const QColor& colour) {
+    int n = 0;
+    const QRect r = part.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixelColor(x, y).rgb() == colour.rgb();
+    return n;
+}
+
+} // namespace
+
+// Why: the default font colour (the window text) painted captions into the background and
+// captions onto button pictures in the earlier style's text colour, while plain labels and
+// values showed the theme style's: the same key looked black in one place and light in another.
+TEST_F(SkinnedWindowTest, DefaultFontColourIsOneColourInPaintedAndPlainText) {
+    // The style in force before the theme is read, a light one; the theme selects a dark one.
+    ASSERT_TRUE(TStyleManager::TrySetStyle(QStringLiteral("Windows")));
+    const QColor earlierText = QApplication::palette().color(QPalette::WindowText);
+    // Shadows in green, so that no black in the pictures is anything but an earlier text colour.
+    const auto s =
+        Started("[Stakkato]\nStyleName=Carbon\n"
+                "[Pictures]\nGradient=4\nGradientB1=128\nGradientB2=128\nGradientB3=128\n"
+                "GradientB4=128\n"
+                "[ButtonStart]\nGradient1=1\nGradient2=1\nGradient3=1\nShadowColor=$00008000\n"
+                "[TextScore]\nShadow=1\nShadowColor=$00008000\n"
+                "[ValueLines]\nShadow=2\n");
+    ASSERT_EQ(TStyleManager::ActiveStyle(), QStringLiteral("Carbon"));
+    // Without an event loop the widgets hear of the new palette only when told.
+    QList<QWidget*> widgets = s->Window.findChildren<QWidget*>();
+    widgets << &s->Window;
+    for (QWidget* w : widgets) {
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(w, &change);
+    }
+    const QColor text = ToQColor(clWindowText);
+    ASSERT_NE(text.rgb(), earlierText.rgb()) << "the two styles must differ for this test";
+    ASSERT_TRUE(s->View.HasBackground());
+    const TThemeValues& theme = s->Theme;
+
+    // The score caption, painted into the background.
+    ASSERT_TRUE(theme.Texts[0].Painted);
+    const TControlLook& score = theme.Texts[0].Look;
+    const QRect scoreText(score.Left, score.Top, 80, 30);
+    const QImage& background = s->View.BackgroundPicture()->Image();
+    EXPECT_GT(Count(background, scoreText, text), 10);
+    EXPECT_EQ(Count(background, scoreText, earlierText), 0);
+
+    // The start button's painted caption.
+    const TSkinnedButton* start = s->Applier.Skins()[0];
+    ASSERT_NE(start, nullptr);
+    for (auto state : {TSkinnedButton::Normal, TSkinnedButton::Hot, TSkinnedButton::Pressed}) {
+        const QImage& picture = start->Picture(state).Image();
+        EXPECT_GT(Count(picture, picture.rect(), text), 10) << state;
+        EXPECT_EQ(Count(picture, picture.rect(), earlierText), 0) << state;
+    }
+
+    // A value drawn with effects, and a plain label.
+    s->Game.Lines = 88;
+    s->Skin.ShowStatistics();
+    const TBitmap* lines = s->Stats.ValueBitmap(1);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_GT(Count(lines->Image(), lines->Image().rect(), text), 10);
+    auto* label = Find<TLabel>(*s, "LinesTL");
+    EXPECT_EQ(label->palette().color(label->foregroundRole()).name().toStdString(),
+              text.name().toStdString());
+    const QImage shown = label->grab().toImage();
+    EXPECT_GT(Count(shown, shown.rect(), text), 10);
+}
+
+// Captions come from files that anybody may write: markup in them is shown as it stands, and a
+// picture named in it is never loaded.
+TEST_F(SkinnedWindowTest, CaptionsFromFilesArePlainText) {
+    QImage big(300, 200, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    const QString picture = Files.FilePath(QStringLiteral("big.png"));
+    ASSERT_TRUE(big.save(picture));
+    const QByteArray image = "<img src=\"" + picture.toUtf8() + "\">";
+    auto expectPlain = [](TLabel* label, const QString& text) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(label->text(), text);
+        // Shown as markup, the label would be as small as its words or as large as the picture.
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+        EXPECT_LT(label->height(), 100);
+    };
+    const auto s = Started("[TextScore]\nCaption=<b>Score</b>\n"
+                           "[TextStakkato]\nCaption=" +
+                           image + "\n");
+    expectPlain(Find<TLabel>(*s, "ScoreTL"), QStringLiteral("<b>Score</b>"));
+    expectPlain(Find<TLabel>(*s, "NameTL"), QString::fromUtf8(image));
+    UseLanguage(*s, "[TextLines]\nCaption=<i>Lines</i>\n"
+                    "[ButtonStart]\nCaption=<b>Go</b>\n"
+                    "[PopupMenu]\nPause=<b>Hold</b>\n");
+    expectPlain(Find<TLabel>(*s, "LinesTL"), QStringLiteral("<i>Lines</i>"));
+    EXPECT_EQ(Find<TSpeedButton>(*s, "StartSB")->text(), QStringLiteral("<b>Go</b>"));
+    EXPECT_EQ(Find<QAction>(*s, "PauseMI")->text(), QStringLiteral("<b>Hold</b>"));
 }

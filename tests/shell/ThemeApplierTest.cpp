@@ -6,6 +6,7 @@
 #include "render/SeeThrough.h"
 #include "shell/skin/PlayfieldView.h"
 #include "shell/window/MainUnit.h"
+#include "support/BareSkin.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -55,6 +56,29 @@ TEST(SeeThroughShape, SolidRectanglesStayWholeWhateverTheirColour) {
         }
 }
 
+// The theme's pieces on a bare window, dressed on screen as the main window is.
+struct ThemeApplierSkin : ::testing::Test {
+    TRedirectedSettings Settings;
+    TTempFolder Files;
+    std::unique_ptr<TBareSkin> Skin;
+    QStringList Told;
+
+    void Start(const QByteArray& theme) {
+        Skin.reset();
+        Skin = std::make_unique<TBareSkin>(TSkinSeen::OnScreen);
+        Skin->Applier.Notify = [this](const QString& text) { Told << text; };
+        Skin->Applier.BuildStyleMenu([](const QString&) {});
+        Skin->Start(Files.Write(QStringLiteral("t.ini"), theme));
+    }
+    QStringList Ticked() const {
+        QStringList names;
+        for (QAction* item : Skin->W.StyleMI->actions())
+            if (item->isChecked())
+                names << item->text();
+        return names;
+    }
+};
+
 struct ThemeApplierWindow : ::testing::Test {
     TRedirectedSettings Settings;
     TTempFolder Files;
@@ -84,16 +108,16 @@ struct ThemeApplierWindow : ::testing::Test {
 
 // A theme that makes the window colour see-through: the window's own colour becomes the holes,
 // while the table's frame lines (another colour) and the boxes stay solid.
-TEST_F(ThemeApplierWindow, SeeThroughColourMakesTheWindowColourTheHoles) {
+TEST_F(ThemeApplierSkin, SeeThroughColourMakesTheWindowColourTheHoles) {
     const TColor window = RGB(0x99, 0x66, 0x33);
     Start(QByteArray("[Stakkato]\nFigureSize=16\nColor=") + QByteArray::number(window) +
           "\nTransparent=1\nTransparentColor=" + QByteArray::number(window) + "\n");
-    const TBitmap& screen = Form->Pieces().View.Screen();
-    const TAppearance& l = Form->Pieces().Look;
+    const TBitmap& screen = Skin->View.Screen();
+    const TAppearance& l = Skin->Look;
     const QRect field(l.FieldLeft, l.FieldTop, l.FieldWidth, l.FieldHeight);
     const QRect next(l.NextLeft, l.NextTop, l.NextWidth, l.NextHeight);
-    EXPECT_TRUE(Form->testAttribute(Qt::WA_TranslucentBackground));
-    const QRegion mask = Form->mask();
+    EXPECT_TRUE(Skin->Window.testAttribute(Qt::WA_TranslucentBackground));
+    const QRegion mask = Skin->Window.mask();
     ASSERT_FALSE(mask.isEmpty());
     int holes = 0, solid = 0;
     for (int y = 0; y < screen.Height(); ++y)
@@ -148,15 +172,15 @@ TEST_F(ThemeApplierWindow, OnWaylandTheHolesReachTheCompositorClear) {
     EXPECT_GT(holes, 0);
 }
 
-TEST_F(ThemeApplierWindow, WithoutTransparencyTheWindowIsWhole) {
+TEST_F(ThemeApplierSkin, WithoutTransparencyTheWindowIsWhole) {
     Start("[Stakkato]\nFigureSize=16\nTransparent=0\n");
-    EXPECT_TRUE(Form->mask().isEmpty());
-    EXPECT_FALSE(Form->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(Skin->Window.mask().isEmpty());
+    EXPECT_FALSE(Skin->Window.testAttribute(Qt::WA_TranslucentBackground));
 }
 
 // A style the program does not have is told to the user, by name, and the menu ticks the style
 // that is really in use, not the unknown one nor one that was never applied.
-TEST_F(ThemeApplierWindow, UnknownStyleIsToldAndTheMenuTicksTheRealOne) {
+TEST_F(ThemeApplierSkin, UnknownStyleIsToldAndTheMenuTicksTheRealOne) {
     QApplication::setPalette(QPalette(Qt::darkRed)); // no named style in use
     Start("[Stakkato]\nStyleName=NoSuchStyle\n");
     ASSERT_EQ(Told.size(), 1);
@@ -164,14 +188,12 @@ TEST_F(ThemeApplierWindow, UnknownStyleIsToldAndTheMenuTicksTheRealOne) {
     EXPECT_TRUE(Ticked().isEmpty()) << Ticked().join(',').toStdString();
     EXPECT_TRUE(TStyleManager::ActiveStyle().isEmpty());
 
-    Form.reset();
     Told.clear();
     Start("[Stakkato]\nStyleName=slate\n"); // names match without regard to case
     EXPECT_TRUE(Told.isEmpty());
     EXPECT_EQ(Ticked(), QStringList{QStringLiteral("Slate")});
 
     // An unknown style after a known one: the known one stays in use and ticked.
-    Form.reset();
     Start("[Stakkato]\nStyleName=Missing\n");
     EXPECT_EQ(Told.size(), 1);
     EXPECT_EQ(Ticked(), QStringList{QStringLiteral("Slate")});

@@ -1,6 +1,6 @@
-// The theme as the window shows it: buttons and labels placed and dressed, the background
-// picture with the captions painted into it, skinned buttons that keep working, and values
-// drawn with digit pictures.
+// The theme on the main window itself: a skinned button forwards the mouse to its button,
+// whose click plays, and values drawn with digit pictures reach the window through its paint
+// handler. What the theme puts on the pieces is the skinned window's (SkinnedWindowTest).
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
 #include "shell/skin/SkinnedButton.h"
@@ -37,155 +37,13 @@ struct ThemeWiringTest : MainWindowFixture {
                 "\n";
         return keys;
     }
-    // A generated background: red, green, blue and yellow corners.
-    static QByteArray GradientBackground() {
-        return "[Pictures]\nGradient=4\nGradientR1=255\nGradientG2=255\nGradientB3=255\n"
-               "GradientR4=255\nGradientG4=255\n";
-    }
-
     static QColor Pixel(const TBitmap& bitmap, int x, int y) {
         return bitmap.Image().pixelColor(x, y);
     }
     bool Shown(const char* name) const { return !Find<QWidget>(name)->isHidden(); }
 };
 
-bool Near(QColor a, QColor b, int tolerance = 8) {
-    return std::abs(a.red() - b.red()) <= tolerance &&
-           std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
 } // namespace
-
-// Without keys every control stands where the default layout puts it, with its name as caption.
-TEST_F(ThemeWiringTest, AnEmptyThemeGivesTheDefaultLayout) {
-    StartTheme("");
-    struct TCase {
-        const char* Name;
-        QRect Geometry;
-        bool Visible;
-    };
-    const TCase cases[] = {
-        {"StartSB", QRect(709, 376, 164, 32), true}, {"UpSB", QRect(751, 448, 80, 32), true},
-        {"RightSB", QRect(793, 484, 80, 32), true},  {"SpaceSB", QRect(709, 556, 164, 32), true},
-        {"MenuSB", QRect(116, 556, 80, 32), false},  {"CloseSB", QRect(793, 592, 80, 32), false},
-    };
-    for (const TCase& c : cases) {
-        EXPECT_EQ(Find<TSpeedButton>(c.Name)->geometry(), c.Geometry) << c.Name;
-        EXPECT_EQ(Shown(c.Name), c.Visible) << c.Name;
-    }
-    EXPECT_EQ(Find<TSpeedButton>("MinimizeSB")->text(), QStringLiteral("Minimize"));
-    EXPECT_FALSE(Shown("HighScoreTL"));
-    EXPECT_FALSE(Shown("NameTL"));
-    EXPECT_FALSE(Shown("HighScoreVL"));
-    EXPECT_TRUE(Shown("ScoreVL"));
-    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("StartSB"));
-    EXPECT_TRUE(Form->findChildren<TSkinnedButton*>().isEmpty());
-    EXPECT_FALSE(Form->Pieces().View.HasBackground());
-}
-
-TEST_F(ThemeWiringTest, ButtonsAndLabelsTakeTheirKeys) {
-    StartTheme("[Stakkato]\nColor=$00112233\n"
-               "[ButtonPause]\nWidth=10\nHeight=40\nLeft=5000\nTop=7\nFontName=Serif\n"
-               "Size=100\nBold=1\nColor=255\nCaption=Hold\n"
-               "[ButtonClose]\nVisible=1\n"
-               "[TextLines]\nLeft=-5\nTop=20\nSize=80\nItalic=1\nColor=65280\n"
-               "[TextLevel]\nVisible=0\n"
-               "[ValueHighScore]\nVisible=1\nLeft=100\nTop=200\nFormat=5\nSize=4\n");
-    auto* pause = Find<TSpeedButton>("PauseSB");
-    EXPECT_EQ(pause->geometry(), QRect(948 - 32, 7, 32, 40));
-    EXPECT_EQ(pause->text(), QStringLiteral("Hold"));
-    EXPECT_EQ(pause->font().family(), QStringLiteral("Serif"));
-    EXPECT_EQ(pause->font().pointSize(), 32);
-    EXPECT_TRUE(pause->font().bold());
-    EXPECT_FALSE(pause->font().italic());
-    EXPECT_EQ(pause->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    EXPECT_TRUE(Shown("CloseSB"));
-
-    auto* lines = Find<TLabel>("LinesTL");
-    EXPECT_EQ(lines->pos(), QPoint(0, 20));
-    EXPECT_EQ(lines->font().pointSize(), 64);
-    EXPECT_TRUE(lines->font().italic());
-    EXPECT_EQ(lines->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    EXPECT_GE(lines->width(), lines->fontMetrics().horizontalAdvance(QStringLiteral("Lines")));
-    EXPECT_FALSE(Shown("LevelTL"));
-
-    auto* high = Find<TLabel>("HighScoreVL");
-    EXPECT_TRUE(Shown("HighScoreVL"));
-    EXPECT_EQ(high->pos(), QPoint(100, 200));
-    EXPECT_EQ(high->font().pointSize(), 8);
-    EXPECT_EQ(high->text(), QStringLiteral("00500")); // the value's own number format
-    EXPECT_EQ(Find<TLabel>("ScoreVL")->text(), QStringLiteral("0"));
-
-    EXPECT_EQ(Form->Pieces().Look.WindowColor, TColor(0x00112233));
-}
-
-// Layout editing starts on the start button, or on the score when the theme hides it.
-TEST_F(ThemeWiringTest, TheFirstControlSkipsAHiddenStartButton) {
-    StartTheme("[ButtonStart]\nVisible=0\n");
-    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("ScoreTL"));
-    StartTheme("[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n");
-    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("ScoreVL"));
-    StartTheme("[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n[ValueScore]\nVisible=0\n");
-    EXPECT_EQ(Form->Pieces().Editor.Control(), Find<QWidget>("StartSB"));
-}
-
-TEST_F(ThemeWiringTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
-    StartTheme(GradientBackground() + "[TextScore]\nShadow=1\n[TextLines]\nCaption=Rows\n");
-    ASSERT_TRUE(Form->Pieces().View.HasBackground());
-    EXPECT_TRUE(Shown("ImageBG"));
-    const TBitmap& background = *Form->Pieces().View.BackgroundPicture();
-    const TAppearance& l = Form->Pieces().Look;
-    ASSERT_EQ(background.Width(), l.ClientWidthS);
-    const int right = l.ClientWidthS - 1, bottom = l.ClientHeightS - 1;
-    EXPECT_TRUE(Near(Pixel(background, 0, 0), Qt::red)) << Pixel(background, 0, 0).name().data();
-    EXPECT_TRUE(Near(Pixel(background, right, 0), Qt::green));
-    EXPECT_TRUE(Near(Pixel(background, 0, bottom), Qt::blue));
-    EXPECT_TRUE(Near(Pixel(background, right, bottom), Qt::yellow));
-
-    // The caption with a shadow is part of the picture now; the plain one stays a label.
-    EXPECT_FALSE(Shown("ScoreTL"));
-    EXPECT_TRUE(Form->Pieces().Theme.Texts[0].Painted);
-    EXPECT_TRUE(Shown("LinesTL"));
-    EXPECT_EQ(Find<TLabel>("LinesTL")->text(), QStringLiteral("Rows"));
-
-    // The see-through field shows the background where nothing lies.
-    Form->PaintField();
-    const QPoint inField(l.FieldLeft + l.FigureSize / 2, l.FieldTop + l.FigureSize / 2);
-    EXPECT_EQ(Pixel(Form->Pieces().View.FieldImage(), inField.x() - l.FieldLeft,
-                    inField.y() - l.FieldTop),
-              Pixel(background, inField.x(), inField.y()));
-    EXPECT_EQ(Find<TImage>("ImageBG")->Picture.Image().pixelColor(inField),
-              Pixel(background, inField.x(), inField.y()));
-}
-
-// With a background picture the see-through colour is looked for in the picture.
-TEST_F(ThemeWiringTest, TheSeeThroughColourMakesHolesInTheBackgroundPicture) {
-    QImage picture(948, 711, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.setPixelColor(x, y, Qt::magenta);
-    ASSERT_TRUE(picture.save(Files.FilePath(QStringLiteral("bg.png"))));
-    StartTheme("[Stakkato]\nTransparent=1\nTransparentColor=$00FF00FF\n"
-               "[Pictures]\nBackground=bg.png\n");
-    ASSERT_TRUE(Form->Pieces().View.HasBackground());
-    const QRegion shape = Form->mask();
-    EXPECT_FALSE(shape.contains(QPoint(20, 15)));
-    EXPECT_FALSE(shape.contains(QPoint(39, 29)));
-    EXPECT_TRUE(shape.contains(QPoint(40, 15)));
-    EXPECT_TRUE(shape.contains(QPoint(500, 5)));
-}
-
-TEST_F(ThemeWiringTest, WithoutABackgroundEffectsLeaveLabelsPlain) {
-    StartTheme("[TextScore]\nShadow=1\n[ValueScore]\nShadow=2\nContour=1\n");
-    EXPECT_FALSE(Form->Pieces().View.HasBackground());
-    EXPECT_TRUE(Shown("ScoreTL"));
-    EXPECT_FALSE(Form->Pieces().Theme.Texts[0].Painted);
-    EXPECT_TRUE(Shown("ScoreVL"));
-    EXPECT_EQ(Form->Pieces().Stats.Skin(0).ShadowExtent, 0);
-    EXPECT_EQ(Form->Pieces().Stats.ValueBitmap(0), nullptr);
-}
 
 TEST_F(ThemeWiringTest, ThreePicturesReplaceAButtonAndForwardItsMouse) {
     StartTheme("[ButtonStart]\nFigure1=" + Png(QStringLiteral("n.png"), {60, 30}, Qt::red) +
@@ -248,42 +106,6 @@ TEST_F(ThemeWiringTest, ThreePicturesReplaceAButtonAndForwardItsMouse) {
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(12, 12));
 }
 
-// Painted states need the generator, a gradient in every state, or a background to copy.
-TEST_F(ThemeWiringTest, PaintedStatesSkinAButtonOnlyWithThreePictures) {
-    const QByteArray two = "Figure1=" + Png(QStringLiteral("a.png"), {40, 20}, Qt::red) +
-                           "\nFigure2=" + Png(QStringLiteral("b.png"), {40, 20}, Qt::red) + "\n";
-    StartTheme("[ButtonStart]\nGradient1=1\nGradient2=1\nGradient3=1\n"
-               "[ButtonPause]\nGradient1=1\nGradient2=1\n"
-               "[ButtonUp]\nTransparent=1\n"
-               "[ButtonDown]\nGenerator=1\n" +
-               two + // five pictures
-               "[ButtonSpace]\n" + two);
-    auto* image = Find<TSkinnedButton>("StartSBImage");
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->size(), QSize(164, 32));
-    const TBitmap& normal = image->Picture(TSkinnedButton::Normal);
-    EXPECT_EQ(Pixel(normal, 0, 0), QColor(128, 128, 128)); // the frame in the table's grid colour
-    EXPECT_GT(Pixel(normal, 3, 16).red(), 150);
-    EXPECT_EQ(Pixel(normal, 3, 16).green(), 0);
-    EXPECT_NE(normal.Image(), image->Picture(TSkinnedButton::Pressed).Image());
-    for (const char* name : {"PauseSBImage", "UpSBImage", "DownSBImage", "SpaceSBImage"})
-        EXPECT_EQ(Form->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_TRUE(Shown("PauseSB"));
-    EXPECT_TRUE(Shown("DownSB"));
-}
-
-// A transparent button copies the background picture under it into its states.
-TEST_F(ThemeWiringTest, ATransparentButtonShowsTheBackgroundUnderIt) {
-    StartTheme(GradientBackground() +
-               "[ButtonUp]\nTransparent=1\nRectangle=0\nBrightness1R=0\nBrightness1G=0\n"
-               "Brightness1B=0\nShadow=0\nCaption= \n");
-    auto* image = Find<TSkinnedButton>("UpSBImage");
-    ASSERT_NE(image, nullptr);
-    const TBitmap& background = *Form->Pieces().View.BackgroundPicture();
-    EXPECT_EQ(Pixel(image->Picture(TSkinnedButton::Normal), 1, 1),
-              Pixel(background, image->x() + 1, image->y() + 1));
-}
-
 TEST_F(ThemeWiringTest, DigitPicturesDrawTheValueOnThePlainWindow) {
     StartTheme("[ValueScore]\n" + DigitKeys());
     EXPECT_FALSE(Shown("ScoreVL"));
@@ -313,29 +135,4 @@ TEST_F(ThemeWiringTest, DigitPicturesDrawTheValueOnThePlainWindow) {
     EXPECT_EQ(value->Width(), 34);
     EXPECT_EQ(Pixel(*value, 5, 5), DigitColor(9));
     EXPECT_EQ(Pixel(*value, 20, 5), ToQColor(Form->Pieces().Look.WindowColor));
-}
-
-TEST_F(ThemeWiringTest, OnABackgroundValuesGoIntoThePicture) {
-    StartTheme(GradientBackground() + "[ValueScore]\n" + DigitKeys() +
-               "[ValueLines]\nShadow=2\nContour=1\n[ValueLevel]\nFigure0=d0.png\n");
-    TStatisticsView& stats = Form->Pieces().Stats;
-    EXPECT_FALSE(Shown("ScoreVL"));
-    EXPECT_FALSE(Shown("LinesVL"));
-    EXPECT_EQ(stats.Skin(1).ShadowExtent, 3);
-    EXPECT_TRUE(Shown("LevelVL")); // one digit picture is not a set
-    EXPECT_FALSE(stats.Skin(2).Hidden());
-
-    Form->Game.Score = 10;
-    Form->OutStatistics();
-    const QImage& picture = Find<TImage>("ImageBG")->Picture.Image();
-    const QPoint place = stats.Place(0);
-    EXPECT_EQ(picture.pixelColor(place + QPoint(5, 5)), DigitColor(1));
-    EXPECT_EQ(picture.pixelColor(place + QPoint(15, 5)), DigitColor(0));
-    // The lines value is drawn as text over the background copied behind it.
-    const TBitmap* lines = stats.ValueBitmap(1);
-    ASSERT_NE(lines, nullptr);
-    const QPoint at = stats.Place(1);
-    const TBitmap& background = *Form->Pieces().View.BackgroundPicture();
-    EXPECT_EQ(Pixel(*lines, lines->Width() - 1, 0),
-              Pixel(background, at.x() + lines->Width() - 1, at.y()));
 }
