@@ -1,7 +1,9 @@
-// A window shown scaled: clicks land on the same buttons and theme pixels at every scale and
-// dialogs open over it (the theme's pieces alone are shown); and the main window shown so: a
-// theme larger than the screen fits it, maximised and full screen fill it, the theme's own
-// size is what saving writes, and the window's state is remembered.
+// A window shown scaled, with the theme's pieces alone as its content: clicks land on the same
+// buttons and theme pixels at every scale, dialogs open over it, full screen and maximised are
+// remembered, closing either window closes both and the surround follows the style. And the
+// main window shown so: the notices' floor follows the scale, saving writes the theme's own
+// size, the start reads the settings once and never writes over a file it could not read, and
+// drags follow the pointer.
 #include "shell/screen/ScaledWindow.h"
 #include "platform/IniFile.h"
 #include "platform/SystemColors.h"
@@ -189,6 +191,68 @@ TEST_F(ScaledSkinTest, DialogsOpenOverTheShownWindow) {
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }
 
+// Full screen fills the screen with the window centred; it and maximised are remembered for
+// the next start.
+TEST_F(ScaledSkinTest, FullScreenAndMaximisedAreRememberedAndRestored) {
+    StartScaled("", QSize(1366, 768));
+    const auto switchFullScreen = [this] { // as F11 does
+        Shown->setWindowState(Shown->windowState() ^ Qt::WindowFullScreen);
+    };
+    switchFullScreen();
+    QTRY_VERIFY(Shown->isFullScreen());
+    EXPECT_TRUE(ReadPlayerSettings().Window.FullScreen);
+    const TWindowFit fit = Shown->Fit();
+    // Centred: equal room on both sides (within a pixel).
+    EXPECT_LE(std::abs(fit.Frame.left() - (Shown->viewport()->width() - fit.Frame.right() - 1)), 1);
+    EXPECT_LE(std::abs(fit.Frame.top() - (Shown->viewport()->height() - fit.Frame.bottom() - 1)),
+              1);
+    switchFullScreen();
+    QTRY_VERIFY(!Shown->isFullScreen());
+    EXPECT_FALSE(ReadPlayerSettings().Window.FullScreen);
+    Shown->showMaximized();
+    QTRY_VERIFY(Shown->isMaximized());
+    EXPECT_TRUE(ReadPlayerSettings().Window.Maximized);
+    Shown.reset();
+    Skin.reset();
+
+    // The next start shows the window as it was left.
+    Skin = std::make_unique<TBareSkin>(TSkinSeen::OnScreen);
+    Skin->Start(Files.Write(QStringLiteral("t.ini"), ""));
+    Shown = std::make_unique<TScaledWindow>(Skin->Window, ToQColor(Skin->Theme.Window.Color));
+    Shown->ShowAsStored(ReadPlayerSettings().Window);
+    QTRY_VERIFY(Shown->isMaximized());
+}
+
+// Closing the shown content closes the window that shows it, and closing that closes the
+// content.
+TEST_F(ScaledSkinTest, ClosingEitherWindowClosesBoth) {
+    StartScaled("", QSize(1366, 768));
+    Skin->Window.close();
+    QTRY_VERIFY(!Shown->isVisible());
+    Shown.reset();
+    Skin.reset();
+    StartScaled("", QSize(1366, 768));
+    Shown->close();
+    EXPECT_FALSE(Skin->Window.isVisible());
+}
+
+// A new visual style can give a system colour of the window a new value: the colour around a
+// window scaled to fill the screen follows it, as the window itself does.
+TEST_F(ScaledSkinTest, AStyleChangeRecoloursTheSurround) {
+    StartScaled("[Stakkato]\nStyleName=Carbon\nColor=-16777201\n", QSize(1366, 768));
+    Skin->Applier.BuildStyleMenu([this](const QString& name) { Skin->Skin.ChooseStyle(name); });
+    Shown->showMaximized();
+    QTRY_VERIFY(Shown->isMaximized());
+    const auto windowColor = [this] { return ToQColor(Skin->Theme.Window.Color); };
+    const QColor before = Shown->backgroundBrush().color();
+    EXPECT_EQ(before, windowColor());
+    for (QAction* item : Skin->Applier.StyleItems()) // the Style menu, as a player does
+        if (item->text() == QStringLiteral("Windows"))
+            item->trigger();
+    ASSERT_NE(windowColor(), before); // the two styles' button faces differ
+    EXPECT_EQ(Shown->backgroundBrush().color(), windowColor());
+}
+
 // The notices' smallest text follows the scale the window is shown at: scaled down to a small
 // screen its floor grows in the theme's pixels, so that it still reads on screen, and it comes
 // back when the window is shown at its own size again; the field is drawn anew each time.
@@ -218,35 +282,6 @@ TEST_F(ScaledWindowTest, SavingWritesTheThemesSizeNotTheShownOne) {
     const TMemIniFile ini(saved);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Stakkato"), QStringLiteral("ClientWidth"), 0), 1876);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Stakkato"), QStringLiteral("ClientHeight"), 0), 1415);
-}
-
-// Full screen (F11) fills the screen with the window centred; it and maximised are
-// remembered for the next start.
-TEST_F(ScaledWindowTest, FullScreenAndMaximisedAreRememberedAndRestored) {
-    StartScaled({}, QSize(1366, 768));
-    Form->FormKey(Qt::Key_F11, {});
-    QTRY_VERIFY(Shown->isFullScreen());
-    EXPECT_TRUE(ReadPlayerSettings().Window.FullScreen);
-    const TWindowFit fit = Shown->Fit();
-    // Centred: equal room on both sides (within a pixel).
-    EXPECT_LE(std::abs(fit.Frame.left() - (Shown->viewport()->width() - fit.Frame.right() - 1)), 1);
-    EXPECT_LE(std::abs(fit.Frame.top() - (Shown->viewport()->height() - fit.Frame.bottom() - 1)),
-              1);
-    Form->FormKey(Qt::Key_F11, {});
-    QTRY_VERIFY(!Shown->isFullScreen());
-    EXPECT_FALSE(ReadPlayerSettings().Window.FullScreen);
-    Shown->showMaximized();
-    QTRY_VERIFY(Shown->isMaximized());
-    EXPECT_TRUE(ReadPlayerSettings().Window.Maximized);
-    Shown.reset();
-    Form.reset();
-
-    // The next start shows the window as it was left.
-    Form = std::make_unique<TMainForm>();
-    Form->FormCreate({QStringLiteral("stakkato")});
-    Shown = std::make_unique<TScaledWindow>(*Form, Form->WindowColor());
-    Shown->ShowAsStored(Form->Pieces().StartPlayer.Window);
-    QTRY_VERIFY(Shown->isMaximized());
 }
 
 // The start reads the settings file twice, its files and high scores and the player's settings,
@@ -292,19 +327,6 @@ TEST_F(ScaledWindowTest, ASettingsFileOverItsLimitIsNeverWrittenOver) {
     EXPECT_EQ(f.readAll(), big);
 }
 
-// Closing the main window (its close button, Escape) closes the window that shows it, and
-// closing that closes the main window, which saves its settings.
-TEST_F(ScaledWindowTest, ClosingEitherWindowClosesBoth) {
-    StartScaled({}, QSize(1366, 768));
-    Form->FormKey(Qt::Key_Escape, {});
-    QTRY_VERIFY(!Shown->isVisible());
-    Shown.reset();
-    Form.reset();
-    StartScaled({}, QSize(1366, 768));
-    Shown->close();
-    EXPECT_FALSE(Form->isVisible());
-}
-
 // Dragging works in the pixels each drag is about at every scale: the window (a plain drag on
 // its background) moves by the screen distance the pointer went, and layout editing (a Ctrl
 // drag of a label) moves the label by the same distance in the theme's pixels, which is what
@@ -342,21 +364,4 @@ TEST_F(ScaledWindowTest, DragsFollowThePointerAtAScale) {
     ASSERT_TRUE(Form->SaveIniFile(saved));
     const TMemIniFile ini(saved);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("TextScore"), QStringLiteral("Left"), -1), label->x());
-}
-
-// A new visual style can give a system colour of the window a new value: the colour around a
-// window scaled to fill the screen follows it, as the window itself does.
-TEST_F(ScaledWindowTest, AStyleChangeRecoloursTheSurround) {
-    const QString theme =
-        Write(QStringLiteral("system.ini"), "[Stakkato]\nStyleName=Carbon\nColor=-16777201\n");
-    StartScaled({theme}, QSize(1366, 768));
-    Shown->showMaximized();
-    QTRY_VERIFY(Shown->isMaximized());
-    const QColor before = Shown->backgroundBrush().color();
-    EXPECT_EQ(before, Form->WindowColor());
-    for (QAction* item : Form->Pieces().Applier.StyleItems()) // the Style menu, as a player does
-        if (item->text() == QStringLiteral("Windows"))
-            item->trigger();
-    ASSERT_NE(Form->WindowColor(), before); // the two styles' button faces differ
-    EXPECT_EQ(Shown->backgroundBrush().color(), Form->WindowColor());
 }
