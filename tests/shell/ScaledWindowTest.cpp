@@ -8,19 +8,25 @@
 #include "platform/IniFile.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
+#include "shell/play/ScoreTable.h"
+#include "shell/play/ScoreWindow.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/NoticeFloor.h"
 #include "support/BareSkin.h"
+#include "support/ShownLists.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,8 +53,9 @@ protected:
         Shown.reset();
         Skin.reset();
     }
-    // The theme put on the pieces, then shown scaled for a screen whose free area is `area`.
-    void StartScaled(const QByteArray& theme, QSize area) {
+    // The theme put on the pieces, then shown scaled for a screen whose free area is `area`
+    // (nothing: the screen's own).
+    void StartScaled(const QByteArray& theme, std::optional<QSize> area) {
         Skin = std::make_unique<TBareSkin>(TSkinSeen::OnScreen);
         Skin->Start(Files.Write(QStringLiteral("t.ini"), theme));
         Shown = std::make_unique<TScaledWindow>(Skin->Window, ToQColor(Skin->Theme.Window.Color));
@@ -69,6 +76,24 @@ protected:
         auto* button = Skin->Find<TSpeedButton>(name);
         EXPECT_NE(button, nullptr) << name;
         return button;
+    }
+    // A score table window of the shown content, made as the content makes its dialogs, with
+    // ten entries on its first page.
+    TScoreWindow* OpenScoreTable() {
+        auto* scores = new TScoreWindow(Skin->Theme.Notices, DialogOwner(Skin->Window));
+        scores->setAttribute(Qt::WA_DeleteOnClose);
+        TScoreTable table;
+        for (int r = 0; r < ScoreTableSize; ++r)
+            table.Pages[0] << TScoreEntry{QStringLiteral("Player %1").arg(r),
+                                          1000 - r * 10,
+                                          r,
+                                          1,
+                                          QStringLiteral("2026-12-15T22:46:37"),
+                                          0};
+        scores->ShowTable(table, 0, 3);
+        scores->show();
+        scores->raise();
+        return scores;
     }
     static constexpr const char* GiantLikeTheme = // 64-pixel cells: 1876 x 1415
         "[Stakkato]\nFigureSize=64\nGameType=2\n";
@@ -189,6 +214,36 @@ TEST_F(ScaledSkinTest, DialogsOpenOverTheShownWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint offset = dialog.frameGeometry().center() - Shown->frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
+
+// The lists of a dialog the shown content opens scroll as a plain list does, and no window of
+// ours is owned by the widget drawn in the scene.
+TEST_F(ScaledSkinTest, TheScoreTableScrollsLikeAPlainList) {
+    StartScaled("", std::nullopt);
+    TScoreWindow* scores = OpenScoreTable();
+    scores->resize(560, 200); // shorter than its ten rows
+    auto* page = qobject_cast<QTableWidget*>(scores->findChild<QTabWidget*>()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    ExpectScrollsLikeAPlainList(*page);
+    ExpectNoWindowOwnedByAProxiedWidget("the score table");
+}
+
+// The window on screen of a see-through theme is transparent itself; the dialogs it owns are
+// not (a style of its own reaching them would leave a table without a background).
+TEST_F(ScaledSkinTest, TheDialogsOfASeeThroughWindowKeepTheirBackground) {
+    StartScaled("[Stakkato]\nColor=$00336699\nBorder=0\nTransparent=1\n"
+                "TransparentColor=$00336699\n",
+                std::nullopt);
+    ASSERT_TRUE(Shown->testAttribute(Qt::WA_TranslucentBackground));
+    TScoreWindow* scores = OpenScoreTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
+    const QImage dialog = FreshPixelsWithAlpha(*scores);
+    const QImage table = FreshPixelsWithAlpha(
+        *qobject_cast<QAbstractScrollArea*>(scores->findChild<QTabWidget*>()->currentWidget())
+             ->viewport());
+    EXPECT_EQ(qAlpha(dialog.pixel(2, dialog.height() - 3)), 255);
+    EXPECT_EQ(qAlpha(table.pixel(table.width() / 2, table.height() - 3)), 255);
 }
 
 // Full screen fills the screen with the window centred; it and maximised are remembered for
