@@ -139,27 +139,33 @@ TEST_F(SkinnedWindowTest, PutsTheThemeOnEveryPiece) {
 }
 
 // Why: layout editing starts with the start button, or where the theme hides it the score
-// caption, chosen as the theme placed them: a score caption the theme paints into its
-// background (and so hides) is still the one chosen, as the window always chose it.
+// caption, else the score value, chosen as the theme placed them: a score caption the theme
+// paints into its background (and so hides) is still the one chosen, as the window always
+// chose it; with all three hidden it is the start button again.
 TEST_F(SkinnedWindowTest, LayoutEditingStartsWithTheFirstControlTheThemeShows) {
+    const QByteArray noStart = "[ButtonStart]\nVisible=0\n";
+    const QByteArray noScore = noStart + "[TextScore]\nVisible=0\n";
     struct Case {
         const char* Name;
-        QByteArray Keys;
-        int Caption; // the caption label chosen, or -1 for the start button
-        bool CaptionHidden;
+        QByteArray Theme;
+        const char* Chosen;
+        bool Hidden;
     };
     const Case cases[] = {
-        {"start button", "", -1, false},
-        {"score caption", "[ButtonStart]\nVisible=0\n", 0, false},
-        {"painted score caption", "[ButtonStart]\nVisible=0\n[TextScore]\nShadow=2\n", 0, true},
+        {"start button", GradientTheme, "StartSB", false},
+        {"score caption", GradientTheme + noStart, "ScoreTL", false},
+        {"painted score caption", GradientTheme + noStart + "[TextScore]\nShadow=2\n", "ScoreTL",
+         true},
+        {"score caption without a background", noStart, "ScoreTL", false},
+        {"score value", noScore, "ScoreVL", false},
+        {"none of them shown", noScore + "[ValueScore]\nVisible=0\n", "StartSB", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto s = Dressed(GradientTheme + c.Keys);
-        QWidget* expected =
-            c.Caption < 0 ? static_cast<QWidget*>(s->W.Buttons[StartB]) : s->W.Captions[c.Caption];
+        const auto s = Dressed(c.Theme);
+        QWidget* expected = Find<QWidget>(*s, c.Chosen);
         EXPECT_EQ(s->Skin.FirstControl(), expected);
-        EXPECT_EQ(expected->isHidden(), c.CaptionHidden);
+        EXPECT_EQ(expected->isHidden(), c.Hidden);
     }
 }
 
@@ -334,22 +340,6 @@ TEST_F(SkinnedWindowTest, ButtonsAndLabelsTakeTheirKeys) {
     EXPECT_EQ(Find<TLabel>(*s, "ScoreVL")->text(), QStringLiteral("0"));
 
     EXPECT_EQ(s->Look.WindowColor, TColor(0x00112233));
-}
-
-// Layout editing starts on the start button, or on the score when the theme hides it.
-TEST_F(SkinnedWindowTest, TheFirstControlSkipsAHiddenStartButton) {
-    const struct {
-        QByteArray Theme;
-        const char* Expected;
-    } cases[] = {
-        {"[ButtonStart]\nVisible=0\n", "ScoreTL"},
-        {"[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n", "ScoreVL"},
-        {"[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n[ValueScore]\nVisible=0\n", "StartSB"},
-    };
-    for (const auto& c : cases) {
-        const auto s = Started(c.Theme);
-        EXPECT_EQ(s->Skin.FirstControl(), Find<QWidget>(*s, c.Expected)) << c.Expected;
-    }
 }
 
 TEST_F(SkinnedWindowTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
