@@ -1,10 +1,10 @@
-// The lists in the main window's dialogs and windows scroll as a plain list does: what the
-// window shows after a scroll is what the list paints afresh, in the Themes window, a file
-// dialog and the score table. A dialog owned by a widget drawn in the scaling window's scene
-// did not: Qt sent the scroll to the scene's item, so the old rows stayed on screen and new
-// ones were painted over them. And no dialog or window we open is owned by such a widget.
+// The lists in the main window's dialogs and windows scroll as a plain list does (see
+// ShownLists.h), in the Themes window and a file dialog; and no dialog or window the main window
+// opens is owned by the widget drawn in the scaling window's scene. The score table and the
+// dialogs of a see-through window are the scaling window's own tests.
 #include "platform/IniFile.h"
 #include "shell/screen/ScaledWindow.h"
+#include "support/ShownLists.h"
 #include "support/WindowFixture.h"
 
 #include <QAbstractItemView>
@@ -26,59 +26,6 @@
 #include <vector>
 
 namespace {
-
-// What the window on screen shows of a widget: its part of the window's backing store.
-QImage ShownPixels(QWidget& widget) {
-    QWidget* window = widget.window();
-    const QPoint at = widget.mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// What the widget paints when asked afresh, as a plain list on its own would show it.
-QImage FreshPixels(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage FreshPixelsWithAlpha(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-bool ShowsWhatItPaints(QWidget& widget) {
-    return QTest::qWaitFor([&] { return ShownPixels(widget) == FreshPixels(widget); }, 3000);
-}
-
-// Scrolls the view down by half a page, then to its end, and back home: after each step the
-// window shows exactly what the list paints, and the first step changed what it shows.
-void ExpectScrollsLikeAPlainList(QAbstractScrollArea& view) {
-    QWidget& viewport = *view.viewport();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
-    if (!ShowsWhatItPaints(viewport)) {
-        ShownPixels(viewport).save("/tmp/dlgprobe/shown.png");
-        FreshPixels(viewport).save("/tmp/dlgprobe/fresh.png");
-    }
-    ASSERT_TRUE(ShowsWhatItPaints(viewport)) << "before scrolling";
-    QScrollBar* bar = view.verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0) << "the list must be longer than its view";
-    const QImage before = ShownPixels(viewport);
-    bar->setValue(bar->pageStep() / 2);
-    EXPECT_TRUE(ShowsWhatItPaints(viewport)) << "half a page down";
-    EXPECT_TRUE(ShownPixels(viewport) != before) << "the scroll changed nothing on screen";
-    bar->setValue(bar->maximum());
-    EXPECT_TRUE(ShowsWhatItPaints(viewport)) << "at the end";
-    bar->setValue(0);
-    EXPECT_TRUE(ShowsWhatItPaints(viewport)) << "home again";
-}
-
-// Whether a window's owners include a widget drawn in a graphics scene.
-bool OwnedByAProxiedWidget(const QWidget& window) {
-    for (const QWidget* w = window.parentWidget(); w; w = w->parentWidget())
-        if (w->graphicsProxyWidget())
-            return true;
-    return false;
-}
 
 bool AnyDialogShown() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -120,15 +67,6 @@ protected:
                     QByteArray::number(0x101010 * (i % 15 + 1), 16) + "\nGrid=0\n");
         }
     }
-    static void ExpectNoWindowOwnedByAProxiedWidget(const char* opened) {
-        // Menus are left out: they are drawn whole at each change, never scrolled.
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowType() != Qt::Popup) {
-                EXPECT_FALSE(OwnedByAProxiedWidget(*w))
-                    << opened << ": " << qPrintable(w->objectName()) << " ("
-                    << w->metaObject()->className() << ")";
-            }
-    }
 };
 
 } // namespace
@@ -142,28 +80,6 @@ TEST_F(DialogListsTest, TheThemesWindowScrollsLikeAPlainList) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->ThumbnailsDone(); }, 60000));
     ExpectScrollsLikeAPlainList(*chooser->List());
     ExpectNoWindowOwnedByAProxiedWidget("the Themes window");
-}
-
-TEST_F(DialogListsTest, TheScoreTableScrollsLikeAPlainList) {
-    StartScaled();
-    Form->Pieces().Items->ShowScores();
-    TScoreWindow* scores = Form->Pieces().Items->Scores();
-    ASSERT_NE(scores, nullptr);
-    TScoreTable table;
-    for (int r = 0; r < ScoreTableSize; ++r)
-        table.Pages[0] << TScoreEntry{QStringLiteral("Player %1").arg(r),
-                                      1000 - r * 10,
-                                      r,
-                                      1,
-                                      QStringLiteral("2026-12-15T22:46:37"),
-                                      0};
-    scores->ShowTable(table, 0, 3);
-    scores->resize(560, 200); // shorter than its ten rows
-    auto* page = qobject_cast<QTableWidget*>(scores->findChild<QTabWidget*>()->currentWidget());
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->isVisible());
-    ExpectScrollsLikeAPlainList(*page);
-    ExpectNoWindowOwnedByAProxiedWidget("the score table");
 }
 
 // The file dialog the main window opens (Ctrl+O, a theme to open), in a folder of 60 themes.
@@ -200,24 +116,6 @@ TEST_F(DialogListsTest, AFileDialogScrollsLikeAPlainList) {
     });
     Find<QAction>("OpenMI")->trigger();
     EXPECT_TRUE(seen);
-}
-
-// The window on screen of a see-through theme is transparent itself; the dialogs it owns are
-// not (a style of its own reaching them would leave a table without a background).
-TEST_F(DialogListsTest, TheDialogsOfASeeThroughWindowKeepTheirBackground) {
-    StartScaled({Write(QStringLiteral("see-through.ini"),
-                       "[Stakkato]\nColor=$00336699\nBorder=0\nTransparent=1\n"
-                       "TransparentColor=$00336699\n")});
-    ASSERT_TRUE(Shown->testAttribute(Qt::WA_TranslucentBackground));
-    Form->Pieces().Items->ShowScores();
-    TScoreWindow* scores = Form->Pieces().Items->Scores();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
-    const QImage dialog = FreshPixelsWithAlpha(*scores);
-    const QImage table = FreshPixelsWithAlpha(
-        *qobject_cast<QAbstractScrollArea*>(scores->findChild<QTabWidget*>()->currentWidget())
-             ->viewport());
-    EXPECT_EQ(qAlpha(dialog.pixel(2, dialog.height() - 3)), 255);
-    EXPECT_EQ(qAlpha(table.pixel(table.width() / 2, table.height() - 3)), 255);
 }
 
 // Every dialog the main window opens, each checked while it is open: none is owned by the

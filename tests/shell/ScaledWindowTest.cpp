@@ -1,24 +1,32 @@
-// A window shown scaled: clicks land on the same buttons and theme pixels at every scale and
-// dialogs open over it (the theme's pieces alone are shown); and the main window shown so: a
-// theme larger than the screen fits it, maximised and full screen fill it, the theme's own
-// size is what saving writes, and the window's state is remembered.
+// A window shown scaled, with the theme's pieces alone as its content: clicks land on the same
+// buttons and theme pixels at every scale, dialogs open over it, full screen and maximised are
+// remembered, closing either window closes both and the surround follows the style. And the
+// main window shown so: the notices' floor follows the scale, saving writes the theme's own
+// size, the start reads the settings once and never writes over a file it could not read, and
+// drags follow the pointer.
 #include "shell/screen/ScaledWindow.h"
 #include "platform/IniFile.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
+#include "shell/play/ScoreTable.h"
+#include "shell/play/ScoreWindow.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/NoticeFloor.h"
 #include "support/BareSkin.h"
+#include "support/ShownLists.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -45,8 +53,9 @@ protected:
         Shown.reset();
         Skin.reset();
     }
-    // The theme put on the pieces, then shown scaled for a screen whose free area is `area`.
-    void StartScaled(const QByteArray& theme, QSize area) {
+    // The theme put on the pieces, then shown scaled for a screen whose free area is `area`
+    // (nothing: the screen's own).
+    void StartScaled(const QByteArray& theme, std::optional<QSize> area) {
         Skin = std::make_unique<TBareSkin>(TSkinSeen::OnScreen);
         Skin->Start(Files.Write(QStringLiteral("t.ini"), theme));
         Shown = std::make_unique<TScaledWindow>(Skin->Window, ToQColor(Skin->Theme.Window.Color));
@@ -67,6 +76,24 @@ protected:
         auto* button = Skin->Find<TSpeedButton>(name);
         EXPECT_NE(button, nullptr) << name;
         return button;
+    }
+    // A score table window of the shown content, made as the content makes its dialogs, with
+    // ten entries on its first page.
+    TScoreWindow* OpenScoreTable() {
+        auto* scores = new TScoreWindow(Skin->Theme.Notices, DialogOwner(Skin->Window));
+        scores->setAttribute(Qt::WA_DeleteOnClose);
+        TScoreTable table;
+        for (int r = 0; r < ScoreTableSize; ++r)
+            table.Pages[0] << TScoreEntry{QStringLiteral("Player %1").arg(r),
+                                          1000 - r * 10,
+                                          r,
+                                          1,
+                                          QStringLiteral("2026-12-15T22:46:37"),
+                                          0};
+        scores->ShowTable(table, 0, 3);
+        scores->show();
+        scores->raise();
+        return scores;
     }
     static constexpr const char* GiantLikeTheme = // 64-pixel cells: 1876 x 1415
         "[Stakkato]\nFigureSize=64\nGameType=2\n";
@@ -189,6 +216,98 @@ TEST_F(ScaledSkinTest, DialogsOpenOverTheShownWindow) {
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }
 
+// The lists of a dialog the shown content opens scroll as a plain list does, and no window of
+// ours is owned by the widget drawn in the scene.
+TEST_F(ScaledSkinTest, TheScoreTableScrollsLikeAPlainList) {
+    StartScaled("", std::nullopt);
+    TScoreWindow* scores = OpenScoreTable();
+    scores->resize(560, 200); // shorter than its ten rows
+    auto* page = qobject_cast<QTableWidget*>(scores->findChild<QTabWidget*>()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    ExpectScrollsLikeAPlainList(*page);
+    ExpectNoWindowOwnedByAProxiedWidget("the score table");
+}
+
+// The window on screen of a see-through theme is transparent itself; the dialogs it owns are
+// not (a style of its own reaching them would leave a table without a background).
+TEST_F(ScaledSkinTest, TheDialogsOfASeeThroughWindowKeepTheirBackground) {
+    StartScaled("[Stakkato]\nColor=$00336699\nBorder=0\nTransparent=1\n"
+                "TransparentColor=$00336699\n",
+                std::nullopt);
+    ASSERT_TRUE(Shown->testAttribute(Qt::WA_TranslucentBackground));
+    TScoreWindow* scores = OpenScoreTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
+    const QImage dialog = FreshPixelsWithAlpha(*scores);
+    const QImage table = FreshPixelsWithAlpha(
+        *qobject_cast<QAbstractScrollArea*>(scores->findChild<QTabWidget*>()->currentWidget())
+             ->viewport());
+    EXPECT_EQ(qAlpha(dialog.pixel(2, dialog.height() - 3)), 255);
+    EXPECT_EQ(qAlpha(table.pixel(table.width() / 2, table.height() - 3)), 255);
+}
+
+// Full screen fills the screen with the window centred; it and maximised are remembered for
+// the next start.
+TEST_F(ScaledSkinTest, FullScreenAndMaximisedAreRememberedAndRestored) {
+    StartScaled("", QSize(1366, 768));
+    const auto switchFullScreen = [this] { // as F11 does
+        Shown->setWindowState(Shown->windowState() ^ Qt::WindowFullScreen);
+    };
+    switchFullScreen();
+    QTRY_VERIFY(Shown->isFullScreen());
+    EXPECT_TRUE(ReadPlayerSettings().Window.FullScreen);
+    const TWindowFit fit = Shown->Fit();
+    // Centred: equal room on both sides (within a pixel).
+    EXPECT_LE(std::abs(fit.Frame.left() - (Shown->viewport()->width() - fit.Frame.right() - 1)), 1);
+    EXPECT_LE(std::abs(fit.Frame.top() - (Shown->viewport()->height() - fit.Frame.bottom() - 1)),
+              1);
+    switchFullScreen();
+    QTRY_VERIFY(!Shown->isFullScreen());
+    EXPECT_FALSE(ReadPlayerSettings().Window.FullScreen);
+    Shown->showMaximized();
+    QTRY_VERIFY(Shown->isMaximized());
+    EXPECT_TRUE(ReadPlayerSettings().Window.Maximized);
+    Shown.reset();
+    Skin.reset();
+
+    // The next start shows the window as it was left.
+    Skin = std::make_unique<TBareSkin>(TSkinSeen::OnScreen);
+    Skin->Start(Files.Write(QStringLiteral("t.ini"), ""));
+    Shown = std::make_unique<TScaledWindow>(Skin->Window, ToQColor(Skin->Theme.Window.Color));
+    Shown->ShowAsStored(ReadPlayerSettings().Window);
+    QTRY_VERIFY(Shown->isMaximized());
+}
+
+// Closing the shown content closes the window that shows it, and closing that closes the
+// content.
+TEST_F(ScaledSkinTest, ClosingEitherWindowClosesBoth) {
+    StartScaled("", QSize(1366, 768));
+    Skin->Window.close();
+    QTRY_VERIFY(!Shown->isVisible());
+    Shown.reset();
+    Skin.reset();
+    StartScaled("", QSize(1366, 768));
+    Shown->close();
+    EXPECT_FALSE(Skin->Window.isVisible());
+}
+
+// A new visual style can give a system colour of the window a new value: the colour around a
+// window scaled to fill the screen follows it, as the window itself does.
+TEST_F(ScaledSkinTest, AStyleChangeRecoloursTheSurround) {
+    StartScaled("[Stakkato]\nStyleName=Carbon\nColor=-16777201\n", QSize(1366, 768));
+    Skin->Applier.BuildStyleMenu([this](const QString& name) { Skin->Skin.ChooseStyle(name); });
+    Shown->showMaximized();
+    QTRY_VERIFY(Shown->isMaximized());
+    const auto windowColor = [this] { return ToQColor(Skin->Theme.Window.Color); };
+    const QColor before = Shown->backgroundBrush().color();
+    EXPECT_EQ(before, windowColor());
+    for (QAction* item : Skin->Applier.StyleItems()) // the Style menu, as a player does
+        if (item->text() == QStringLiteral("Windows"))
+            item->trigger();
+    ASSERT_NE(windowColor(), before); // the two styles' button faces differ
+    EXPECT_EQ(Shown->backgroundBrush().color(), windowColor());
+}
+
 // The notices' smallest text follows the scale the window is shown at: scaled down to a small
 // screen its floor grows in the theme's pixels, so that it still reads on screen, and it comes
 // back when the window is shown at its own size again; the field is drawn anew each time.
@@ -218,35 +337,6 @@ TEST_F(ScaledWindowTest, SavingWritesTheThemesSizeNotTheShownOne) {
     const TMemIniFile ini(saved);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Stakkato"), QStringLiteral("ClientWidth"), 0), 1876);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Stakkato"), QStringLiteral("ClientHeight"), 0), 1415);
-}
-
-// Full screen (F11) fills the screen with the window centred; it and maximised are
-// remembered for the next start.
-TEST_F(ScaledWindowTest, FullScreenAndMaximisedAreRememberedAndRestored) {
-    StartScaled({}, QSize(1366, 768));
-    Form->FormKey(Qt::Key_F11, {});
-    QTRY_VERIFY(Shown->isFullScreen());
-    EXPECT_TRUE(ReadPlayerSettings().Window.FullScreen);
-    const TWindowFit fit = Shown->Fit();
-    // Centred: equal room on both sides (within a pixel).
-    EXPECT_LE(std::abs(fit.Frame.left() - (Shown->viewport()->width() - fit.Frame.right() - 1)), 1);
-    EXPECT_LE(std::abs(fit.Frame.top() - (Shown->viewport()->height() - fit.Frame.bottom() - 1)),
-              1);
-    Form->FormKey(Qt::Key_F11, {});
-    QTRY_VERIFY(!Shown->isFullScreen());
-    EXPECT_FALSE(ReadPlayerSettings().Window.FullScreen);
-    Shown->showMaximized();
-    QTRY_VERIFY(Shown->isMaximized());
-    EXPECT_TRUE(ReadPlayerSettings().Window.Maximized);
-    Shown.reset();
-    Form.reset();
-
-    // The next start shows the window as it was left.
-    Form = std::make_unique<TMainForm>();
-    Form->FormCreate({QStringLiteral("stakkato")});
-    Shown = std::make_unique<TScaledWindow>(*Form, Form->Pieces().Skin.WindowColor());
-    Shown->ShowAsStored(Form->Pieces().StartPlayer.Window);
-    QTRY_VERIFY(Shown->isMaximized());
 }
 
 // The start reads the settings file twice, its files and high scores and the player's settings,
@@ -292,19 +382,6 @@ TEST_F(ScaledWindowTest, ASettingsFileOverItsLimitIsNeverWrittenOver) {
     EXPECT_EQ(f.readAll(), big);
 }
 
-// Closing the main window (its close button, Escape) closes the window that shows it, and
-// closing that closes the main window, which saves its settings.
-TEST_F(ScaledWindowTest, ClosingEitherWindowClosesBoth) {
-    StartScaled({}, QSize(1366, 768));
-    Form->FormKey(Qt::Key_Escape, {});
-    QTRY_VERIFY(!Shown->isVisible());
-    Shown.reset();
-    Form.reset();
-    StartScaled({}, QSize(1366, 768));
-    Shown->close();
-    EXPECT_FALSE(Form->isVisible());
-}
-
 // Dragging works in the pixels each drag is about at every scale: the window (a plain drag on
 // its background) moves by the screen distance the pointer went, and layout editing (a Ctrl
 // drag of a label) moves the label by the same distance in the theme's pixels, which is what
@@ -342,21 +419,4 @@ TEST_F(ScaledWindowTest, DragsFollowThePointerAtAScale) {
     ASSERT_TRUE(Form->SaveIniFile(saved));
     const TMemIniFile ini(saved);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("TextScore"), QStringLiteral("Left"), -1), label->x());
-}
-
-// A new visual style can give a system colour of the window a new value: the colour around a
-// window scaled to fill the screen follows it, as the window itself does.
-TEST_F(ScaledWindowTest, AStyleChangeRecoloursTheSurround) {
-    const QString theme =
-        Write(QStringLiteral("system.ini"), "[Stakkato]\nStyleName=Carbon\nColor=-16777201\n");
-    StartScaled({theme}, QSize(1366, 768));
-    Shown->showMaximized();
-    QTRY_VERIFY(Shown->isMaximized());
-    const QColor before = Shown->backgroundBrush().color();
-    EXPECT_EQ(before, Form->Pieces().Skin.WindowColor());
-    for (QAction* item : Form->Pieces().Applier.StyleItems()) // the Style menu, as a player does
-        if (item->text() == QStringLiteral("Windows"))
-            item->trigger();
-    ASSERT_NE(Form->Pieces().Skin.WindowColor(), before); // the two styles' button faces differ
-    EXPECT_EQ(Shown->backgroundBrush().color(), Form->Pieces().Skin.WindowColor());
 }

@@ -79,6 +79,16 @@ protected:
     static bool Shown(const TBareSkin& s, const char* name) {
         return !Find<QWidget>(s, name)->isHidden();
     }
+    // What the window paints of itself, as its paint handler paints it.
+    static QImage Painted(const TBareSkin& s) {
+        QImage painted(s.Look.ClientWidthS, s.Look.ClientHeightS, QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        {
+            QPainter painter(&painted);
+            s.Skin.Paint(painter, painted.rect());
+        }
+        return painted;
+    }
     // The text of a button, a label or a menu item.
     static QString Text(const TBareSkin& s, const char* name) {
         if (auto* b = s.Find<TSpeedButton>(name))
@@ -129,27 +139,33 @@ TEST_F(SkinnedWindowTest, PutsTheThemeOnEveryPiece) {
 }
 
 // Why: layout editing starts with the start button, or where the theme hides it the score
-// caption, chosen as the theme placed them: a score caption the theme paints into its
-// background (and so hides) is still the one chosen, as the window always chose it.
+// caption, else the score value, chosen as the theme placed them: a score caption the theme
+// paints into its background (and so hides) is still the one chosen, as the window always
+// chose it; with all three hidden it is the start button again.
 TEST_F(SkinnedWindowTest, LayoutEditingStartsWithTheFirstControlTheThemeShows) {
+    const QByteArray noStart = "[ButtonStart]\nVisible=0\n";
+    const QByteArray noScore = noStart + "[TextScore]\nVisible=0\n";
     struct Case {
         const char* Name;
-        QByteArray Keys;
-        int Caption; // the caption label chosen, or -1 for the start button
-        bool CaptionHidden;
+        QByteArray Theme;
+        const char* Chosen;
+        bool Hidden;
     };
     const Case cases[] = {
-        {"start button", "", -1, false},
-        {"score caption", "[ButtonStart]\nVisible=0\n", 0, false},
-        {"painted score caption", "[ButtonStart]\nVisible=0\n[TextScore]\nShadow=2\n", 0, true},
+        {"start button", GradientTheme, "StartSB", false},
+        {"score caption", GradientTheme + noStart, "ScoreTL", false},
+        {"painted score caption", GradientTheme + noStart + "[TextScore]\nShadow=2\n", "ScoreTL",
+         true},
+        {"score caption without a background", noStart, "ScoreTL", false},
+        {"score value", noScore, "ScoreVL", false},
+        {"none of them shown", noScore + "[ValueScore]\nVisible=0\n", "StartSB", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto s = Dressed(GradientTheme + c.Keys);
-        QWidget* expected =
-            c.Caption < 0 ? static_cast<QWidget*>(s->W.Buttons[StartB]) : s->W.Captions[c.Caption];
+        const auto s = Dressed(c.Theme);
+        QWidget* expected = Find<QWidget>(*s, c.Chosen);
         EXPECT_EQ(s->Skin.FirstControl(), expected);
-        EXPECT_EQ(expected->isHidden(), c.CaptionHidden);
+        EXPECT_EQ(expected->isHidden(), c.Hidden);
     }
 }
 
@@ -324,22 +340,6 @@ TEST_F(SkinnedWindowTest, ButtonsAndLabelsTakeTheirKeys) {
     EXPECT_EQ(Find<TLabel>(*s, "ScoreVL")->text(), QStringLiteral("0"));
 
     EXPECT_EQ(s->Look.WindowColor, TColor(0x00112233));
-}
-
-// Layout editing starts on the start button, or on the score when the theme hides it.
-TEST_F(SkinnedWindowTest, TheFirstControlSkipsAHiddenStartButton) {
-    const struct {
-        QByteArray Theme;
-        const char* Expected;
-    } cases[] = {
-        {"[ButtonStart]\nVisible=0\n", "ScoreTL"},
-        {"[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n", "ScoreVL"},
-        {"[ButtonStart]\nVisible=0\n[TextScore]\nVisible=0\n[ValueScore]\nVisible=0\n", "StartSB"},
-    };
-    for (const auto& c : cases) {
-        const auto s = Started(c.Theme);
-        EXPECT_EQ(s->Skin.FirstControl(), Find<QWidget>(*s, c.Expected)) << c.Expected;
-    }
 }
 
 TEST_F(SkinnedWindowTest, AGeneratedBackgroundCarriesTheWindowAndTheBoxes) {
@@ -652,4 +652,68 @@ TEST_F(SkinnedWindowTest, CaptionsFromFilesArePlainText) {
     expectPlain(Find<TLabel>(*s, "LinesTL"), QStringLiteral("<i>Lines</i>"));
     EXPECT_EQ(Find<TSpeedButton>(*s, "StartSB")->text(), QStringLiteral("<b>Go</b>"));
     EXPECT_EQ(Find<QAction>(*s, "PauseMI")->text(), QStringLiteral("<b>Hold</b>"));
+}
+
+TEST_F(SkinnedWindowTest, DigitPicturesDrawTheValueOnThePlainWindow) {
+    const auto s = Started("[ValueScore]\n" + DigitKeys());
+    EXPECT_FALSE(Shown(*s, "ScoreVL"));
+    TStatisticsView& stats = s->Stats;
+    ASSERT_TRUE(stats.Skin(0).DigitPictures);
+    s->Game.Score = 110;
+    s->Skin.ShowStatistics();
+    const TBitmap* value = stats.ValueBitmap(0);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Width(), 34);
+    EXPECT_EQ(value->Height(), 20);
+    EXPECT_EQ(Pixel(*value, 5, 5), DigitColor(1));
+    EXPECT_EQ(Pixel(*value, 15, 5), DigitColor(1));
+    EXPECT_EQ(Pixel(*value, 25, 5), DigitColor(0));
+    // Painting puts it on the window.
+    const QPoint place = stats.Place(0);
+    const QImage window = Painted(*s);
+    EXPECT_EQ(window.pixelColor(place + QPoint(25, 5)), DigitColor(0));
+    EXPECT_EQ(window.pixelColor(place + QPoint(5, 5)), DigitColor(1));
+
+    // The same text again repaints nothing; a shorter one keeps the width and covers the rest.
+    s->Skin.ShowStatistics();
+    EXPECT_EQ(stats.ValueBitmap(0), value);
+    s->Game.Score = 9;
+    s->Skin.ShowStatistics();
+    value = stats.ValueBitmap(0);
+    EXPECT_EQ(value->Width(), 34);
+    EXPECT_EQ(Pixel(*value, 5, 5), DigitColor(9));
+    EXPECT_EQ(Pixel(*value, 20, 5), ToQColor(s->Look.WindowColor));
+}
+
+// Why: with "[Field] Color" naming the button face, the field, the next box, the table's
+// stripes and the window around them showed two different greys: the boxes took the colour
+// of the style in force before the theme's own style was applied.
+TEST_F(SkinnedWindowTest, SystemColourFieldBoxesTableAndWindowShowOneColour) {
+    // The style in force before the theme is read, a light one; the theme selects a dark one.
+    ASSERT_TRUE(TStyleManager::TrySetStyle(QStringLiteral("Windows")));
+    const QColor earlierFace = QApplication::palette().color(QPalette::Button);
+    const auto s = Started("[Stakkato]\nStyleName=Carbon\n"
+                           "[Field]\nColor=-16777201\nTransparency=0\n[Table]\nEven=1\n"
+                           "Transparency=0\n");
+    ASSERT_EQ(TStyleManager::ActiveStyle(), QStringLiteral("Carbon"));
+    const auto hex = [](const QColor& colour) { return colour.name().toStdString(); };
+    const QColor face = ToQColor(clBtnFace);
+    ASSERT_NE(face.rgb(), earlierFace.rgb()) << "the two styles must differ for this test";
+    const TAppearance& l = s->Look;
+    s->View.PaintField();
+    s->View.PaintNext();
+    const QPoint inCell(l.FigureSize / 2, l.FigureSize / 2);
+    const QImage& field = s->View.FieldImage().Image();
+    const QImage& next = s->View.NextImage().Image();
+    const QImage& screen = s->View.Screen().Image();
+    EXPECT_EQ(hex(field.pixelColor(inCell + QPoint(0, l.FigureSize * 18))), hex(face));
+    EXPECT_EQ(hex(next.pixelColor(inCell)), hex(face));
+    EXPECT_EQ(hex(screen.pixelColor(2, 2)), hex(face)); // the window
+    // The second row of an even table is a stripe in the field colour.
+    const QPoint stripe(l.TableLeft + l.TableWidth / 2, l.TableTop + l.FigureSize * 2);
+    EXPECT_EQ(hex(screen.pixelColor(stripe)), hex(face));
+    // And so the window shows them.
+    const QImage shown = Painted(*s);
+    EXPECT_EQ(hex(shown.pixelColor(QPoint(l.FieldLeft, l.FieldTop) + inCell)), hex(face));
+    EXPECT_EQ(hex(shown.pixelColor(2, 2)), hex(face));
 }

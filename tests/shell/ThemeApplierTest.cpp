@@ -26,36 +26,6 @@ TBitmap KeyColoured(int width, int height, TColor key) {
     return b;
 }
 
-// Pixels of the see-through colour are the holes; every other pixel stays.
-TEST(SeeThroughShape, TheKeyColourIsTheHoles) {
-    const TColor key = RGB(10, 20, 30);
-    TBitmap b = KeyColoured(6, 3, key);
-    b.SetPixel(0, 0, clBlack);
-    b.SetPixel(2, 1, clWhite);
-    b.SetPixel(3, 1, RGB(10, 20, 31)); // one step away is not the key
-    b.SetPixel(5, 2, clBlack);
-    const QRegion shape = SeeThroughShape(b, key);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 6; ++x)
-            EXPECT_EQ(shape.contains(QPoint(x, y)), b.Pixel(x, y) != key) << x << "," << y;
-}
-
-// The solid rectangles (the field and the next box) stay whole even where they show the
-// see-through colour; outside them the key colour is still the holes.
-TEST(SeeThroughShape, SolidRectanglesStayWholeWhateverTheirColour) {
-    const TColor key = RGB(200, 0, 200);
-    TBitmap b = KeyColoured(8, 4, key);
-    b.SetPixel(7, 3, clWhite);
-    const QRect field(1, 1, 3, 2), next(5, 0, 1, 1);
-    const QRegion shape = SolidShape(b, key, {field, next});
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const QPoint p(x, y);
-            const bool solid = field.contains(p) || next.contains(p) || b.Pixel(x, y) != key;
-            EXPECT_EQ(shape.contains(p), solid) << x << "," << y;
-        }
-}
-
 // The theme's pieces on a bare window, dressed on screen as the main window is.
 struct ThemeApplierSkin : ::testing::Test {
     TRedirectedSettings Settings;
@@ -105,6 +75,36 @@ struct ThemeApplierWindow : ::testing::Test {
         return names;
     }
 };
+
+// Pixels of the see-through colour are the holes; every other pixel stays.
+TEST(SeeThroughShape, TheKeyColourIsTheHoles) {
+    const TColor key = RGB(10, 20, 30);
+    TBitmap b = KeyColoured(6, 3, key);
+    b.SetPixel(0, 0, clBlack);
+    b.SetPixel(2, 1, clWhite);
+    b.SetPixel(3, 1, RGB(10, 20, 31)); // one step away is not the key
+    b.SetPixel(5, 2, clBlack);
+    const QRegion shape = SeeThroughShape(b, key);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(shape.contains(QPoint(x, y)), b.Pixel(x, y) != key) << x << "," << y;
+}
+
+// The solid rectangles (the field and the next box) stay whole even where they show the
+// see-through colour; outside them the key colour is still the holes.
+TEST(SeeThroughShape, SolidRectanglesStayWholeWhateverTheirColour) {
+    const TColor key = RGB(200, 0, 200);
+    TBitmap b = KeyColoured(8, 4, key);
+    b.SetPixel(7, 3, clWhite);
+    const QRect field(1, 1, 3, 2), next(5, 0, 1, 1);
+    const QRegion shape = SolidShape(b, key, {field, next});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QPoint p(x, y);
+            const bool solid = field.contains(p) || next.contains(p) || b.Pixel(x, y) != key;
+            EXPECT_EQ(shape.contains(p), solid) << x << "," << y;
+        }
+}
 
 // A theme that makes the window colour see-through: the window's own colour becomes the holes,
 // while the table's frame lines (another colour) and the boxes stay solid.

@@ -1,7 +1,6 @@
 // The theme on the main window itself: a skinned button forwards the mouse to its button,
-// whose click plays, and values drawn with digit pictures reach the window through its paint
-// handler. What the theme puts on the pieces is the skinned window's (SkinnedWindowTest).
-#include "platform/SystemColors.h"
+// whose click plays. What the theme puts on the pieces is the skinned window's
+// (SkinnedWindowTest).
 #include "platform/Widgets.h"
 #include "shell/skin/SkinnedButton.h"
 #include "shell/window/MainUnit.h"
@@ -25,22 +24,6 @@ struct ThemeWiringTest : MainWindowFixture {
         return name.toUtf8();
     }
     void StartTheme(const QByteArray& text) { Start({Write(QStringLiteral("t.ini"), text)}); }
-
-    // Ten digit pictures, 20 high: the digit 1 is 10 wide, the others 14.
-    static QColor DigitColor(int d) { return QColor(20 * d, 200, 255 - 20 * d); }
-    QByteArray DigitKeys() const {
-        QByteArray keys;
-        for (int d = 0; d < 10; ++d)
-            keys +=
-                "Figure" + QByteArray::number(d) + "=" +
-                Png(QStringLiteral("d%1.png").arg(d), QSize(d == 1 ? 10 : 14, 20), DigitColor(d)) +
-                "\n";
-        return keys;
-    }
-    static QColor Pixel(const TBitmap& bitmap, int x, int y) {
-        return bitmap.Image().pixelColor(x, y);
-    }
-    bool Shown(const char* name) const { return !Find<QWidget>(name)->isHidden(); }
 };
 
 } // namespace
@@ -104,35 +87,4 @@ TEST_F(ThemeWiringTest, ThreePicturesReplaceAButtonAndForwardItsMouse) {
     QCoreApplication::sendEvent(image, &drag);
     EXPECT_EQ(image->pos(), QPoint(20, 30));
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(12, 12));
-}
-
-TEST_F(ThemeWiringTest, DigitPicturesDrawTheValueOnThePlainWindow) {
-    StartTheme("[ValueScore]\n" + DigitKeys());
-    EXPECT_FALSE(Shown("ScoreVL"));
-    TStatisticsView& stats = Form->Pieces().Stats;
-    ASSERT_TRUE(stats.Skin(0).DigitPictures);
-    Form->Game.Score = 110;
-    Form->OutStatistics();
-    const TBitmap* value = stats.ValueBitmap(0);
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->Width(), 34);
-    EXPECT_EQ(value->Height(), 20);
-    EXPECT_EQ(Pixel(*value, 5, 5), DigitColor(1));
-    EXPECT_EQ(Pixel(*value, 15, 5), DigitColor(1));
-    EXPECT_EQ(Pixel(*value, 25, 5), DigitColor(0));
-    // The paint handler puts it on the window.
-    const QPoint place = stats.Place(0);
-    const QImage window = Form->grab().toImage();
-    EXPECT_EQ(window.pixelColor(place + QPoint(25, 5)), DigitColor(0));
-    EXPECT_EQ(window.pixelColor(place + QPoint(5, 5)), DigitColor(1));
-
-    // The same text again repaints nothing; a shorter one keeps the width and covers the rest.
-    Form->OutStatistics();
-    EXPECT_EQ(stats.ValueBitmap(0), value);
-    Form->Game.Score = 9;
-    Form->OutStatistics();
-    value = stats.ValueBitmap(0);
-    EXPECT_EQ(value->Width(), 34);
-    EXPECT_EQ(Pixel(*value, 5, 5), DigitColor(9));
-    EXPECT_EQ(Pixel(*value, 20, 5), ToQColor(Form->Pieces().Look.WindowColor));
 }
