@@ -269,6 +269,16 @@ TEST_F(NoticesWindow, APressHeldOnThePauseButtonSurvivesTheTicks) {
     EXPECT_FALSE(pause->isDown());
 }
 
+// The hint of the first start names the keys until the first key.
+TEST_F(NoticesWindow, TheFirstStartHintGoesWithTheFirstKey) {
+    Start({});
+    Form->ShowFirstStartHint();
+    ASSERT_EQ(Lines().size(), 3);
+    EXPECT_EQ(Lines()[1], "Don't drop figures on the person!");
+    Form->FormKeyDown(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_TRUE(Lines().isEmpty());
+}
+
 // The very first game waits for the hint's first key: no figure moves and the person stays,
 // however long the player reads; that key starts the game and takes the hint away. A later
 // start plays at once.
