@@ -311,57 +311,6 @@ TEST_F(NoticesWindow, TheVeryFirstGameWaitsForTheFirstKey) {
     EXPECT_TRUE(Game().FallingT.Enabled());
 }
 
-// A scripted game makes its sounds in order; with the sound off (M) it makes none, and the
-// choice is kept in the settings file.
-TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
-    Start({});
-    Game().Person = false;
-    Game().NewGame();
-    Played.clear();
-    SetFigure({{0, 10}});
-    Game().ShiftFigure(+1);
-    Game().RotationFigure(); // one element: no turn, no sound
-    for (int c = 2; c < FieldColumns; ++c)
-        Game().FieldA[c][24] = 0;
-    SetFigure({{0, 23}, {1, 23}});
-    Game().FallingNow(); // lands on the floor, clears the bottom row
-    EXPECT_EQ(Played, (std::vector<TSoundKind>{skShift, skDrop, skLand, skRows1, skBombGained}));
-
-    Played.clear();
-    EndBy(TGameEnd::Stopped, 5); // first in the table, but below the shown High score
-    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver}));
-    Game().NewGame();
-    Played.clear();
-    EndBy(TGameEnd::Stopped, 600);
-    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver, skNewBest}));
-
-    Form->Pieces().Items->SwitchSound();
-    EXPECT_FALSE(Form->Pieces().Sounds.IsOn());
-    EXPECT_FALSE(ReadPlayerSettings().Sound);
-    Played.clear();
-    Game().NewGame();
-    SetFigure({{0, 10}});
-    Game().ShiftFigure(+1);
-    EXPECT_TRUE(Played.empty());
-    EXPECT_TRUE(Find<QAction>("SoundMI")->shortcut().matches(QKeySequence("M")) ==
-                QKeySequence::ExactMatch);
-}
-
-// Sound files are read whole, so none is read while the sound is off; turning it on loads the
-// sounds of the theme shown at that moment.
-TEST_F(NoticesWindow, SoundsAreLoadedOnlyWhileTheSoundIsOn) {
-    StoreSound(false);
-    const QString thud = Write(QStringLiteral("thud.wav"), "RIFF");
-    Start({Write(QStringLiteral("loud.ini"), "[Sounds]\nLand=thud.wav\n")});
-    ASSERT_FALSE(Form->Pieces().Sounds.IsOn());
-    EXPECT_EQ(Player->Loads, 0);
-
-    Form->Pieces().Items->SwitchSound();
-    ASSERT_TRUE(Form->Pieces().Sounds.IsOn());
-    EXPECT_EQ(Player->Loads, 1);
-    EXPECT_EQ(Player->Files[skLand], QFileInfo(thud).canonicalFilePath());
-}
-
 // M says what it did over the field for a moment: over a running game, and over a pause or a
 // game over, which come back after it (the pause stays a pause: M is no key that resumes).
 TEST_F(NoticesWindow, TheSoundKeyShowsItsStateBrieflyOverTheField) {

@@ -1,0 +1,155 @@
+// The menu's play items alone, on a bare window over the engine with a fake host: the sound
+// switch with its stored setting and the sounds it loads, and the sounds a game makes with the
+// results and the notices listening as they do in the window.
+#include "shell/play/PlayItems.h"
+#include "game/Figures.h"
+#include "shell/play/GameNotices.h"
+#include "shell/play/GameSounds.h"
+#include "shell/play/PlayResults.h"
+#include "shell/settings/PlayerSettings.h"
+#include "support/FakeHost.h"
+#include "support/TempFiles.h"
+#include "theme/ThemeValues.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+// Records what would be heard and which files it was given.
+class TRecordingPlayer : public TSoundPlayer {
+public:
+    explicit TRecordingPlayer(std::vector<TSoundKind>& played) : Played(played) {}
+    void Load(const std::array<QString, SoundCount>& files) override {
+        Files = files;
+        ++Loads;
+    }
+    void Play(TSoundKind kind) override { Played.push_back(kind); }
+    void SetVolume(int) override {}
+    bool Available() const override { return true; }
+    std::array<QString, SoundCount> Files;
+    int Loads = 0;
+
+private:
+    std::vector<TSoundKind>& Played;
+};
+
+// The pieces in the order the window makes them: the sounds listen first, then the notices,
+// then the results; the items go into the popup menu of a bare window.
+class PlayItemsTest : public ::testing::Test {
+protected:
+    TRedirectedSettings Settings;
+    TTempFolder Files;
+    TFakeHost Host;
+    TGame Game{Host};
+    TGameSounds Sounds{Game};
+    TGameNotices Notices;
+    std::unique_ptr<TPlayResults> Results;
+    QWidget Window;
+    QMenu* Menu = new QMenu(&Window);
+    TThemeValues Theme;
+    QString ThemeFolder;
+    std::unique_ptr<TPlayItems> Items;
+    std::vector<TSoundKind> Played;
+    TRecordingPlayer* Player = nullptr;
+
+    PlayItemsTest() {
+        for (int i = 0; i < NoticeTextCount; ++i)
+            Theme.Notices[i] = QString::fromUtf8(NoticeDefaults[i]);
+        auto player = std::make_unique<TRecordingPlayer>(Played);
+        Player = player.get();
+        Sounds.SetPlayer(std::move(player));
+        Notices.Follow(Game);
+    }
+    // Makes the items with the sound as the settings file holds it, and applies the theme as
+    // a window that starts with it does.
+    void Make() {
+        Sounds.SetOn(ReadPlayerSettings().Sound);
+        Results = std::make_unique<TPlayResults>(Game, Notices, Sounds, QStringLiteral("Ann"));
+        Results->SetNameAsker([](const QString& suggested, auto done) { done(suggested); });
+        Items = std::make_unique<TPlayItems>(Window, *Menu, nullptr, Game, *Results, Sounds,
+                                             Notices, Theme, ThemeFolder);
+        Items->ApplyTheme();
+        Game.SetGameType(Theme.GameType, Theme.Person, Theme.Figures, Theme.Bombs);
+        Game.NewGame();
+    }
+    QAction* Item(const char* name) const {
+        return Window.findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    void SetFigure(std::initializer_list<std::pair<int, int>> cells) {
+        int i = 0;
+        for (auto [x, y] : cells) {
+            Game.XFigure[i] = x;
+            Game.YFigure[i] = y;
+            ++i;
+        }
+        for (int k = i; k < MaxElements; ++k)
+            Game.YFigure[k] = -1;
+        Game.LastElement = i;
+        Game.FigureFalled = false;
+    }
+    // Stops the running game with `score` points.
+    void StopWith(int score) {
+        Game.Score = score;
+        Game.EndGame();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// A scripted game makes its sounds in order; with the sound off (M) it makes none, and the
+// choice is kept in the settings file.
+TEST_F(PlayItemsTest, AScriptedGameIsHeardUnlessMuted) {
+    Make();
+    Game.Person = false;
+    Game.NewGame();
+    Played.clear();
+    SetFigure({{0, 10}});
+    Game.ShiftFigure(+1);
+    Game.RotationFigure(); // one element: no turn, no sound
+    for (int c = 2; c < FieldColumns; ++c)
+        Game.FieldA[c][24] = 0;
+    SetFigure({{0, 23}, {1, 23}});
+    Game.FallingNow(); // lands on the floor, clears the bottom row
+    EXPECT_EQ(Played, (std::vector<TSoundKind>{skShift, skDrop, skLand, skRows1, skBombGained}));
+
+    Played.clear();
+    StopWith(5); // first in the table, but below the shown High score
+    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver}));
+    Game.NewGame();
+    Played.clear();
+    StopWith(600);
+    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver, skNewBest}));
+
+    Items->SwitchSound();
+    EXPECT_FALSE(Sounds.IsOn());
+    EXPECT_FALSE(ReadPlayerSettings().Sound);
+    Played.clear();
+    Game.NewGame();
+    SetFigure({{0, 10}});
+    Game.ShiftFigure(+1);
+    EXPECT_TRUE(Played.empty());
+    EXPECT_TRUE(Item("SoundMI")->shortcut().matches(QKeySequence("M")) == QKeySequence::ExactMatch);
+}
+
+// Sound files are read whole, so none is read while the sound is off; turning it on loads the
+// sounds of the theme shown at that moment.
+TEST_F(PlayItemsTest, SoundsAreLoadedOnlyWhileTheSoundIsOn) {
+    StoreSound(false);
+    const QString thud = Files.Write(QStringLiteral("thud.wav"), "RIFF");
+    Theme.Sounds[skLand] = QStringLiteral("thud.wav");
+    ThemeFolder = Files.Path() + QLatin1Char('/');
+    Make();
+    ASSERT_FALSE(Sounds.IsOn());
+    EXPECT_EQ(Player->Loads, 0);
+
+    Items->SwitchSound();
+    ASSERT_TRUE(Sounds.IsOn());
+    EXPECT_EQ(Player->Loads, 1);
+    EXPECT_EQ(Player->Files[skLand], QFileInfo(thud).canonicalFilePath());
+}
