@@ -1,8 +1,10 @@
-// The menu's play items alone, on a bare window over the engine with a fake host: the sound
-// switch with its stored setting and the sounds it loads, and the sounds a game makes with the
-// results and the notices listening as they do in the window.
+// The menu's play items alone, on a bare window over the engine with a fake host: the score
+// table window with the hold it puts on the game, the sound switch with its stored setting and
+// the sounds it loads, and the sounds a game makes with the results and the notices listening
+// as they do in the window.
 #include "shell/play/PlayItems.h"
 #include "game/Figures.h"
+#include "shell/input/GameHold.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
 #include "shell/play/PlayResults.h"
@@ -15,6 +17,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -101,6 +106,43 @@ protected:
 };
 
 } // namespace
+
+// Ctrl+H's window shows one page per game type with the entry just made highlighted, and the
+// game is held while it is open.
+TEST_F(PlayItemsTest, TheScoreTableShowsTheNewEntryAndHoldsTheGame) {
+    Window.show();
+    TGameHold hold(Game, Window, *Menu);
+    Make();
+    StopWith(700);
+    Game.NewGame();
+    StopWith(900);
+    const int best = Game.Score;
+    Game.NewGame();
+    ASSERT_TRUE(Game.FallingT.Enabled());
+
+    Items->ShowScores();
+    TScoreWindow* window = Items->Scores();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Pages()->count(), GameTypeCount);
+    EXPECT_EQ(window->Pages()->currentIndex(), Game.GameType);
+    QTableWidget* page = window->Page(Game.GameType);
+    ASSERT_EQ(page->rowCount(), 2);
+    EXPECT_EQ(page->item(0, 2)->text(), QString::number(best));
+    EXPECT_EQ(page->selectionModel()->selectedRows().value(0).row(), 0);
+    EXPECT_TRUE(page->item(0, 1)->font().bold());
+    EXPECT_FALSE(page->item(1, 1)->font().bold());
+    EXPECT_FALSE(Game.FallingT.Enabled()); // held while the window is open
+
+    window->close();
+    QCoreApplication::processEvents();
+    // The desktop gives the activation back to the game's window.
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Window.isActiveWindow(); }, 5000));
+    EXPECT_TRUE(Game.FallingT.Enabled());
+    EXPECT_TRUE(Item("ScoresMI")->shortcut().matches(QKeySequence("Ctrl+H")) ==
+                QKeySequence::ExactMatch);
+}
 
 // A scripted game makes its sounds in order; with the sound off (M) it makes none, and the
 // choice is kept in the settings file.
