@@ -4,6 +4,7 @@
 // as they do in the window.
 #include "shell/play/PlayItems.h"
 #include "game/Figures.h"
+#include "platform/TimerClock.h"
 #include "shell/input/GameHold.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
@@ -48,8 +49,9 @@ class PlayItemsTest : public ::testing::Test {
 protected:
     TRedirectedSettings Settings;
     TTempFolder Files;
+    TManualClock Clock; // the game moves only as the test moves it
     TFakeHost Host;
-    TGame Game{Host};
+    TGame Game{Host, &Clock};
     TGameSounds Sounds{Game};
     TGameNotices Notices;
     std::unique_ptr<TPlayResults> Results;
