@@ -1,18 +1,16 @@
 // The lists in the main window's dialogs and windows scroll as a plain list does (see
-// ShownLists.h), in the Themes window and a file dialog; and no dialog or window the main window
-// opens is owned by the widget drawn in the scaling window's scene. The score table and the
-// dialogs of a see-through window are the scaling window's own tests.
+// ShownLists.h), in the Themes window; and no dialog or window the main window opens is owned
+// by the widget drawn in the scaling window's scene. The score table and the dialogs of a
+// see-through window are the scaling window's own tests, a file dialog the file items' own.
 #include "platform/IniFile.h"
 #include "shell/screen/ScaledWindow.h"
 #include "support/ShownLists.h"
 #include "support/WindowFixture.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
@@ -80,42 +78,6 @@ TEST_F(DialogListsTest, TheThemesWindowScrollsLikeAPlainList) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->ThumbnailsDone(); }, 60000));
     ExpectScrollsLikeAPlainList(*chooser->List());
     ExpectNoWindowOwnedByAProxiedWidget("the Themes window");
-}
-
-// The file dialog the main window opens (Ctrl+O, a theme to open), in a folder of 60 themes.
-TEST_F(DialogListsTest, AFileDialogScrollsLikeAPlainList) {
-    for (int i = 0; i < 60; ++i)
-        Write(QStringLiteral("theme%1.ini").arg(i, 2, 10, QChar(u'0')), "[Stakkato]\n");
-    StartScaled();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                dialog = d;
-        if (!dialog)
-            return;
-        seen = true;
-        dialog->setDirectory(Files.Path());
-        dialog->resize(600, 300);
-        // Its list or its detail view, whichever it shows.
-        QAbstractItemView* files = nullptr;
-        for (auto* view : dialog->findChildren<QAbstractItemView*>())
-            if (view->isVisible() && (view->objectName() == QStringLiteral("listView") ||
-                                      view->objectName() == QStringLiteral("treeView")))
-                files = view;
-        if (files &&
-            QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 60; },
-                            10000)) {
-            ExpectScrollsLikeAPlainList(*files);
-        } else {
-            ADD_FAILURE() << "the dialog did not show the folder's 60 themes";
-        }
-        ExpectNoWindowOwnedByAProxiedWidget("a file dialog");
-        dialog->reject();
-    });
-    Find<QAction>("OpenMI")->trigger();
-    EXPECT_TRUE(seen);
 }
 
 // Every dialog the main window opens, each checked while it is open: none is owned by the

@@ -3,9 +3,11 @@
 #include "shell/input/InputMapper.h"
 #include "game/Figures.h"
 #include "shell/settings/PlayerSettings.h"
+#include "shell/skin/MainWidgets.h"
 #include "support/FakeHost.h"
 #include "support/TempFiles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -41,7 +43,20 @@ struct InputMapperKeys : InputMapperTest {
         Input.KeyDown(key, mods);
         Input.KeyUp(key, mods);
     }
+    // The keys as a settings file with these contents gives them.
+    static TKeyMap KeysOfSettingsFile(const QByteArray& bootIni) {
+        TRedirectedSettings settings;
+        EXPECT_TRUE(QDir().mkpath(settings.SettingsFolder()));
+        QFile f(settings.SettingsFolder() + "/boot.ini");
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bootIni);
+        f.close();
+        return ReadPlayerSettings().Keys;
+    }
 };
+
+const QByteArray Remapped = "[Keys]\nLeft=J\nRight=L\nTurn=I\nFallFast=K\nDrop=X\nPause=Q\n"
+                            "NewGame=N\n";
 
 // The default keys are the keys of the rules, on the main keyboard and the keypad (also
 // without NumLock); anything else is no game key.
@@ -263,13 +278,7 @@ TEST_F(InputMapperKeys, MiddleButtonOnTheFieldFallsFast) {
 // them): the pause key always leaves the game paused, any other key resumes it, a game key
 // also acts.
 TEST_F(InputMapperKeys, ResumeGateWithRemappedKeys) {
-    TRedirectedSettings settings;
-    ASSERT_TRUE(QDir().mkpath(settings.SettingsFolder()));
-    QFile f(settings.SettingsFolder() + "/boot.ini");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Keys]\nLeft=J\nRight=L\nTurn=I\nFallFast=K\nDrop=X\nPause=Q\nNewGame=N\n");
-    f.close();
-    Input.SetKeys(ReadPlayerSettings().Keys);
+    Input.SetKeys(KeysOfSettingsFile(Remapped));
 
     Key(Qt::Key_Q);
     EXPECT_FALSE(Game.FallingT.Enabled());
@@ -311,3 +320,18 @@ TEST_F(InputMapperKeys, DraggingTheBackgroundMovesTheWindowButNotFromTheField) {
 }
 
 } // namespace
+
+// Why: Enter reaches a new game through the Start item's shortcut; a remapped New game key
+// becomes that shortcut.
+TEST_F(InputMapperKeys, StartItemShortcutsAreTheNewGameKeys) {
+    TMainWidgets w = CreateMainWidgets(Window);
+    QObject::connect(w.StartMI, &QAction::triggered, &Window, [this] { Input.StartClick(); });
+    UseGameKeys(Input, *w.StartMI, KeysOfSettingsFile(Remapped));
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window)) << "shortcuts reach an active window";
+    EXPECT_EQ(w.StartMI->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_N)});
+    Game.EndGame();
+    QTest::keySequence(Window.windowHandle(), QKeySequence(Qt::Key_N));
+    EXPECT_TRUE(Game.BeginGame);
+}

@@ -112,16 +112,6 @@ TEST_F(MainKeys, HeldFallWithARemappedKey) {
     QTest::keyRelease(Form.get(), Qt::Key_Down);
 }
 
-// Why: Enter reaches a new game through the Start item's shortcut; a remapped New game key
-// becomes that shortcut.
-TEST_F(MainKeys, StartItemShortcutsAreTheNewGameKeys) {
-    StartWith(Remapped);
-    EXPECT_EQ(Item("StartMI")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_N)});
-    Game().EndGame();
-    QTest::keySequence(Form->windowHandle(), QKeySequence(Qt::Key_N));
-    EXPECT_TRUE(Game().BeginGame);
-}
-
 // Why: the shadow is off by default, Shift+G and the menu item switch it and the settings
 // file remembers it; on, the field image shows it.
 TEST_F(MainKeys, LandingShadowSwitchedByShiftGAndRemembered) {

@@ -4,48 +4,32 @@
 #include "platform/TimerClock.h"
 #include "platform/Widgets.h"
 #include "shell/play/ScoreTable.h"
-#include "shell/play/ScoreWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
 
-// Records what would be heard.
-class TRecordingPlayer : public TSoundPlayer {
+// Plays nothing: what the window's game is heard as is the play items' own test.
+class TSilentPlayer : public TSoundPlayer {
 public:
-    explicit TRecordingPlayer(std::vector<TSoundKind>& played) : Played(played) {}
-    void Load(const std::array<QString, SoundCount>& files) override {
-        Files = files;
-        ++Loads;
-    }
-    void Play(TSoundKind kind) override { Played.push_back(kind); }
+    void Load(const std::array<QString, SoundCount>&) override {}
+    void Play(TSoundKind) override {}
     void SetVolume(int) override {}
     bool Available() const override { return true; }
-    std::array<QString, SoundCount> Files;
-    int Loads = 0;
-
-private:
-    std::vector<TSoundKind>& Played;
 };
 
 class NoticesWindow : public MainWindowFixture {
 protected:
-    std::vector<TSoundKind> Played;
-    TRecordingPlayer* Player = nullptr;
     QStringList Suggested; // the names the window offered, one per question
     QString Answer;        // empty: the player keeps the offered name (Enter)
 
     void Prepare(TMainForm& form) override {
-        auto player = std::make_unique<TRecordingPlayer>(Played);
-        Player = player.get();
-        form.Pieces().Sounds.SetPlayer(std::move(player));
+        form.Pieces().Sounds.SetPlayer(std::make_unique<TSilentPlayer>());
         form.Pieces().Results->SetNameAsker([this](const QString& suggested, auto done) {
             Suggested << suggested;
             done(Answer.isEmpty() ? suggested : Answer);
@@ -178,41 +162,6 @@ TEST_F(NoticesWindow, TheNameIsAskedOnceAndEnterKeepsTheLastName) {
     EXPECT_EQ(Lines(), (QStringList{"Game over", "Score: 0", "Enter: new game"}));
 }
 
-// Ctrl+H's window shows one page per game type with the entry just made highlighted, and the
-// game is held while it is open.
-TEST_F(NoticesWindow, TheScoreTableShowsTheNewEntryAndHoldsTheGame) {
-    Start({});
-    EndBy(TGameEnd::NoRoom, 700);
-    Game().NewGame();
-    EndBy(TGameEnd::NoRoom, 900);
-    const int best = Game().Score;
-    Game().NewGame();
-    ASSERT_TRUE(Game().FallingT.Enabled());
-
-    Form->Pieces().Items->ShowScores();
-    TScoreWindow* window = Form->Pieces().Items->Scores();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Pages()->count(), GameTypeCount);
-    EXPECT_EQ(window->Pages()->currentIndex(), Game().GameType);
-    QTableWidget* page = window->Page(Game().GameType);
-    ASSERT_EQ(page->rowCount(), 2);
-    EXPECT_EQ(page->item(0, 2)->text(), QString::number(best));
-    EXPECT_EQ(page->selectionModel()->selectedRows().value(0).row(), 0);
-    EXPECT_TRUE(page->item(0, 1)->font().bold());
-    EXPECT_FALSE(page->item(1, 1)->font().bold());
-    EXPECT_FALSE(Game().FallingT.Enabled()); // held while the window is open
-
-    window->close();
-    Settle();
-    // The desktop gives the activation back to the game's window.
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isActiveWindow(); }, 5000));
-    EXPECT_TRUE(Game().FallingT.Enabled());
-    EXPECT_TRUE(Find<QAction>("ScoresMI")->shortcut().matches(QKeySequence("Ctrl+H")) ==
-                QKeySequence::ExactMatch);
-}
-
 // Pausing shows the notice and presses the Pause button; the hold of an open popup menu does
 // not, and its closing lets the game go on as it was (running or paused).
 TEST_F(NoticesWindow, PauseShowsItsNoticeAndAnOpenMenuHoldsTheGame) {
@@ -309,57 +258,6 @@ TEST_F(NoticesWindow, TheVeryFirstGameWaitsForTheFirstKey) {
     Start({}); // a later start: no hint, the game runs
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_TRUE(Game().FallingT.Enabled());
-}
-
-// A scripted game makes its sounds in order; with the sound off (M) it makes none, and the
-// choice is kept in the settings file.
-TEST_F(NoticesWindow, AScriptedGameIsHeardUnlessMuted) {
-    Start({});
-    Game().Person = false;
-    Game().NewGame();
-    Played.clear();
-    SetFigure({{0, 10}});
-    Game().ShiftFigure(+1);
-    Game().RotationFigure(); // one element: no turn, no sound
-    for (int c = 2; c < FieldColumns; ++c)
-        Game().FieldA[c][24] = 0;
-    SetFigure({{0, 23}, {1, 23}});
-    Game().FallingNow(); // lands on the floor, clears the bottom row
-    EXPECT_EQ(Played, (std::vector<TSoundKind>{skShift, skDrop, skLand, skRows1, skBombGained}));
-
-    Played.clear();
-    EndBy(TGameEnd::Stopped, 5); // first in the table, but below the shown High score
-    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver}));
-    Game().NewGame();
-    Played.clear();
-    EndBy(TGameEnd::Stopped, 600);
-    EXPECT_EQ(Played, (std::vector<TSoundKind>{skGameOver, skNewBest}));
-
-    Form->Pieces().Items->SwitchSound();
-    EXPECT_FALSE(Form->Pieces().Sounds.IsOn());
-    EXPECT_FALSE(ReadPlayerSettings().Sound);
-    Played.clear();
-    Game().NewGame();
-    SetFigure({{0, 10}});
-    Game().ShiftFigure(+1);
-    EXPECT_TRUE(Played.empty());
-    EXPECT_TRUE(Find<QAction>("SoundMI")->shortcut().matches(QKeySequence("M")) ==
-                QKeySequence::ExactMatch);
-}
-
-// Sound files are read whole, so none is read while the sound is off; turning it on loads the
-// sounds of the theme shown at that moment.
-TEST_F(NoticesWindow, SoundsAreLoadedOnlyWhileTheSoundIsOn) {
-    StoreSound(false);
-    const QString thud = Write(QStringLiteral("thud.wav"), "RIFF");
-    Start({Write(QStringLiteral("loud.ini"), "[Sounds]\nLand=thud.wav\n")});
-    ASSERT_FALSE(Form->Pieces().Sounds.IsOn());
-    EXPECT_EQ(Player->Loads, 0);
-
-    Form->Pieces().Items->SwitchSound();
-    ASSERT_TRUE(Form->Pieces().Sounds.IsOn());
-    EXPECT_EQ(Player->Loads, 1);
-    EXPECT_EQ(Player->Files[skLand], QFileInfo(thud).canonicalFilePath());
 }
 
 // M says what it did over the field for a moment: over a running game, and over a pause or a

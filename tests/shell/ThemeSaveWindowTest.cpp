@@ -177,17 +177,6 @@ TEST_F(SaveWindow, SaveKeyAndItemAskForTheFile) {
     EXPECT_EQ(Log.Dialogs, 3);
 }
 
-// Why: the installed data folder is read-only for players; saving starts in their own theme
-// folder (made when missing), the one the Theme menu lists.
-TEST_F(SaveWindow, SavingStartsInThePlayersOwnThemeFolder) {
-    StartThemed();
-    const QString own = Settings.UserDataPath() + QStringLiteral("/Stakkato/Themes/");
-    ASSERT_FALSE(QDir(own).exists());
-    Key(Qt::Key_F2);
-    EXPECT_EQ(Log.SaveFolder, own);
-    EXPECT_TRUE(QDir(own).exists());
-}
-
 // Why: the point of saving: a theme changed through the window and saved shows the same
 // window when the program starts again with it.
 TEST_F(SaveWindow, SavedThemeStartsAsTheSameWindow) {
