@@ -58,6 +58,8 @@ void CreateFileMenus(TMainWidgets& w) {
     }
     w.ChooserMI = w.StakkaPM->addAction(QString());
     w.ChooserMI->setObjectName(QStringLiteral("ChooserMI"));
+    w.ShareMI = AddItem(w.StakkaPM, "ShareMI", "Share theme...");
+    w.InstallMI = AddItem(w.StakkaPM, "InstallMI", "Install theme...");
 
     w.LanguageMI = AddSubmenu(w.StakkaPM, "LanguageMI", "Language");
     w.Open2MI = AddItem(w.LanguageMI, "Open2MI", "Open");
@@ -194,6 +196,8 @@ void ApplyMenuTexts(TMainWidgets& w) {
         item->setText(text(item));
     for (QAction* item : w.ProgramMI)
         item->setText(text(item));
+    w.ShareMI->setText(ShellText("ThemePackage", "ShareMI"));
+    w.InstallMI->setText(ShellText("ThemePackage", "InstallMI"));
     // Only the caption: the hint "Themes" names the folder.
     QAction* themes = w.ThemeFolders[ThemeFolderCount - 1]->menuAction();
     themes->setText(text(themes));

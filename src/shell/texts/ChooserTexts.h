@@ -9,6 +9,9 @@ inline QString Title() {
 inline QString Open() {
     return ShellText("ThemeChooser", "Open");
 }
+inline QString Install() {
+    return ShellText("ThemeChooser", "Install");
+}
 inline QString Close() {
     return ShellText("ThemeChooser", "Close");
 }

@@ -35,6 +35,14 @@ QString InstallName(const QString& manifestName, const QString& packageFile) {
     return QStringLiteral("Theme");
 }
 
+QString ThemeNameOf(const QString& themeFile) {
+    const QFileInfo info(themeFile);
+    if (info.fileName().compare(QLatin1String(PackageThemeEntry), Qt::CaseInsensitive) == 0 &&
+        !info.dir().dirName().isEmpty())
+        return info.dir().dirName();
+    return info.completeBaseName();
+}
+
 bool IsThemePackageFile(const QString& file) {
     return QFileInfo(file).suffix().compare(QLatin1String(PackageSuffix), Qt::CaseInsensitive) == 0;
 }

@@ -27,6 +27,10 @@ struct TInstallResult {
 // package file's name.
 QString InstallName(const QString& manifestName, const QString& packageFile);
 
+// The name a theme is listed under: its file's name without ".ini", or, for an installed
+// package's theme.ini, its folder's name.
+QString ThemeNameOf(const QString& themeFile);
+
 // Whether a file's name marks it as a theme package.
 bool IsThemePackageFile(const QString& file);
 

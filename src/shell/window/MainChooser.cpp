@@ -13,6 +13,7 @@ void TMainForm::ChooserMIClick() {
         Chooser = new TThemeChooser(DialogOwner(*this));
         Chooser->setAttribute(Qt::WA_DeleteOnClose);
         Chooser->OnOpen = [this](const QString& file) { Menus.OpenTheme(file); };
+        Chooser->OnInstall = [this] { Sharing.AskAndInstall(*Desktop, Chooser); };
     }
     Chooser->ShowThemes(Menus.ThemeFiles(), LoadedFile);
     Chooser->show();

@@ -5,6 +5,7 @@
 
 #include "shell/settings/UserThemes.h"
 #include "shell/texts/ShellTexts.h"
+#include "shell/themes/ThemeInstall.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,9 +44,11 @@ void TMainForm::WireFileMenus() {
 }
 
 void TMainForm::OpenTheme() {
-    const QString file =
-        Desktop->AskOpenFile(DialogOwner(*this), ExePath, ShellText("Dialogs", "OpenTheme"));
-    if (!file.isEmpty())
+    const QString file = Desktop->AskOpenThemeOrPackage(DialogOwner(*this), ExePath,
+                                                        ShellText("Dialogs", "OpenTheme"));
+    if (IsThemePackageFile(file))
+        OpenThemePackage(file);
+    else if (!file.isEmpty())
         ReadIniFile(file);
 }
 

@@ -24,6 +24,7 @@
 #include "shell/themes/FileDrop.h"
 #include "shell/themes/FileMenus.h"
 #include "shell/themes/ThemeChooser.h"
+#include "shell/themes/ThemeSharing.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 
@@ -79,5 +80,6 @@ struct TMainPieces {
     std::function<bool(const QString& themeFile)> OfferSwitch;
     QPointer<TScoreWindow> ScoreWindow;
     QPointer<TThemeChooser> Chooser;
+    TThemeSharing Sharing; // theme packages: sharing the theme in use, installing one
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
 };

@@ -36,6 +36,10 @@ public:
     bool CloseUnasked();
     // The Themes window (popup menu, Ctrl+Shift+O): the Theme menu's themes with thumbnails.
     void ChooserMIClick();
+    // "Share theme...": the theme as the window shows it, with its files, into one package.
+    void ShareMIClick();
+    // Installs a theme package (command line, Open, drop, "Install..."), offering to start it.
+    bool OpenThemePackage(const QString& file);
     // Writes the current look of the window into a theme file (its other sections stay). A
     // file that cannot be read or written is left whole and the user is told; returns
     // whether it was written. The running window and the theme in use do not change.
@@ -129,6 +133,7 @@ private:
     bool MayLeaveLayout();
     void OpenTheme();
     void WireFileMenus();
+    void WireSharing();
     void FormDestroy();
 
     bool Destroyed = false;
