@@ -131,13 +131,17 @@ TEST_F(ShareWindow, ARefusedPackageIsToldAndWritesNothing) {
                     .isEmpty());
 }
 
-// Why: the Themes window's "Install..." installs a package and the window lists it at once.
-TEST_F(ShareWindow, TheThemesWindowInstallsAndListsAPackage) {
+// Why: the Themes window shares the theme in use, and its "Install..." installs a package that
+// the window lists at once.
+TEST_F(ShareWindow, TheThemesWindowSharesInstallsAndListsAPackage) {
     Start({PictureTheme()});
-    const QString package = Share();
     Form->ChooserMIClick();
     TThemeChooser* chooser = Form->Pieces().Chooser;
     ASSERT_NE(chooser, nullptr);
+    const QString package = Files.FilePath("Mine.stakkato-theme");
+    Log.SaveAnswer = package;
+    chooser->ShareButton()->click();
+    ASSERT_TRUE(QFileInfo(package).isFile());
     const auto listed = [&] {
         return std::any_of(chooser->Entries().begin(), chooser->Entries().end(),
                            [](const TThemeEntry& e) { return e.Name == "Mine"; });

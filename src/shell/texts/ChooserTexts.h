@@ -12,6 +12,9 @@ inline QString Open() {
 inline QString Install() {
     return ShellText("ThemeChooser", "Install");
 }
+inline QString Share() {
+    return ShellText("ThemeChooser", "Share");
+}
 inline QString Close() {
     return ShellText("ThemeChooser", "Close");
 }

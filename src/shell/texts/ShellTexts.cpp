@@ -137,6 +137,7 @@ const TTextKey Keys[] = {
     {"ThemeChooser", "Custom", "custom"},
     {"ThemeChooser", "Unreadable", "cannot be read"},
     {"ThemeChooser", "Install", "Install..."},
+    {"ThemeChooser", "Share", "Share..."},
     // Theme packages: sharing, installing, and why a package was refused.
     {"ThemePackage", "ShareMI", "Share theme..."},
     {"ThemePackage", "InstallMI", "Install theme..."},

@@ -109,6 +109,12 @@ TThemeChooser::TThemeChooser(QWidget* parent)
         if (OnInstall)
             OnInstall();
     });
+    FShare = buttons->addButton(ChooserTexts::Share(), QDialogButtonBox::ActionRole);
+    FShare->setObjectName(QStringLiteral("ShareButton"));
+    connect(FShare, &QPushButton::clicked, this, [this] {
+        if (OnShare)
+            OnShare();
+    });
     connect(&TTexts::Current(), &TTexts::Changed, this, &TThemeChooser::ShowTexts);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OpenSelected(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -136,6 +142,7 @@ void TThemeChooser::ShowTexts() {
     setWindowTitle(ChooserTexts::Title());
     FOpen->setText(ChooserTexts::Open());
     FInstall->setText(ChooserTexts::Install());
+    FShare->setText(ChooserTexts::Share());
     FClose->setText(ChooserTexts::Close());
     for (int i = 0; i < FList->count() && i < int(FEntries.size()); ++i)
         FList->item(i)->setText(EntryText(FEntries[size_t(i)], FRead[size_t(i)]));

@@ -52,6 +52,8 @@ public:
     std::function<void(const QString& themeFile)> OnOpen;
     // "Install...": a theme package to install among the player's themes.
     std::function<void()> OnInstall;
+    // "Share...": the theme in use into a package.
+    std::function<void()> OnShare;
     // Draws a theme's window (the offscreen drawing by default; tests count the calls).
     void SetRenderer(TRenderer renderer) { Renderer = std::move(renderer); }
 
@@ -66,6 +68,7 @@ public:
     QListWidget* List() const { return FList; }
     QPushButton* OpenButton() const { return FOpen; }
     QPushButton* InstallButton() const { return FInstall; }
+    QPushButton* ShareButton() const { return FShare; }
     // Each entry's thumbnail, placeholders until they are made.
     const std::vector<QImage>& Thumbnails() const { return FThumbnails; }
     // Whether every file was read and entered.
@@ -90,6 +93,7 @@ private:
     QPushButton* FOpen = nullptr;
     QPushButton* FClose = nullptr;
     QPushButton* FInstall = nullptr;
+    QPushButton* FShare = nullptr;
     TRenderer Renderer;
     std::vector<TThemeEntry> FEntries;
     std::vector<QImage> FThumbnails;

@@ -14,6 +14,7 @@ void TMainForm::ChooserMIClick() {
         Chooser->setAttribute(Qt::WA_DeleteOnClose);
         Chooser->OnOpen = [this](const QString& file) { Menus.OpenTheme(file); };
         Chooser->OnInstall = [this] { Sharing.AskAndInstall(*Desktop, Chooser); };
+        Chooser->OnShare = [this] { ShareMIClick(); };
     }
     Chooser->ShowThemes(Menus.ThemeFiles(), LoadedFile);
     Chooser->show();
