@@ -58,8 +58,6 @@ void CreateFileMenus(TMainWidgets& w) {
     }
     w.ChooserMI = w.StakkaPM->addAction(QString());
     w.ChooserMI->setObjectName(QStringLiteral("ChooserMI"));
-    w.ShareMI = AddItem(w.StakkaPM, "ShareMI", "Share theme...");
-    w.InstallMI = AddItem(w.StakkaPM, "InstallMI", "Install theme...");
 
     w.LanguageMI = AddSubmenu(w.StakkaPM, "LanguageMI", "Language");
     w.Open2MI = AddItem(w.LanguageMI, "Open2MI", "Open");
@@ -68,6 +66,8 @@ void CreateFileMenus(TMainWidgets& w) {
     w.LanguagesMI->menuAction()->setVisible(false);
     w.LanguageMI->addSeparator();
     w.NoneMI = AddItem(w.LanguageMI, "NoneMI", "None");
+    w.ShareMI = AddItem(w.StakkaPM, "ShareMI", "Share theme...");
+    w.InstallMI = AddItem(w.StakkaPM, "InstallMI", "Install theme...");
 }
 
 void CreateMenu(QWidget& window, TMainWidgets& w) {

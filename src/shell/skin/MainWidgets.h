@@ -38,7 +38,7 @@ struct TMainWidgets {
             *NoneMI = nullptr;
     // The Themes window (after the Theme submenu).
     QAction* ChooserMI = nullptr;
-    // Theme packages (after the Themes window): share the theme in use, install one.
+    // Theme packages (after the Language submenu): share the theme in use, install one.
     QAction *ShareMI = nullptr, *InstallMI = nullptr;
     // The player's guide and full screen, showing their fixed keys F1 and F11.
     QAction *HelpMI = nullptr, *FullScreenMI = nullptr;

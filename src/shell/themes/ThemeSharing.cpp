@@ -4,6 +4,7 @@
 #include "shell/desktop/DesktopHost.h"
 #include "shell/settings/UserThemes.h"
 #include "shell/texts/ShellTexts.h"
+#include "shell/themes/SavedThemeFiles.h"
 #include "shell/themes/ThemeInstall.h"
 #include "theme/ThemeReader.h"
 
@@ -82,4 +83,27 @@ bool TThemeSharing::AskAndInstall(TDesktopHost& desktop, QWidget* owner) {
     const QString file =
         desktop.AskOpenThemeOrPackage(owner, folder, ShellText("ThemePackage", "InstallTitle"));
     return !file.isEmpty() && Install(file, desktop, owner);
+}
+
+bool TThemeSharing::PrepareSave(const TThemeSource& source, const QString& themeFile,
+                                TDesktopHost& desktop, QWidget* owner,
+                                std::optional<TThemeValues>& names) {
+    const QString folder = QFileInfo(themeFile).absolutePath();
+    const QString own = QFileInfo(UserThemeFolder(false)).canonicalFilePath();
+    const QString target = QFileInfo(folder).canonicalFilePath();
+    if (own.isEmpty() || target.isEmpty() || !(target + u'/').startsWith(own + u'/'))
+        return true;
+    TSavedThemeFiles plan = PlanSavedThemeFiles(source, folder, false);
+    if (plan.Elsewhere > 0 &&
+        desktop.AskYesNo(owner, ShellText("ThemePackage", "CopyPictures").arg(plan.Elsewhere))) {
+        plan = PlanSavedThemeFiles(source, folder, true);
+        if (!CopySavedThemeFiles(plan, folder)) {
+            if (Notify)
+                Notify(ShellText("MessageBoxes", "ThemeNotSaved")
+                           .arg(QDir::toNativeSeparators(themeFile)));
+            return false;
+        }
+    }
+    names = plan.Theme;
+    return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TDesktopHost;
@@ -31,6 +32,14 @@ public:
     // name is replaced only when the player agrees, and starting the new one is offered.
     // Returns whether it was installed.
     bool Install(const QString& packageFile, TDesktopHost& desktop, QWidget* owner);
+    // Before the theme in use is saved into `themeFile` in the player's own theme folder: the
+    // files it uses are named relative to the theme's folder where they lie in it, and copying
+    // those from elsewhere beside it is offered; `names` then gets the saved theme's file
+    // names (UseSavedThemeNames). Saves elsewhere keep their names as they are (`names` stays
+    // empty, nothing is asked). False when copying failed (the player is told): nothing is to
+    // be saved then.
+    bool PrepareSave(const TThemeSource& source, const QString& themeFile, TDesktopHost& desktop,
+                     QWidget* owner, std::optional<TThemeValues>& names);
     // Asks for a package file, then installs it.
     bool AskAndInstall(TDesktopHost& desktop, QWidget* owner);
 };

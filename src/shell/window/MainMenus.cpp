@@ -5,6 +5,7 @@
 
 #include "shell/settings/UserThemes.h"
 #include "shell/texts/ShellTexts.h"
+#include "shell/themes/SavedThemeFiles.h"
 #include "shell/themes/ThemeInstall.h"
 
 #include <QAction>
@@ -57,5 +58,14 @@ bool TMainForm::SaveThemeAs() {
     const QString own = UserThemeFolder(true);
     const QString file = Desktop->AskSaveFile(DialogOwner(*this), own.isEmpty() ? ExePath : own,
                                               ShellText("Dialogs", "SaveTheme"));
-    return !file.isEmpty() && SaveIniFile(file);
+    if (file.isEmpty())
+        return false;
+    // In the player's folder the theme's files are named so that it moves with its folder.
+    std::optional<TThemeValues> names;
+    if (!Sharing.PrepareSave(ShownTheme(), file, *Desktop, DialogOwner(*this), names))
+        return false;
+    return SaveIniFile(file, [&names](TThemeValues& v) {
+        if (names)
+            UseSavedThemeNames(v, *names);
+    });
 }

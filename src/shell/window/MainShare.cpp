@@ -18,10 +18,14 @@ void TMainForm::WireSharing() {
             [this] { Sharing.AskAndInstall(*Desktop, DialogOwner(*this)); });
 }
 
+TThemeSource TMainForm::ShownTheme() const {
+    return {Skin.CurrentTheme(LoadedFile, PicturesPath),
+            {PicturesPath, IniPath, ExePath},
+            [this](TMemIniFile& ini) { Applier.SavePM(ini); }};
+}
+
 void TMainForm::ShareMIClick() {
-    const TThemeSource source{Skin.CurrentTheme(LoadedFile, PicturesPath),
-                              {PicturesPath, IniPath, ExePath},
-                              [this](TMemIniFile& ini) { Applier.SavePM(ini); }};
+    const TThemeSource source = ShownTheme();
     Sharing.Share(source, ManifestFor(LoadedFile, source.Theme, StartPlayer.Name), *Desktop,
                   DialogOwner(*this));
 }

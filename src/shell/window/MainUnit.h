@@ -134,6 +134,8 @@ private:
     void OpenTheme();
     void WireFileMenus();
     void WireSharing();
+    // The theme as the window shows it, with the folders its files are found in.
+    TThemeSource ShownTheme() const;
     void FormDestroy();
 
     bool Destroyed = false;
