@@ -16,6 +16,7 @@ QByteArray MakeZip(const std::vector<TZipEntry>& entries, bool stored) {
     QByteArray zip;
     archive* a = archive_write_new();
     archive_write_set_format_zip(a);
+    archive_write_set_bytes_in_last_block(a, 1);
     if (stored)
         archive_write_set_options(a, "zip:compression=store");
     bool ok = archive_write_open2(a, &zip, nullptr, Append, nullptr, nullptr) == ARCHIVE_OK;

@@ -163,7 +163,9 @@ bool CopyFile(const QString& from, const QString& to) {
 // the whole is larger than a package may unpack to.
 bool ZipEntries(const QString& root, const QStringList& entries, QByteArray& zip) {
     std::unique_ptr<archive, TWriteFree> a(archive_write_new());
+    // No padding after the archive: a zip file ends with its directory.
     if (!a || archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
+        archive_write_set_bytes_in_last_block(a.get(), 1) != ARCHIVE_OK ||
         archive_write_open2(a.get(), &zip, nullptr, AppendBytes, nullptr, nullptr) != ARCHIVE_OK)
         return false;
     qint64 total = 0;
