@@ -3,6 +3,7 @@
 #include "shell/settings/UserThemes.h"
 #include "shell/themes/ThemeExport.h"
 #include "shell/themes/ThemeInstall.h"
+#include "shell/themes/ThemePackage.h"
 #include "shell/themes/ThemePreview.h"
 #include "shipped/ShippedData.h"
 #include "support/TempFiles.h"
@@ -111,6 +112,10 @@ TEST(ThemeShare, EachFileIsPackedOnceUnderThePackagesFolders) {
     ASSERT_TRUE(back.save(home.FilePath("theme/Backs/one.jpg")));
     ASSERT_TRUE(back.save(home.FilePath("theme/Backs/two.png")));
     home.Write("theme/drop.wav", QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) + QByteArray(24, '\0'));
+    // Wider than any reader takes: the theme never showed it, and it would make the package
+    // refused.
+    ASSERT_TRUE(QImage(MaxPackagePictureWidth + 1, 2, QImage::Format_RGB32)
+                    .save(home.FilePath("theme/Cells/wide.png")));
 
     TThemeSource source;
     source.Folders = {home.FilePath("theme/Cells/"), home.FilePath("theme/"), QString()};
@@ -118,6 +123,7 @@ TEST(ThemeShare, EachFileIsPackedOnceUnderThePackagesFolders) {
     source.Theme.FigureFiles[1] = "red.png";
     source.Theme.FigureFiles[2] = home.FilePath("elsewhere/red.png");
     source.Theme.FigureFiles[3] = "missing.png";
+    source.Theme.FigureFiles[4] = "wide.png";
     source.Theme.Background.BackgroundPath = "Backs";
     source.Theme.Sounds[0] = "drop.wav";
     const TPackedTheme packed = PackTheme(source, "/package/");
@@ -132,6 +138,7 @@ TEST(ThemeShare, EachFileIsPackedOnceUnderThePackagesFolders) {
     EXPECT_EQ(packed.Theme.FigureFiles[1], "red.png");
     EXPECT_EQ(packed.Theme.FigureFiles[2], "red 2.png");
     EXPECT_EQ(packed.Theme.FigureFiles[3], "missing.png"); // nothing to take along
+    EXPECT_EQ(packed.Theme.FigureFiles[4], "wide.png");    // left out
     EXPECT_EQ(packed.Theme.PicturesPath, "/package/Pictures/");
     EXPECT_EQ(packed.Theme.Background.BackgroundPath, "Backgrounds");
     EXPECT_EQ(packed.Theme.Sounds[0], "Sounds/drop.wav");

@@ -72,6 +72,13 @@ private:
     QSet<QString> Taken;          // entries, folded
 };
 
+// A picture no reader of the game takes would make the package refused: it stays out (the theme
+// never showed it).
+bool Fits(const QString& picture) {
+    QFile file(picture);
+    return file.open(QIODevice::ReadOnly) && PictureHeadFits(file.read(PictureHeadBytes), picture);
+}
+
 // Rewrites a picture name to its entry below "Pictures/" (the name relative to that folder);
 // a name that leads to no picture file stays.
 void PackPicture(QString& name, const TPictureFolders& folders, TPacker& packer) {
@@ -79,7 +86,7 @@ void PackPicture(QString& name, const TPictureFolders& folders, TPacker& packer)
         return;
     const QString file = folders.FullName(name);
     const QFileInfo info(file);
-    if (!info.isFile() || !IsPictureExtension(info.suffix()))
+    if (!info.isFile() || !IsPictureExtension(info.suffix()) || !Fits(file))
         return;
     // Keeps the theme's own sub-folders where the name leads below its picture folder.
     const bool below =
@@ -116,7 +123,8 @@ TPackedTheme PackTheme(const TThemeSource& source, const QString& packageRoot) {
         for (const char* extension : {"jpg", "jpeg", "png"})
             GetFiles(folder, names, QString::fromLatin1(extension), MaxBackgroundFiles);
         for (const QString& name : names)
-            packer.Add(QDir(folder).filePath(name), BackgroundsFolder, name);
+            if (Fits(QDir(folder).filePath(name)))
+                packer.Add(QDir(folder).filePath(name), BackgroundsFolder, name);
         if (!names.isEmpty())
             v.Background.BackgroundPath = BackgroundsFolder.chopped(1);
     }

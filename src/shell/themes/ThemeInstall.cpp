@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -84,22 +85,22 @@ TInstallResult InstallThemePackage(const QString& packageFile, const QString& th
         packageFile);
 
     const QString destination = themes.filePath(result.Name);
-    QTemporaryDir replaced(themes.filePath(QStringLiteral(".replaced-XXXXXX")));
     // A link under the name is left alone: removing through it could reach other files.
     if (QFileInfo(destination).isSymLink())
         return Outcome(TInstallOutcome::Failed, result);
-    const bool exists = QFileInfo::exists(destination);
-    if (exists) {
+    // The old theme steps aside first and goes (with this folder) once the new one is in place.
+    std::optional<QTemporaryDir> replaced;
+    if (QFileInfo::exists(destination)) {
         if (!mayReplace || !mayReplace(result.Name))
             return Outcome(TInstallOutcome::Kept, result);
-        // The old theme steps aside first and goes only once the new one is in place.
-        if (!replaced.isValid() || !QDir().rmdir(replaced.path()) ||
-            !QDir().rename(destination, replaced.path()))
+        replaced.emplace(themes.filePath(QStringLiteral(".replaced-XXXXXX")));
+        if (!replaced->isValid() || !QDir().rmdir(replaced->path()) ||
+            !QDir().rename(destination, replaced->path()))
             return Outcome(TInstallOutcome::Failed, result);
     }
     if (!QDir().rename(unpacked.path(), destination)) {
-        if (exists)
-            QDir().rename(replaced.path(), destination);
+        if (replaced)
+            QDir().rename(replaced->path(), destination);
         return Outcome(TInstallOutcome::Failed, result);
     }
     unpacked.setAutoRemove(false);

@@ -20,8 +20,6 @@ namespace {
 
 using TFault = TPackageFault;
 
-// A picture's size is in its first bytes; more is kept of a picture entry only for the check.
-constexpr qsizetype PictureHeadBytes = 1024 * 1024;
 constexpr int MaxNameBytes = 1024, MaxPartBytes = 255;
 constexpr qsizetype ChunkBytes = 64 * 1024;
 
@@ -92,6 +90,8 @@ qint64 KindLimit(TKind kind) {
     }
 }
 
+} // namespace
+
 bool PictureHeadFits(const QByteArray& head, const QString& name) {
     QByteArray bytes = head;
     QBuffer buffer(&bytes);
@@ -110,6 +110,8 @@ bool PictureHeadFits(const QByteArray& head, const QString& name) {
     return size.isValid() && size.width() > 0 && size.height() > 0 &&
            size.width() <= MaxPackagePictureWidth && size.height() <= MaxPackagePictureHeight;
 }
+
+namespace {
 
 bool IsWave(const QByteArray& head) {
     return head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";

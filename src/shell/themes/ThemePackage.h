@@ -22,6 +22,11 @@ inline constexpr qint64 MaxPackageFileSize = MaxPackageUnpacked + 4 * 1024 * 102
 // The largest picture any reader of the program takes (backgrounds and textures).
 inline constexpr int MaxPackagePictureWidth = 3840, MaxPackagePictureHeight = 2160;
 
+// A picture's size is in its first bytes: this much of a picture entry is kept for the check.
+inline constexpr qsizetype PictureHeadBytes = 1024 * 1024;
+// Whether the first bytes of a picture named `name` give a size a reader of the game takes.
+bool PictureHeadFits(const QByteArray& head, const QString& name);
+
 // Why a package was refused.
 enum class TPackageFault {
     None,
