@@ -15,31 +15,38 @@ export XDG_DATA_HOME="$work/data"
 mkdir -p "$work/themes" "$XDG_DATA_HOME"
 
 keys() { xdotool key --delay 80 "$@"; }
-menu() { # the popup menu over the field
+windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -c . || true; }
+menu() { # the popup menu over the field, waited for (a window of its own) on a busy machine
+    local before
+    before=$(windows "$pid")
     xdotool mousemove --window "$wid" 150 300 click 3
+    for _ in $(seq 1 100); do
+        [ "$(windows "$pid")" -gt "$before" ] && break
+        sleep 0.1
+    done
     sleep 0.5
 }
-window_named() { # title: waits up to 10 seconds for a visible window of that title
-    { timeout 10 xdotool search --sync --onlyvisible --name "$1" || true; } | head -n 1
+window_named() { # title: waits up to 30 seconds for a visible window of that title
+    { timeout 30 xdotool search --sync --onlyvisible --name "$1" || true; } | head -n 1
 }
-windows() { xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null | grep -c . || true; }
-appears() { # file: it exists within 10 seconds
-    for _ in $(seq 1 100); do
+appears() { # file: it exists within 30 seconds
+    for _ in $(seq 1 300); do
         [ -s "$1" ] && return 0
         sleep 0.1
     done
     return 1
 }
-asks() { # pid: the program shows a second window (the question) within 20 seconds
-    for _ in $(seq 1 200); do
-        [ "$(windows "$1")" -ge 2 ] && return 0
+asks() { # pid: the program shows a second window (the question) within 30 seconds
+    for _ in $(seq 1 300); do
+        [ "$(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null | grep -c .)" -ge 2 ] &&
+            return 0
         sleep 0.1
     done
     return 1
 }
-instance_with() { # theme file: a program of this test started with it, within 20 seconds
+instance_with() { # theme file: a program of this test started with it, within 30 seconds
     local p
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 300); do
         for p in /proc/[0-9]*; do
             [ "$(readlink "$p/exe" 2>/dev/null)" = "$exe" ] || continue
             tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -qxF "$1" || continue
@@ -52,9 +59,9 @@ instance_with() { # theme file: a program of this test started with it, within 2
 }
 # Like closed (common.sh), without a watchdog in a subshell: the subshell's end would run the
 # script's exit trap, which removes the work folder this script still needs.
-quits() { # $pid ends by itself within 10 seconds, with status 0
+quits() { # $pid ends by itself within 20 seconds, with status 0
     local status=0
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 200); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -80,7 +87,8 @@ menu
 keys Down Down Down Down Down Down Down Down Down Down Down Down Return
 dialog=$(window_named '^Share theme$')
 check "Share theme... opens its file dialog" test -n "$dialog"
-sleep 0.5
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+sleep 1
 keys ctrl+a
 xdotool type --delay 20 "$package"
 keys Return
@@ -102,7 +110,7 @@ new=$(instance_with "$installed" || true)
 others=$new
 check "a new instance starts with the installed theme" test -n "$new"
 if [ -n "$new" ]; then
-    wid=$({ timeout 20 xdotool search --sync --onlyvisible --pid "$new" --name '^Stakkato$' || true; } |
+    wid=$({ timeout 30 xdotool search --sync --onlyvisible --pid "$new" --name '^Stakkato$' || true; } |
         head -n 1)
     check "its window shows" test -n "$wid"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
