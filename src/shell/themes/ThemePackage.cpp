@@ -294,8 +294,8 @@ bool ReadPackageFile(const QString& file, QByteArray& bytes) {
     const QFileInfo info(file);
     if (!info.isFile() || info.size() > MaxPackageFileSize || !in.open(QIODevice::ReadOnly))
         return false;
-    bytes = in.read(MaxPackageFileSize + 1);
-    return in.error() == QFileDevice::NoError && bytes.size() <= MaxPackageFileSize;
+    bytes = in.read(info.size()); // what it holds now; a change since fails the check
+    return in.error() == QFileDevice::NoError;
 }
 
 TPackageCheck CheckThemePackage(const QByteArray& package) {
