@@ -6,6 +6,7 @@
 #include "shell/themes/ThemePackage.h"
 #include "shell/themes/ThemePreview.h"
 #include "shipped/ShippedData.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFiles.h"
 #include "support/ZipMaker.h"
 
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,4 +211,26 @@ TEST(ThemeShare, TheInstallNameIsOnePlainFolder) {
                   QString::fromUtf8(row.Expected))
             << row.Manifest;
     EXPECT_EQ(InstallName(QString(200, u'x'), "p").size(), 64);
+}
+
+// Why: a disk that fills while a package is unpacked must not leave half a theme behind, nor
+// take the place of the theme of that name.
+TEST(ThemeShare, AnInstallThatCannotBeWrittenLeavesTheThemesAsTheyWere) {
+    const TRedirectedSettings home;
+    const QString themes = UserThemeFolder(true);
+    TTempFolder out;
+    QByteArray sound("RIFF0000WAVE");
+    QRandomGenerator random(5);
+    while (sound.size() < 300000)
+        sound.append(char('a' + random.bounded(26))); // does not pack: no ratio to refuse
+    const QString package = out.Write(
+        "Big.stakkato-theme", MakeZip({{"theme.ini", "[Stakkato]\n"}, {"Sounds/a.wav", sound}}));
+    TInstallResult result;
+    {
+        const TFileSizeLimit limit(100000); // the sound does not fit
+        result = InstallThemePackage(package, themes, {});
+    }
+    EXPECT_EQ(result.Outcome, TInstallOutcome::Failed);
+    EXPECT_TRUE(
+        QDir(themes).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -67,9 +67,9 @@ TInstallResult InstallThemePackage(const QString& packageFile, const QString& th
     QTemporaryDir unpacked(themes.filePath(QStringLiteral(".install-XXXXXX")));
     if (!unpacked.isValid())
         return Outcome(TInstallOutcome::Failed, result);
-    result.Check = UnpackThemePackage(bytes, unpacked.path());
-    if (!result.Check.Passed())
-        return Outcome(TInstallOutcome::Refused, result);
+    // Checked already: what fails now is the writing (a full disk), not the package.
+    if (!UnpackThemePackage(bytes, unpacked.path()).Passed())
+        return Outcome(TInstallOutcome::Failed, result);
     // Checked as a theme once unpacked: a theme.ini the game cannot read is no theme.
     const QString themeIni = QDir(unpacked.path()).filePath(QString::fromLatin1(PackageThemeEntry));
     if (!ReadableTheme(themeIni)) {
