@@ -56,8 +56,8 @@ public:
         Log.SaveFolder = folder;
         return Log.SaveAnswer;
     }
-    QString AskOpenThemeOrPackage(QWidget* owner, const QString& folder,
-                                  const QString& title) override {
+    QString AskOpenPackage(QWidget* owner, const QString& folder, const QString& title,
+                           bool) override {
         return AskOpenFile(owner, folder, title);
     }
     QString AskSavePackage(QWidget* owner, const QString& folder, const QString& title,

@@ -50,14 +50,15 @@ QString TDesktopHost::AskSaveFile(QWidget* owner, const QString& folder, const Q
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString TDesktopHost::AskOpenThemeOrPackage(QWidget* owner, const QString& folder,
-                                            const QString& title) {
+QString TDesktopHost::AskOpenPackage(QWidget* owner, const QString& folder, const QString& title,
+                                     bool themesToo) {
     // Both kinds at once first, as the Themes window names them.
     const QString both =
         ShellText("Menu", "ChooserMI") + QStringLiteral(" (*.ini *.stakkato-theme)");
-    return QFileDialog::getOpenFileName(owner, title, folder,
-                                        both + QStringLiteral(";;") + IniFilter() +
-                                            QStringLiteral(";;") + PackageFilter());
+    const QString filter = themesToo ? both + QStringLiteral(";;") + IniFilter() +
+                                           QStringLiteral(";;") + PackageFilter()
+                                     : PackageFilter();
+    return QFileDialog::getOpenFileName(owner, title, folder, filter);
 }
 
 QString TDesktopHost::AskSavePackage(QWidget* owner, const QString& folder, const QString& title,

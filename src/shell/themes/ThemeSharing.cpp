@@ -81,7 +81,7 @@ bool TThemeSharing::Install(const QString& packageFile, TDesktopHost& desktop, Q
 bool TThemeSharing::AskAndInstall(TDesktopHost& desktop, QWidget* owner) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file =
-        desktop.AskOpenThemeOrPackage(owner, folder, ShellText("ThemePackage", "InstallTitle"));
+        desktop.AskOpenPackage(owner, folder, ShellText("ThemePackage", "InstallTitle"), false);
     return !file.isEmpty() && Install(file, desktop, owner);
 }
 

@@ -45,8 +45,8 @@ void TMainForm::WireFileMenus() {
 }
 
 void TMainForm::OpenTheme() {
-    const QString file = Desktop->AskOpenThemeOrPackage(DialogOwner(*this), ExePath,
-                                                        ShellText("Dialogs", "OpenTheme"));
+    const QString file = Desktop->AskOpenPackage(DialogOwner(*this), ExePath,
+                                                 ShellText("Dialogs", "OpenTheme"), true);
     if (IsThemePackageFile(file))
         OpenThemePackage(file);
     else if (!file.isEmpty())
