@@ -18,7 +18,8 @@ for f in "share/applications/io.github.stakkato.Stakkato.desktop" \
     "share/icons/hicolor/scalable/apps/io.github.stakkato.Stakkato.svg" \
     "share/icons/hicolor/16x16/apps/io.github.stakkato.Stakkato.png" \
     "share/icons/hicolor/512x512/apps/io.github.stakkato.Stakkato.png" \
-    "share/man/man6/stakkato.6"; do
+    "share/man/man6/stakkato.6" \
+    "share/mime/packages/io.github.stakkato.Stakkato.xml"; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 check_installed_start "" "$prefix"

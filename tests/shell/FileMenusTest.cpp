@@ -103,6 +103,28 @@ TEST_F(FileMenusTest, ThePlayersOwnThemesFollowTheShippedOnes) {
     EXPECT_FALSE(TFileMenus(W).UserThemesToMenu(QString()));
 }
 
+// Installed theme packages follow the player's theme files, each by its folder's name; a
+// folder without a theme.ini and the installer's hidden folders are no themes. A package
+// installed while the menu is filled joins it at once, once.
+TEST_F(FileMenusTest, InstalledPackagesAreListedByTheirFolders) {
+    TTempFolder own;
+    for (const char* folder : {"Ocean", "Empty", ".install-x", "Aurora"})
+        QDir(own.Path()).mkpath(QString::fromLatin1(folder));
+    own.Write(QStringLiteral("Mine.ini"), "[Stakkato]\n");
+    own.Write(QStringLiteral("Ocean/theme.ini"), "[Stakkato]\n");
+    own.Write(QStringLiteral("Empty/notes.ini"), "[Stakkato]\n");
+    own.Write(QStringLiteral(".install-x/theme.ini"), "[Stakkato]\n");
+    EXPECT_TRUE(Menus.UserThemesToMenu(own.Path() + u'/'));
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Mine,Ocean"));
+    W.ThemeMI->actions().last()->trigger();
+    EXPECT_EQ(Themes, QStringList{own.FilePath(QStringLiteral("Ocean/theme.ini"))});
+
+    const QString added = own.Write(QStringLiteral("Aurora/theme.ini"), "[Stakkato]\n");
+    Menus.AddUserTheme(added, QStringLiteral("Aurora"));
+    Menus.AddUserTheme(added, QStringLiteral("Aurora"));
+    EXPECT_EQ(Shape(W.ThemeMI), QStringLiteral("Open,Save,Mine,Ocean,Aurora"));
+}
+
 // The player sees which theme and language are in use: exactly those items are ticked, found
 // by the file they lead to, and "None" when no language file is in use.
 TEST_F(FileMenusTest, TheThemeAndLanguageInUseAreTicked) {

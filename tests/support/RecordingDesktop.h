@@ -21,6 +21,9 @@ struct TDesktopLog {
     QWidget* QuestionOwner = nullptr;
     TUnsavedChoice UnsavedAnswer = TUnsavedChoice::Discard;
     bool OpenSucceeds = true; // false: the desktop has nothing to open a file with
+    // Yes-or-no questions: their texts, in order, and the answer each gets.
+    QStringList YesNoQuestions;
+    bool YesNoAnswer = false;
 };
 
 class TRecordingDesktop : public TDesktopHost {
@@ -52,6 +55,18 @@ public:
         ++Log.Dialogs;
         Log.SaveFolder = folder;
         return Log.SaveAnswer;
+    }
+    QString AskOpenPackage(QWidget* owner, const QString& folder, const QString& title,
+                           bool) override {
+        return AskOpenFile(owner, folder, title);
+    }
+    QString AskSavePackage(QWidget* owner, const QString& folder, const QString& title,
+                           const QString&) override {
+        return AskSaveFile(owner, folder, title);
+    }
+    bool AskYesNo(QWidget*, const QString& text) override {
+        Log.YesNoQuestions << text;
+        return Log.YesNoAnswer;
     }
     std::optional<QFont> AskFont(QWidget*, const QFont&) override {
         ++Log.Dialogs;

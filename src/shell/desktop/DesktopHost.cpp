@@ -13,6 +13,9 @@ namespace {
 QString IniFilter() {
     return ShellText("Dialogs", "IniFilter") + QStringLiteral(" (*.ini)");
 }
+QString PackageFilter() {
+    return ShellText("ThemePackage", "Filter") + QStringLiteral(" (*.stakkato-theme)");
+}
 } // namespace
 
 bool TDesktopHost::Open(const QString& pathOrAddress) {
@@ -45,6 +48,35 @@ QString TDesktopHost::AskSaveFile(QWidget* owner, const QString& folder, const Q
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString TDesktopHost::AskOpenPackage(QWidget* owner, const QString& folder, const QString& title,
+                                     bool themesToo) {
+    // Both kinds at once first, as the Themes window names them.
+    const QString both =
+        ShellText("Menu", "ChooserMI") + QStringLiteral(" (*.ini *.stakkato-theme)");
+    const QString filter = themesToo ? both + QStringLiteral(";;") + IniFilter() +
+                                           QStringLiteral(";;") + PackageFilter()
+                                     : PackageFilter();
+    return QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
+
+QString TDesktopHost::AskSavePackage(QWidget* owner, const QString& folder, const QString& title,
+                                     const QString& name) {
+    QFileDialog dialog(owner, title, folder, PackageFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("stakkato-theme"));
+    dialog.selectFile(name);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool TDesktopHost::AskYesNo(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Stakkato"), text,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText); // names from files may hold anything
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QFont> TDesktopHost::AskFont(QWidget* owner, const QFont& initial) {

@@ -30,6 +30,14 @@ public:
     // File dialogs for theme and language files; empty when cancelled.
     virtual QString AskOpenFile(QWidget* owner, const QString& folder, const QString& title);
     virtual QString AskSaveFile(QWidget* owner, const QString& folder, const QString& title);
+    // File dialogs for theme packages: the open dialog offers theme files too when asked,
+    // the save dialog starts with `name`; empty when cancelled.
+    virtual QString AskOpenPackage(QWidget* owner, const QString& folder, const QString& title,
+                                   bool themesToo);
+    virtual QString AskSavePackage(QWidget* owner, const QString& folder, const QString& title,
+                                   const QString& name);
+    // A question answered yes or no (plain text); false when the box is closed.
+    virtual bool AskYesNo(QWidget* owner, const QString& text);
     // The font dialog starting from `initial`; nothing when cancelled.
     virtual std::optional<QFont> AskFont(QWidget* owner, const QFont& initial);
     // Whether to save the layout edits that were not saved, throw them away or stay.

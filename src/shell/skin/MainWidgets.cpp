@@ -66,6 +66,8 @@ void CreateFileMenus(TMainWidgets& w) {
     w.LanguagesMI->menuAction()->setVisible(false);
     w.LanguageMI->addSeparator();
     w.NoneMI = AddItem(w.LanguageMI, "NoneMI", "None");
+    w.ShareMI = AddItem(w.StakkaPM, "ShareMI", "Share theme...");
+    w.InstallMI = AddItem(w.StakkaPM, "InstallMI", "Install theme...");
 }
 
 void CreateMenu(QWidget& window, TMainWidgets& w) {
@@ -194,6 +196,8 @@ void ApplyMenuTexts(TMainWidgets& w) {
         item->setText(text(item));
     for (QAction* item : w.ProgramMI)
         item->setText(text(item));
+    w.ShareMI->setText(ShellText("ThemePackage", "ShareMI"));
+    w.InstallMI->setText(ShellText("ThemePackage", "InstallMI"));
     // Only the caption: the hint "Themes" names the folder.
     QAction* themes = w.ThemeFolders[ThemeFolderCount - 1]->menuAction();
     themes->setText(text(themes));

@@ -38,6 +38,8 @@ struct TMainWidgets {
             *NoneMI = nullptr;
     // The Themes window (after the Theme submenu).
     QAction* ChooserMI = nullptr;
+    // Theme packages (after the Language submenu): share the theme in use, install one.
+    QAction *ShareMI = nullptr, *InstallMI = nullptr;
     // The player's guide and full screen, showing their fixed keys F1 and F11.
     QAction *HelpMI = nullptr, *FullScreenMI = nullptr;
     std::array<QAction*, LevelItemCount> LevelMI{};

@@ -9,6 +9,12 @@ inline QString Title() {
 inline QString Open() {
     return ShellText("ThemeChooser", "Open");
 }
+inline QString Install() {
+    return ShellText("ThemeChooser", "Install");
+}
+inline QString Share() {
+    return ShellText("ThemeChooser", "Share");
+}
 inline QString Close() {
     return ShellText("ThemeChooser", "Close");
 }

@@ -1,9 +1,11 @@
 #include "shell/themes/FileDrop.h"
 
 #include "shell/desktop/ShellUtils.h"
+#include "shell/themes/ThemeInstall.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -20,7 +22,12 @@ QStringList GetFileNames(const QMimeData* data) {
 }
 
 bool DropAllowed(const QStringList& names) {
-    return std::any_of(names.begin(), names.end(), [](const QString& n) { return CorrectFile(n); });
+    return std::any_of(names.begin(), names.end(),
+                       [](const QString& n) { return CorrectFile(n) || DroppedPackage(n); });
+}
+
+bool DroppedPackage(const QString& name) {
+    return IsThemePackageFile(name) && QFileInfo(name).isFile();
 }
 
 TFileDropTarget::TFileDropTarget(QWidget& window) : Window(window) {
@@ -55,6 +62,11 @@ bool TFileDropTarget::eventFilter(QObject* watched, QEvent* event) {
         if (DropOK)
             drop->acceptProposedAction();
         for (const QString& name : names) {
+            // A theme package installs (its questions follow): one is enough for a drop.
+            if (DroppedPackage(name) && OnPackage) {
+                OnPackage(name);
+                break;
+            }
             if (!CorrectFile(name))
                 continue;
             if (ShiftKeyDown() || (drop->modifiers() & Qt::ShiftModifier)) {

@@ -3,6 +3,7 @@
 #include "shell/screen/ShownWindow.h"
 #include "shell/settings/UserThemes.h"
 #include "shell/texts/ShellTexts.h"
+#include "shell/themes/ThemeInstall.h"
 
 #include <QAction>
 #include <QWidget>
@@ -27,10 +28,13 @@ TFileItems::TFileItems(TMainWidgets& widgets, QWidget& window,
 }
 
 void TFileItems::OpenTheme() {
-    const QString file =
-        Desktop->AskOpenFile(DialogOwner(Window), ExePath, ShellText("Dialogs", "OpenTheme"));
-    if (!file.isEmpty() && OnOpenTheme)
-        OnOpenTheme(file);
+    const QString file = Desktop->AskOpenPackage(DialogOwner(Window), ExePath,
+                                                 ShellText("Dialogs", "OpenTheme"), true);
+    if (file.isEmpty())
+        return;
+    const auto& open = IsThemePackageFile(file) ? OnOpenPackage : OnOpenTheme;
+    if (open)
+        open(file);
 }
 
 bool TFileItems::SaveThemeAs() {

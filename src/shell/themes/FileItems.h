@@ -16,9 +16,11 @@ public:
     TFileItems(TMainWidgets& widgets, QWidget& window, const std::unique_ptr<TDesktopHost>& desktop,
                const QString& exePath);
 
-    std::function<void(const QString&file)> OnOpenTheme, OnOpenLanguage;
+    // A theme file, a theme package or a language file chosen to open.
+    std::function<void(const QString&file)> OnOpenTheme, OnOpenPackage, OnOpenLanguage;
     std::function<bool(const QString&file)> OnSaveTheme, OnSaveLanguage;
 
+    // The Open dialog shows theme files and theme packages.
     void OpenTheme();
     // A theme is saved into the player's own folder first: the installed one is not theirs to
     // write. True when it was written.

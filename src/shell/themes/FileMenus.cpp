@@ -5,12 +5,31 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMenu>
 
 namespace {
 constexpr int SubfolderMax = 320; // files listed per theme subfolder or language folder
 constexpr int RootMax = 24;       // theme files listed from the root folder itself
+// An installed package's theme file in its folder, without ".ini".
+const QString InstalledTheme = QStringLiteral("/theme");
+
+// The folders of `folder` that hold an installed package's theme.ini, sorted without regard
+// to case.
+QStringList InstalledThemes(const QString& folder) {
+    QStringList names;
+    if (folder.isEmpty())
+        return names;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext() && names.size() < SubfolderMax) {
+        const QString sub = it.next();
+        if (QFileInfo(sub + InstalledTheme + QStringLiteral(".ini")).isFile())
+            names << it.fileName();
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
 } // namespace
 
 bool GetSubIndex(const QString& loadedFile, int& index) {
@@ -65,13 +84,28 @@ bool TFileMenus::UserThemesToMenu(const QString& folder) {
     if (!LoadUserThemes)
         return true;
     QStringList names;
-    if (folder.isEmpty() || !GetIniFiles(folder, names, SubfolderMax))
+    const bool files = !folder.isEmpty() && GetIniFiles(folder, names, SubfolderMax);
+    const QStringList installed = InstalledThemes(folder);
+    if (!files && installed.isEmpty())
         return false;
     W.ThemeMI->addSeparator();
     for (const QString& name : names)
         W.ThemeMI->addAction(FileItem(name, folder + name, true));
+    for (const QString& name : installed)
+        W.ThemeMI->addAction(FileItem(name, folder + name + InstalledTheme, true));
     LoadUserThemes = false;
     return true;
+}
+
+void TFileMenus::AddUserTheme(const QString& themeFile, const QString& name) {
+    if (LoadUserThemes)
+        return;
+    QString hint = themeFile;
+    hint.chop(4); // ".ini"
+    for (const QAction* item : ThemeItems)
+        if (item->statusTip() == hint)
+            return; // installed over a theme of that name: listed already
+    W.ThemeMI->addAction(FileItem(name, hint, true));
 }
 
 bool TFileMenus::LangToMenu(const QString& path) {

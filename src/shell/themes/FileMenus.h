@@ -28,9 +28,13 @@ public:
     // use.
     void ThemeMIClick(const QString& exePath, const QString& loadedFile);
     void LanguageMIClick(const QString& exePath, const QString& loadedFile);
-    // Adds the player's own themes (up to 320 files of `folder`) after the others, once they
+    // Adds the player's own themes (up to 320 files of `folder`, then up to 320 installed
+    // packages: its folders that hold a theme.ini, by folder name) after the others, once they
     // are found. True when the submenu holds them, now or from before.
     bool UserThemesToMenu(const QString& folder);
+    // A theme installed while the program runs: listed at once when the player's themes are
+    // listed already (else they are found with it when the submenu first opens).
+    void AddUserTheme(const QString& themeFile, const QString& name);
     // A theme item's hint (a path without extension, relative to the root or, for the player's
     // own themes, absolute); a file that has gone does nothing.
     void FilesClick(const QString& hint);

@@ -5,6 +5,7 @@
 #include "shell/desktop/ShellUtils.h"
 #include "shell/settings/StartFiles.h"
 #include "shell/texts/ChooserTexts.h"
+#include "shell/themes/ThemeInstall.h"
 #include "shell/themes/ThemePreview.h"
 #include "shell/themes/ThemeScan.h"
 #include "shell/themes/ThumbnailCache.h"
@@ -38,7 +39,7 @@ QIcon ThumbnailIcon(const QImage& image) {
 TThemeEntry ReadThemeEntry(const QString& themeFile, const QString& exePath) {
     TThemeEntry entry;
     entry.File = themeFile;
-    entry.Name = QFileInfo(themeFile).completeBaseName();
+    entry.Name = ThemeNameOf(themeFile);
     const TMemIniFile ini(themeFile, MaxThemeFileSize);
     entry.Readable = !ini.ReadFailed() && ini.SectionExists(QString::fromLatin1(AppName));
     if (!entry.Readable)
@@ -102,6 +103,18 @@ TThemeChooser::TThemeChooser(QWidget* parent)
     // Enter in the list reaches the dialog, which presses its default button: one way to open.
     FOpen->setDefault(true);
     FClose = buttons->addButton(ChooserTexts::Close(), QDialogButtonBox::RejectRole);
+    FInstall = buttons->addButton(ChooserTexts::Install(), QDialogButtonBox::ActionRole);
+    FInstall->setObjectName(QStringLiteral("InstallButton"));
+    connect(FInstall, &QPushButton::clicked, this, [this] {
+        if (OnInstall)
+            OnInstall();
+    });
+    FShare = buttons->addButton(ChooserTexts::Share(), QDialogButtonBox::ActionRole);
+    FShare->setObjectName(QStringLiteral("ShareButton"));
+    connect(FShare, &QPushButton::clicked, this, [this] {
+        if (OnShare)
+            OnShare();
+    });
     connect(&TTexts::Current(), &TTexts::Changed, this, &TThemeChooser::ShowTexts);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OpenSelected(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -128,6 +141,8 @@ TThemeChooser::~TThemeChooser() {
 void TThemeChooser::ShowTexts() {
     setWindowTitle(ChooserTexts::Title());
     FOpen->setText(ChooserTexts::Open());
+    FInstall->setText(ChooserTexts::Install());
+    FShare->setText(ChooserTexts::Share());
     FClose->setText(ChooserTexts::Close());
     for (int i = 0; i < FList->count() && i < int(FEntries.size()); ++i)
         FList->item(i)->setText(EntryText(FEntries[size_t(i)], FRead[size_t(i)]));
@@ -162,7 +177,7 @@ void TThemeChooser::ShowThemes(const QStringList& files, const QString& current)
     for (const QString& file : files) {
         TThemeEntry entry;
         entry.File = file;
-        entry.Name = QFileInfo(file).completeBaseName();
+        entry.Name = ThemeNameOf(file);
         // List items show plain text: a file name is never read as markup.
         auto* item = new QListWidgetItem(placeholder, EntryText(entry, false), FList);
         item->setData(FileRole, file);

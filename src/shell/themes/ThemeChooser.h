@@ -24,7 +24,7 @@ struct TScannedTheme;
 // A theme as the chooser lists it.
 struct TThemeEntry {
     QString File;
-    QString Name; // the file name without ".ini"
+    QString Name; // the file name without ".ini" (an installed package's: its folder's)
     bool Readable = false;
     int CellSize = 0;
     int GameType = 0; // 0 full, 1 plain, 2 custom
@@ -50,6 +50,10 @@ public:
 
     // Opens a theme; the window gives it the chosen file.
     std::function<void(const QString& themeFile)> OnOpen;
+    // "Install...": a theme package to install among the player's themes.
+    std::function<void()> OnInstall;
+    // "Share...": the theme in use into a package.
+    std::function<void()> OnShare;
     // Draws a theme's window (the offscreen drawing by default; tests count the calls).
     void SetRenderer(TRenderer renderer) { Renderer = std::move(renderer); }
 
@@ -63,6 +67,8 @@ public:
     const std::vector<TThemeEntry>& Entries() const { return FEntries; }
     QListWidget* List() const { return FList; }
     QPushButton* OpenButton() const { return FOpen; }
+    QPushButton* InstallButton() const { return FInstall; }
+    QPushButton* ShareButton() const { return FShare; }
     // Each entry's thumbnail, placeholders until they are made.
     const std::vector<QImage>& Thumbnails() const { return FThumbnails; }
     // Whether every file was read and entered.
@@ -86,6 +92,8 @@ private:
     QListWidget* FList = nullptr;
     QPushButton* FOpen = nullptr;
     QPushButton* FClose = nullptr;
+    QPushButton* FInstall = nullptr;
+    QPushButton* FShare = nullptr;
     TRenderer Renderer;
     std::vector<TThemeEntry> FEntries;
     std::vector<QImage> FThumbnails;

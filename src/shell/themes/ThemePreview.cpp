@@ -69,6 +69,12 @@ public:
         Applier.Notify = [](const QString&) {};
     }
 
+    TThemeValues Read(const QString& fileName, const TMemIniFile& ini, TThemeReadContext& context) {
+        Skin.ApplyTheme(ini, fileName);
+        context = Skin.Context();
+        return Theme;
+    }
+
     QImage Render(const QString& fileName, const TMemIniFile& ini) {
         Skin.ApplyTheme(ini, fileName);
         PlayPreviewGame(Game);
@@ -122,4 +128,16 @@ QImage RenderThemeWindow(const QString& themeFile) {
     }
     SharedRandom() = saved;
     return image;
+}
+
+TThemeValues ReadThemeAsWindow(const QString& themeFile, TThemeReadContext& context) {
+    const TMemIniFile ini(themeFile, MaxThemeFileSize);
+    const TRandomSource saved = SharedRandom();
+    TThemeValues values;
+    {
+        TPreviewWindow window;
+        values = window.Read(themeFile, ini, context);
+    }
+    SharedRandom() = saved;
+    return values;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class TGame;
+struct TThemeReadContext;
+struct TThemeValues;
 
 // Whether the file can be read as a theme: it opens, is not too large and has the program's
 // section.
@@ -14,6 +16,9 @@ bool ReadableTheme(const QString& themeFile);
 
 // The window of the theme at its own size; a null image when the file is no readable theme.
 QImage RenderThemeWindow(const QString& themeFile);
+
+// The theme of a file as a new window of it reads it, and the folders it was read with.
+TThemeValues ReadThemeAsWindow(const QString& themeFile, TThemeReadContext& context);
 
 // The game a preview shows: a new game from a fixed seed and the moves of a few figures.
 void PlayPreviewGame(TGame& game);

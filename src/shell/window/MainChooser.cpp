@@ -5,6 +5,8 @@
 #include "shell/settings/UserThemes.h"
 #include "shell/themes/ThemeChooser.h"
 
+#include <QAction>
+
 void TMainForm::ChooserMIClick() {
     // The same themes as the Theme menu, found the same way.
     Menus.ThemeMIClick(ExePath, LoadedFile);
@@ -13,6 +15,8 @@ void TMainForm::ChooserMIClick() {
         Chooser = new TThemeChooser(DialogOwner(*this));
         Chooser->setAttribute(Qt::WA_DeleteOnClose);
         Chooser->OnOpen = [this](const QString& file) { Menus.OpenTheme(file); };
+        Chooser->OnInstall = [this] { Sharing.AskAndInstall(*Desktop, Chooser); };
+        Chooser->OnShare = [this] { W.ShareMI->trigger(); }; // as "Share theme..." does
     }
     Chooser->ShowThemes(Menus.ThemeFiles(), LoadedFile);
     Chooser->show();

@@ -26,7 +26,6 @@ void TMainForm::WireFileMenus() {
 
     Files.OnOpenTheme = [this](const QString& file) { ReadIniFile(file); };
     Files.OnOpenLanguage = [this](const QString& file) { LoadLangFile(file); };
-    Files.OnSaveTheme = [this](const QString& file) { return SaveIniFile(file); };
     Files.OnSaveLanguage = [this](const QString& file) { return SaveLangFile(file); };
     connect(W.ChooserMI, &QAction::triggered, this, [this] { ChooserMIClick(); });
 }

@@ -19,3 +19,9 @@ TMainPieces::TMainPieces(QWidget& window, TGameHost& host)
       Drop(window), Files(W, window, Desktop, ExePath) {}
 
 TMainPieces::~TMainPieces() = default;
+
+TThemeSource TMainPieces::ShownTheme() const {
+    return {Skin.CurrentTheme(LoadedFile, PicturesPath),
+            {PicturesPath, IniPath, ExePath},
+            [this](TMemIniFile& ini) { Applier.SavePM(ini); }};
+}

@@ -27,6 +27,7 @@
 #include "shell/themes/FileItems.h"
 #include "shell/themes/FileMenus.h"
 #include "shell/themes/ThemeChooser.h"
+#include "shell/themes/ThemeSharing.h"
 #include "theme/ThemeKeys.h"
 #include "theme/ThemeWindow.h"
 
@@ -84,4 +85,7 @@ struct TMainPieces {
     // the window asks the player.
     std::function<bool(const QString& themeFile)> OfferSwitch;
     QPointer<TThemeChooser> Chooser;
+    TThemeSharing Sharing; // theme packages: sharing the theme in use, installing one
+    // The theme as the window shows it, with the folders its files are found in.
+    TThemeSource ShownTheme() const;
 };

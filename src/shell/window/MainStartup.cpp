@@ -8,12 +8,14 @@
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
 #include "shell/texts/ShellTexts.h"
+#include "shell/themes/ThemeInstall.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 void TMainForm::FormCreate(const QStringList& arguments) {
     Applier.BuildStyleMenu([this](const QString& name) { StyleClick(name); });
@@ -57,6 +59,10 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     LoadIniFile(files.Theme);
     LoadLangFile(files.Language);
     setAcceptDrops(true);
+    // A theme package on the command line (a file manager opening one) is installed once the
+    // window shows, with the player's theme in the window meanwhile.
+    if (IsThemePackageFile(startArgs.Theme))
+        QTimer::singleShot(0, this, [this, file = startArgs.Theme] { OpenThemePackage(file); });
 }
 
 void TMainForm::SaveBootFile() {

@@ -54,6 +54,7 @@ void TMainForm::WireComponents() {
     WireFileMenus();
     Drop.OnLanguage = [this](const QString& file) { LoadLangFile(file); };
     Drop.OnTheme = [this](const QString& file) { return ReadIniFile(file); };
+    WireSharing();
     const auto& b = W.Buttons;
     connect(b[StartB], &QToolButton::clicked, this, [this] { StartSBClick(); });
     connect(b[PauseB], &QToolButton::clicked, this, [this] { PauseSBClick(); });

@@ -109,6 +109,9 @@ private:
     // Whether unsaved layout edits may be left behind (asks the player when there are some).
     bool MayLeaveLayout();
     void WireFileMenus();
+    void WireSharing();
+    // Installs a theme package (command line, Open, drop, "Install..."), offering to start it.
+    bool OpenThemePackage(const QString& file);
     void FormDestroy();
 
     bool Destroyed = false;
