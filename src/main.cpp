@@ -1,5 +1,7 @@
+#include "platform/ProcessFigures.h"
 #include "shell/desktop/CloseOnSignal.h"
 #include "shell/desktop/ShellUtils.h"
+#include "shell/screen/FirstFrame.h"
 #include "shell/screen/ScaledWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/StartFiles.h"
@@ -66,5 +68,11 @@ int main(int argc, char** argv) {
     window.ShowAsStored(form.Pieces().StartPlayer.Window);
     // The session is ending: a question about unsaved layout edits would hold it up.
     CloseOnSignal(window, [&form] { form.CloseUnasked(); });
+    if (FirstFrameReportAsked())
+        AfterFirstFrame(*window.viewport(), [] {
+            std::puts(FirstFrameLine().c_str());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     return app.exec();
 }
