@@ -5,6 +5,7 @@
 #include "game/GameView.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
+#include "platform/ShownPicture.h"
 #include "render/CellPictures.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeValues.h"
@@ -88,6 +89,8 @@ private:
     std::unique_ptr<TBitmap> BackgroundBM;
     std::unique_ptr<TBitmap> UncaptionedBM; // the background before its painted captions
     TBitmap ScreenBM;
+    // The surface, field and next box in the screen's format, made when they are composed.
+    mutable TShownPicture ScreenShown, FieldShown, NextShown;
     bool FieldBM2Ready = false;
     bool NextBM2Ready = false;
     bool FLandingShadow = false;
