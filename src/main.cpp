@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstring>
 
@@ -47,6 +48,12 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Qt converts and fills large pictures on its global thread pool, with a thread per core.
+    // The program's pictures are converted where they change, by the program (a paint only
+    // copies); what Qt still converts, at a theme's start, needs no more than one helper
+    // thread, and that one ends once idle.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     // The window class is "JQXStakkatoApp"; people see the titles the windows give. No display
     // name: Qt would append it to every title that does not end with it.
     QApplication::setApplicationName(QStringLiteral("JQXStakkatoApp"));
@@ -68,6 +75,8 @@ int main(int argc, char** argv) {
     window.ShowAsStored(form.Pieces().StartPlayer.Window);
     // The session is ending: a question about unsaved layout edits would hold it up.
     CloseOnSignal(window, [&form] { form.CloseUnasked(); });
+    // What the first frame does not need starts once it is on screen.
+    AfterFirstFrame(*window.viewport(), [&form] { form.StartSoundAndPads(); });
     if (FirstFrameReportAsked())
         AfterFirstFrame(*window.viewport(), [] {
             std::puts(FirstFrameLine().c_str());

@@ -5,10 +5,14 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -41,6 +45,49 @@ std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
     return std::nullopt;
 }
 
+// Holds the sounds of play until the window on screen has shown the frame of their move: the
+// window's repaint runs from its update request, and the sounds follow from the event loop
+// once that is done.
+class TFrameGate : public QObject {
+public:
+    TFrameGate(TGameSounds& sounds, QWidget& window) : Sounds(sounds), Window(&window) {
+        window.installEventFilter(this);
+        Fallback.setSingleShot(true);
+        Fallback.setInterval(TGameSounds::FrameWait);
+        connect(&Fallback, &QTimer::timeout, this, [this] { Sounds.PlayPending(); });
+    }
+    ~TFrameGate() override {
+        if (Window)
+            Window->removeEventFilter(this);
+    }
+    // A sound waits: for the next frame, or the fallback.
+    void Hold() {
+        if (!Fallback.isActive())
+            Fallback.start();
+    }
+    void Done() {
+        Fallback.stop();
+        Queued = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if ((type == QEvent::UpdateRequest || type == QEvent::Paint) && !Queued &&
+            !Sounds.Pending.empty()) {
+            Queued = true; // played once this frame is painted and flushed
+            QTimer::singleShot(0, this, [this] { Sounds.PlayPending(); });
+        }
+        return false;
+    }
+
+private:
+    TGameSounds& Sounds;
+    QPointer<QWidget> Window;
+    QTimer Fallback;
+    bool Queued = false;
+};
+
 TGameSounds::TGameSounds(TGame& game) : Game(game) {
     Game.Listen(*this);
 }
@@ -49,7 +96,28 @@ TGameSounds::~TGameSounds() {
     Game.StopListening(*this);
 }
 
+void TGameSounds::SetPlayer(std::unique_ptr<TSoundPlayer> player) {
+    Player = std::move(player);
+    if (Files)
+        Load(*Files);
+}
+
+void TGameSounds::PlayAfterFramesOf(QWidget& window) {
+    Gate = std::make_unique<TFrameGate>(*this, window);
+}
+
+void TGameSounds::PlayPending() {
+    if (Gate)
+        Gate->Done();
+    const std::vector<TSoundKind> due = std::move(Pending);
+    Pending.clear();
+    if (On && Player)
+        for (const TSoundKind kind : due)
+            Player->Play(kind);
+}
+
 void TGameSounds::Load(const std::array<QString, SoundCount>& files) {
+    Files = files;
     if (On && Player)
         Player->Load(files);
 }
@@ -61,8 +129,12 @@ void TGameSounds::LoadTheme(const std::array<QString, SoundCount>& themeFiles,
 }
 
 void TGameSounds::Play(TSoundKind kind) {
-    if (On && Player)
-        Player->Play(kind);
+    if (!On || !Player)
+        return;
+    if (!Gate)
+        return Player->Play(kind);
+    Pending.push_back(kind);
+    Gate->Hold();
 }
 
 void TGameSounds::GameEvent(const TGameEvent& event) {

@@ -126,13 +126,17 @@ void TPlayfieldView::PrepareScreen(TColor windowColor) {
     ScreenBM.Canvas().Brush.Color = windowColor;
     ScreenBM.SetSize(Look.ClientWidthS, Look.ClientHeightS);
     DrawTable(ScreenBM.Canvas(), false, Look);
-    ScreenShown.Sync(ScreenBM);
+    if (BackgroundBM)
+        ScreenShown = TShownPicture(); // the background picture is shown instead
+    else
+        ScreenShown.Sync(ScreenBM);
 }
 
 void TPlayfieldView::SetBackground(const TBitmap& picture) {
     BackgroundBM = std::make_unique<TBitmap>(picture);
     ImageBG.Picture = picture;
     ImageBG.show();
+    ScreenShown = TShownPicture();
     FieldBM2Ready = false;
     NextBM2Ready = false;
 }

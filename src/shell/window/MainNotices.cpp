@@ -1,6 +1,7 @@
 // The notices over the field, the score table, the sounds and the hold of the game while a
 // menu or a dialog of ours is open, wired to the window: each piece listens to the engine.
 #include "platform/Widgets.h"
+#include "shell/input/GamepadInput.h"
 #include "shell/play/NameDialog.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/screen/ShownWindow.h"
@@ -15,10 +16,7 @@
 
 void TMainForm::WireNotices() {
     const TPlayerSettings& player = StartPlayer;
-    Sounds.SetOn(player.Sound);
-    std::unique_ptr<TSoundPlayer> effects = MakeEffectPlayer();
-    effects->SetVolume(player.Volume);
-    Sounds.SetPlayer(std::move(effects));
+    Sounds.SetOn(player.Sound); // the player comes after the first frame (StartSoundAndPads)
     Notices.Follow(Game);
     Notices.OnChange = [this] { UpdateNotice(); };
     Results =
@@ -53,6 +51,17 @@ void TMainForm::WireNotices() {
 
     Hold = std::make_unique<TGameHold>(Game, *this, *W.StakkaPM);
     Hold->OnChange = [this] { UpdateNotice(); };
+}
+
+void TMainForm::StartSoundAndPads() {
+    if (!Sounds.HasPlayer()) {
+        std::unique_ptr<TSoundPlayer> effects = MakeEffectPlayer();
+        effects->SetVolume(StartPlayer.Volume);
+        Sounds.SetPlayer(std::move(effects)); // loads the theme's sounds
+    }
+    Sounds.PlayAfterFramesOf(ShownWindow(*this));
+    if (!Pads)
+        Pads = TGamepadInput::Create(Input); // none: the game is played without
 }
 
 void TMainForm::ApplyNoticeTheme() {

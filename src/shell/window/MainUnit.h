@@ -87,6 +87,8 @@ public:
     // --- Notices, score table and sound -------------------------------------------------
     // The hint of the very first start, over the field until the first key.
     void ShowFirstStartHint();
+    // The sound system and the gamepads, started once the first frame is on screen.
+    void StartSoundAndPads();
     // The score table window (Ctrl+H and the popup menu), on the page of the game type in
     // play with the last entry of this run highlighted.
     void ScoresMIClick();
