@@ -2,18 +2,32 @@
 
 #include "platform/Bitmap.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 void ConvertToScreenFormat(const QImage& from, QImage& to, const QRect& area) {
     const QRect part = area & from.rect() & to.rect();
     if (part.isEmpty())
         return;
     const int x0 = part.left(), width = part.width();
+    constexpr std::uint32_t Opaque = 0xff000000u;
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const std::uint8_t* s = from.constScanLine(y) + 3 * x0;
         auto* d = reinterpret_cast<std::uint32_t*>(to.scanLine(y)) + x0;
-        for (int x = 0; x < width; ++x, s += 3)
-            d[x] = 0xff000000u | std::uint32_t(s[2]) << 16 | std::uint32_t(s[1]) << 8 | s[0];
+        int x = 0;
+        // Four pixels from three words: blue, green, red in memory are 0x00RRGGBB read as a
+        // little-endian word, the 32-bit format's order.
+        for (; std::endian::native == std::endian::little && x + 4 <= width; x += 4, s += 12) {
+            std::uint32_t w[3];
+            std::memcpy(w, s, sizeof w);
+            d[x] = Opaque | (w[0] & 0xffffffu);
+            d[x + 1] = Opaque | w[0] >> 24 | (w[1] & 0xffffu) << 8;
+            d[x + 2] = Opaque | w[1] >> 16 | (w[2] & 0xffu) << 16;
+            d[x + 3] = Opaque | w[2] >> 8;
+        }
+        for (; x < width; ++x, s += 3)
+            d[x] = Opaque | std::uint32_t(s[2]) << 16 | std::uint32_t(s[1]) << 8 | s[0];
     }
 }
 

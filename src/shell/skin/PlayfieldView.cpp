@@ -87,7 +87,8 @@ void TPlayfieldView::DrawField() {
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
-        FieldShown.Sync(FieldBM2);
+        if (!BackgroundBM) // else it is shown as part of the background picture
+            FieldShown.Sync(FieldBM2);
     }
     BlitToScreen(FieldBM2, Look.FieldLeft, Look.FieldTop);
 }
@@ -107,7 +108,8 @@ void TPlayfieldView::DrawNext() {
     if (!NextBM2Ready) {
         ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look);
         NextBM2Ready = true;
-        NextShown.Sync(NextBM2);
+        if (!BackgroundBM)
+            NextShown.Sync(NextBM2);
     }
     BlitToScreen(NextBM2, Look.NextLeft, Look.NextTop);
 }
