@@ -60,8 +60,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(STAKKATO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(STAKKATO_APP_ID));
 
-    QApplication::setWindowIcon(QIcon(DataPath() + QStringLiteral("stakkato.png")));
-
     // Asked before start-up, which may write the settings file (a theme on the command line).
     const QString bootFile = GetBootFile(false);
     const bool firstStart = !bootFile.isEmpty() && !QFileInfo::exists(bootFile);
@@ -75,8 +73,12 @@ int main(int argc, char** argv) {
     window.ShowAsStored(form.Pieces().StartPlayer.Window);
     // The session is ending: a question about unsaved layout edits would hold it up.
     CloseOnSignal(window, [&form] { form.CloseUnasked(); });
-    // What the first frame does not need starts once it is on screen.
-    AfterFirstFrame(*window.viewport(), [&form] { form.StartSoundAndPads(); });
+    // What the first frame does not need starts once it is on screen: the sound system, the
+    // gamepads and the window icon (decoded from its picture file).
+    AfterFirstFrame(*window.viewport(), [&form] {
+        form.StartSoundAndPads();
+        QApplication::setWindowIcon(QIcon(DataPath() + QStringLiteral("stakkato.png")));
+    });
     if (FirstFrameReportAsked())
         AfterFirstFrame(*window.viewport(), [] {
             std::puts(FirstFrameLine().c_str());
