@@ -3,10 +3,12 @@
 // interleaved rounds of one run. Counters (medians of the rounds): FloorMs and GameMs, the
 // time to the first frame; FrameRatio, the game's time over the floor's; FloorMiB and GameMiB,
 // the resident memory (VmRSS) after the first frame, and MemoryRatio; GameThreads, the
-// game's threads then. Both programs print their figures after their first frame and quit
-// (the game when STAKKATO_REPORT_FIRST_FRAME is set). The game runs with settings folders of
-// its own, so the player's files are not touched.
-// Run on a display, for example: xvfb-run -a build-test/bench/bench_startup
+// game's threads then. TextMs and TextMiB: the floor that also writes a line of text, for the
+// share of the fonts' start (the game's first frame has text, the bare floor none). The game
+// starts as on any day but the first (its settings file exists). Both programs print their figures
+// after their first frame and quit (the game when STAKKATO_REPORT_FIRST_FRAME is set). The game
+// runs with settings folders of its own, so the player's files are not touched. Run on a display,
+// for example: xvfb-run -a build-test/bench/bench_startup
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,7 +53,8 @@ std::vector<std::string> Environment(const std::vector<std::string>& extra) {
 
 // Starts `program`, waits for its first-frame line (at most 30 s) and for its end; nothing
 // when it does not report.
-std::optional<TFirstFrame> Run(const std::string& program, const std::vector<std::string>& env) {
+std::optional<TFirstFrame> Run(const std::string& program, const std::vector<std::string>& env,
+                               const char* argument = nullptr) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0)
         return std::nullopt;
@@ -59,7 +62,8 @@ std::optional<TFirstFrame> Run(const std::string& program, const std::vector<std
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument),
+                            nullptr};
     std::vector<char*> envp;
     for (const std::string& e : env)
         envp.push_back(const_cast<char*>(e.c_str()));
@@ -134,16 +138,24 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         Environment({"STAKKATO_REPORT_FIRST_FRAME=1", "XDG_CONFIG_HOME=" + home + "/config",
                      "XDG_DATA_HOME=" + home + "/data", "XDG_CACHE_HOME=" + home + "/cache"});
     const std::vector<std::string> floorEnv = Environment({});
+    std::filesystem::create_directories(home + "/config/Stakkato");
+    std::FILE* boot = std::fopen((home + "/config/Stakkato/boot.ini").c_str(), "w");
+    if (boot)
+        std::fclose(boot);
 
+    // Another build of the game may be measured in its place (for figures before a change).
+    const char* other = std::getenv("STAKKATO_STARTUP_GAME");
+    const std::string gameProgram = other && *other ? other : STAKKATO_PROGRAM;
     // A round of each first: the first start of the game writes its settings, and both load
     // their libraries into the page cache.
-    Run(STAKKATO_PROGRAM, gameEnv);
+    Run(gameProgram, gameEnv);
     Run(FLOOR_PROGRAM, floorEnv);
-    std::vector<double> floorMs, gameMs, floorRss, gameRss, gameThreads;
+    std::vector<double> floorMs, gameMs, floorRss, gameRss, gameThreads, textMs, textRss;
     for (auto _ : state) {
         const auto floor = Run(FLOOR_PROGRAM, floorEnv);
-        const auto game = Run(STAKKATO_PROGRAM, gameEnv);
-        if (!floor || !game) {
+        const auto game = Run(gameProgram, gameEnv);
+        const auto text = Run(FLOOR_PROGRAM, floorEnv, "text");
+        if (!floor || !game || !text) {
             state.SkipWithError("a program did not report its first frame");
             break;
         }
@@ -152,6 +164,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         floorRss.push_back(floor->RssKiB / 1024.0);
         gameRss.push_back(game->RssKiB / 1024.0);
         gameThreads.push_back(game->Threads);
+        textMs.push_back(text->Ms);
+        textRss.push_back(text->RssKiB / 1024.0);
     }
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
@@ -164,6 +178,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["GameMiB"] = Median(gameRss);
     state.counters["MemoryRatio"] = Median(gameRss) / Median(floorRss);
     state.counters["GameThreads"] = Median(gameThreads);
+    state.counters["TextMs"] = Median(textMs);
+    state.counters["TextMiB"] = Median(textRss);
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(11)->Unit(benchmark::kMillisecond);
 

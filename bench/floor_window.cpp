@@ -1,5 +1,6 @@
 // The toolkit's floor for the start-up benchmark: a bare Qt window of the default theme's size
-// that fills itself with a painter, reports its first frame as the game does, and quits.
+// that fills itself with a painter, reports its first frame as the game does, and quits. With
+// the argument "text" it also writes a line of text (the fonts' start is then part of it).
 #include "platform/ProcessFigures.h"
 
 #include <QApplication>
@@ -11,9 +12,15 @@
 namespace {
 
 class TFloorWindow : public QWidget {
+public:
+    bool Text = false;
+
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), QColor(40, 60, 90));
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(40, 60, 90));
+        if (Text)
+            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Score 0"));
         if (Reported)
             return;
         Reported = true;
@@ -33,6 +40,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TFloorWindow window;
+    window.Text = argc > 1 && QByteArray(argv[1]) == "text";
     window.resize(WINDOW_WIDTH, WINDOW_HEIGHT);
     window.show();
     return app.exec();
