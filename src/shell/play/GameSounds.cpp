@@ -3,17 +3,16 @@
 #include "game/Game.h"
 #include "platform/FileInFolder.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <dlfcn.h>
 #include <vector>
 
 std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
@@ -175,47 +174,39 @@ std::array<QString, SoundCount> SoundFiles(const std::array<QString, SoundCount>
 
 namespace {
 
-class TEffectPlayer : public TSoundPlayer {
+// Where the sound library is not found: the game plays on, silently.
+class TSilentPlayer : public TSoundPlayer {
 public:
-    void Load(const std::array<QString, SoundCount>& files) override {
-        // No device: nothing is made, so nothing plays, waits or complains.
-        if (!Available())
-            return;
-        for (int i = 0; i < SoundCount; ++i) {
-            if (Files[i] == files[i] && Effects[i])
-                continue;
-            Files[i] = files[i];
-            Effects[i].reset();
-            if (files[i].isEmpty())
-                continue;
-            Effects[i] = std::make_unique<QSoundEffect>();
-            Effects[i]->setSource(QUrl::fromLocalFile(files[i]));
-            Effects[i]->setVolume(Volume);
-        }
-    }
-    void Play(TSoundKind kind) override {
-        QSoundEffect* effect = Effects[kind].get();
-        if (!effect || effect->status() != QSoundEffect::Ready)
-            return;
-        // A sound still playing starts again rather than waiting: the player hears each move.
-        effect->play();
-    }
-    void SetVolume(int percent) override {
-        Volume = std::clamp(percent, 0, 100) / 100.0f;
-        for (auto& effect : Effects)
-            if (effect)
-                effect->setVolume(Volume);
-    }
-    bool Available() const override { return !QMediaDevices::defaultAudioOutput().isNull(); }
-
-private:
-    std::array<std::unique_ptr<QSoundEffect>, SoundCount> Effects;
-    std::array<QString, SoundCount> Files;
-    float Volume = 0.8f;
+    void Load(const std::array<QString, SoundCount>&) override {}
+    void Play(TSoundKind) override {}
+    void SetVolume(int) override {}
+    bool Available() const override { return false; }
 };
+
+using TMakePlayer = TSoundPlayer* (*)();
+
+// The effect player's library (effects/EffectPlayer.cpp): beside the program in the build tree,
+// in the program's library folder once installed. Only these two places: a path of our own.
+TMakePlayer EffectPlayerMaker() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString& file : {programFolder.filePath(QStringLiteral(STAKKATO_SOUND_LIBRARY)),
+                                programFolder.filePath(QStringLiteral(
+                                    STAKKATO_LIBRARY_FROM_BIN "/" STAKKATO_SOUND_LIBRARY))}) {
+        if (!QFileInfo(file).isFile())
+            continue;
+        // Stays loaded: the players it makes live until the end.
+        if (void* library = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL))
+            if (void* make = dlsym(library, "StakkatoEffectPlayer"))
+                return reinterpret_cast<TMakePlayer>(make);
+    }
+    return nullptr;
+}
 
 } // namespace
 
 std::unique_ptr<TSoundPlayer> MakeEffectPlayer() {
-    return std::make_unique<TEffectPlayer>();
+    static const TMakePlayer make = EffectPlayerMaker();
+    if (TSoundPlayer* player = make ? make() : nullptr)
+        return std::unique_ptr<TSoundPlayer>(player);
+    return std::make_unique<TSilentPlayer>();
 }

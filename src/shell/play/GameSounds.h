@@ -71,7 +71,8 @@ private:
     std::unique_ptr<TFrameGate> Gate;
 };
 
-// Qt Multimedia's sound effects, one preloaded effect per sound.
+// Qt Multimedia's sound effects, one preloaded effect per sound, from the sound library loaded
+// on the first call; a silent player where that library is missing.
 std::unique_ptr<TSoundPlayer> MakeEffectPlayer();
 
 // A sound effect is a second or two: a file larger than this is not read (the effect player
