@@ -59,7 +59,9 @@ void TImage::paintEvent(QPaintEvent* event) {
 }
 
 void TImage::PictureChanged(const QRect& area) {
-    Shown.Sync(Picture, area);
+    // Not on screen yet (the window being made): its first paint converts what it shows, once.
+    if (isVisible())
+        Shown.Sync(Picture, area);
     update(area);
 }
 
