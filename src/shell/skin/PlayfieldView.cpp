@@ -126,12 +126,15 @@ void TPlayfieldView::BlitToScreen(const TBitmap& bitmap, int left, int top) {
 
 void TPlayfieldView::PrepareScreen(TColor windowColor) {
     ScreenBM.Canvas().Brush.Color = windowColor;
+    if (BackgroundBM) {
+        // The background picture carries the window: no surface of the window's size is kept.
+        ScreenBM.SetSize(0, 0);
+        ScreenShown = TShownPicture();
+        return;
+    }
     ScreenBM.SetSize(Look.ClientWidthS, Look.ClientHeightS);
     DrawTable(ScreenBM.Canvas(), false, Look);
-    if (BackgroundBM)
-        ScreenShown = TShownPicture(); // the background picture is shown instead
-    else
-        ScreenShown.Sync(ScreenBM);
+    ScreenShown.Sync(ScreenBM);
 }
 
 void TPlayfieldView::SetBackground(const TBitmap& picture) {

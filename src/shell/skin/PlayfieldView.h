@@ -53,7 +53,8 @@ public:
     void DrawField();
     void DrawNext();
 
-    // The window surface in its colour with the table on it (no background picture).
+    // The window surface in its colour with the table on it; none while a background picture
+    // carries the window.
     void PrepareScreen(TColor windowColor);
     const TBitmap& Screen() const { return ScreenBM; }
     // Paints the dirty part of the window surface with the field and the next box.
