@@ -1,5 +1,7 @@
+#include "platform/ProcessFigures.h"
 #include "shell/desktop/CloseOnSignal.h"
 #include "shell/desktop/ShellUtils.h"
+#include "shell/screen/FirstFrame.h"
 #include "shell/screen/ScaledWindow.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/StartFiles.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstring>
 
@@ -45,13 +48,17 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Qt converts and fills large pictures on its global thread pool, with a thread per core.
+    // The program's pictures are converted where they change, by the program (a paint only
+    // copies); what Qt still converts, at a theme's start, needs no more than one helper
+    // thread, and that one ends once idle.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     // The window class is "JQXStakkatoApp"; people see the titles the windows give. No display
     // name: Qt would append it to every title that does not end with it.
     QApplication::setApplicationName(QStringLiteral("JQXStakkatoApp"));
     QApplication::setApplicationVersion(QStringLiteral(STAKKATO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(STAKKATO_APP_ID));
-
-    QApplication::setWindowIcon(QIcon(DataPath() + QStringLiteral("stakkato.png")));
 
     // Asked before start-up, which may write the settings file (a theme on the command line).
     const QString bootFile = GetBootFile(false);
@@ -66,5 +73,17 @@ int main(int argc, char** argv) {
     window.ShowAsStored(form.Pieces().StartPlayer.Window);
     // The session is ending: a question about unsaved layout edits would hold it up.
     CloseOnSignal(window, [&form] { form.CloseUnasked(); });
+    // What the first frame does not need starts once it is on screen: the sound system, the
+    // gamepads and the window icon (decoded from its picture file).
+    AfterFirstFrame(*window.viewport(), [&form] {
+        form.Pieces().StartSoundAndPads(form);
+        QApplication::setWindowIcon(QIcon(DataPath() + QStringLiteral("stakkato.png")));
+    });
+    if (FirstFrameReportAsked())
+        AfterFirstFrame(*window.viewport(), [] {
+            std::puts(FirstFrameLine().c_str());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     return app.exec();
 }

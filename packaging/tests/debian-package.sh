@@ -23,6 +23,7 @@ for field in "Package: stakkato" "Section: games" "Depends: .*libqt6widgets6" \
     "Recommends: .*qt6-translations-l10n"; do
     grep -q "^ *$field" <<<"$info" || fail "control data lacks '$field'"
 done
+grep -q "^ *Depends: .*libsdl2-2.0-0" <<<"$info" || fail "control data lacks SDL2 (loaded, not linked)"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/games/stakkato ./usr/share/stakkato/stakkato.ini \
     ./usr/share/doc/stakkato/copyright ./usr/share/doc/stakkato/changelog.gz \
@@ -33,6 +34,7 @@ for f in ./usr/games/stakkato ./usr/share/stakkato/stakkato.ini \
     ./usr/share/icons/hicolor/256x256/apps/io.github.stakkato.Stakkato.png; do
     grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
+grep -q " ./usr/lib/games/stakkato/libstakkato_sound.so\$" <<<"$contents" || fail "the package lacks the sound library"
 ! grep -q " ./usr/bin/" <<<"$contents" || fail "a games package puts nothing in /usr/bin"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/io.github.stakkato.Stakkato.desktop |
     grep -q "^Exec=/usr/games/stakkato " || fail "the desktop file does not start /usr/games/stakkato"

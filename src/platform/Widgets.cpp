@@ -55,7 +55,14 @@ void TImage::paintEvent(QPaintEvent* event) {
     // Sharp on scaled screens (at 1.5 nearest pixel), smooth in a window scaled to fit.
     SetPictureScaling(painter);
     const QRect r = event->rect();
-    painter.drawImage(r, Picture.Image(), r);
+    painter.drawImage(r, Shown.Sync(Picture, r), r);
+}
+
+void TImage::PictureChanged(const QRect& area) {
+    // Not on screen yet (the window being made): its first paint converts what it shows, once.
+    if (isVisible())
+        Shown.Sync(Picture, area);
+    update(area);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

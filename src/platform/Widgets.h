@@ -3,6 +3,7 @@
 // releases, a label without background, and a picture control that hands its mouse events to
 // the window.
 #include "platform/Bitmap.h"
+#include "platform/ShownPicture.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -40,6 +41,9 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent);
     TBitmap Picture;
+    // Brings `area` of the picture, just drawn into, to the screen's format and repaints it:
+    // the paint itself then only copies.
+    void PictureChanged(const QRect& area);
 
     std::function<void(QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
     std::function<void(QWheelEvent*)> OnMouseWheel;
@@ -50,4 +54,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    TShownPicture Shown;
 };

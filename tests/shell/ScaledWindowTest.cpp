@@ -420,3 +420,23 @@ TEST_F(ScaledWindowTest, DragsFollowThePointerAtAScale) {
     const TMemIniFile ini(saved);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("TextScore"), QStringLiteral("Left"), -1), label->x());
 }
+
+// The application's icon is set after the first frame: the window on screen, made before it,
+// takes it then; an icon of the content's own is kept.
+TEST_F(ScaledWindowTest, TheApplicationsIconReachesTheWindowWhenItComesLater) {
+    const QIcon before = QApplication::windowIcon();
+    Start({});
+    Shown = std::make_unique<TScaledWindow>(*Form, Qt::black);
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(red));
+    EXPECT_EQ(Shown->windowIcon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+
+    QPixmap blue(16, 16);
+    blue.fill(Qt::blue);
+    Form->setWindowIcon(QIcon(blue));
+    TScaledWindow own(*Form, Qt::black);
+    QApplication::setWindowIcon(QIcon(red));
+    EXPECT_EQ(own.windowIcon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 255));
+    QApplication::setWindowIcon(before);
+}

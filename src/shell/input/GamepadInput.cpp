@@ -1,12 +1,12 @@
 #include "shell/input/GamepadInput.h"
 
 #include "shell/input/InputMapper.h"
+#include "shell/input/SdlLibrary.h"
 
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <SDL.h>
 #include <algorithm>
 
 namespace {
@@ -36,10 +36,13 @@ int StickDirection(int value, int previous) {
 } // namespace
 
 std::unique_ptr<TGamepadInput> TGamepadInput::Create(TInputMapper& input, QObject* parent) {
+    const TSdl* sdl = Sdl();
+    if (!sdl)
+        return nullptr;
     // The window handles the signals and owns the windows; SDL only reads the pads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return nullptr;
     std::unique_ptr<TGamepadInput> pads(new TGamepadInput(input, parent));
     pads->Pump(); // the pads connected already
@@ -69,12 +72,12 @@ TGamepadInput::TGamepadInput(TInputMapper& input, QObject* parent) : QObject(par
 TGamepadInput::~TGamepadInput() {
     Held.clear();
     for (auto& [id, pad] : Pads)
-        SDL_GameControllerClose(pad);
+        Sdl()->GameControllerClose(pad);
     Pads.clear();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    Sdl()->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     // The last user gone: SDL frees what it keeps besides the subsystems (its hints).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
+    if (Sdl()->WasInit(SDL_INIT_EVERYTHING) == 0)
+        Sdl()->Quit();
 }
 
 bool TGamepadInput::WatchingDevices() const {
@@ -89,7 +92,7 @@ void TGamepadInput::DeviceFolderChanged() {
 
 void TGamepadInput::Pump() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl()->PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             Added(e.cdevice.which);
@@ -115,12 +118,12 @@ void TGamepadInput::Pump() {
 }
 
 void TGamepadInput::Added(int deviceIndex) {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* pad = Sdl()->GameControllerOpen(deviceIndex);
     if (!pad)
         return;
-    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    const int id = Sdl()->JoystickInstanceID(Sdl()->GameControllerGetJoystick(pad));
     if (Pads.count(id)) {
-        SDL_GameControllerClose(pad); // opened twice: SDL counts the opens
+        Sdl()->GameControllerClose(pad); // opened twice: SDL counts the opens
         return;
     }
     Pads[id] = pad;
@@ -131,7 +134,7 @@ void TGamepadInput::Removed(int pad) {
     if (it == Pads.end())
         return;
     ReleaseAll(pad); // a pad pulled out while held lets go
-    SDL_GameControllerClose(it->second);
+    Sdl()->GameControllerClose(it->second);
     Pads.erase(it);
     StickState.erase(pad);
 }

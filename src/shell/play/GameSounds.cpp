@@ -3,13 +3,16 @@
 #include "game/Game.h"
 #include "platform/FileInFolder.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <dlfcn.h>
 #include <vector>
 
 std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
@@ -41,6 +44,49 @@ std::optional<TSoundKind> SoundOf(const TGameEvent& event) {
     return std::nullopt;
 }
 
+// Holds the sounds of play until the window on screen has shown the frame of their move: the
+// window's repaint runs from its update request, and the sounds follow from the event loop
+// once that is done.
+class TFrameGate : public QObject {
+public:
+    TFrameGate(TGameSounds& sounds, QWidget& window) : Sounds(sounds), Window(&window) {
+        window.installEventFilter(this);
+        Fallback.setSingleShot(true);
+        Fallback.setInterval(TGameSounds::FrameWait);
+        connect(&Fallback, &QTimer::timeout, this, [this] { Sounds.PlayPending(); });
+    }
+    ~TFrameGate() override {
+        if (Window)
+            Window->removeEventFilter(this);
+    }
+    // A sound waits: for the next frame, or the fallback.
+    void Hold() {
+        if (!Fallback.isActive())
+            Fallback.start();
+    }
+    void Done() {
+        Fallback.stop();
+        Queued = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if ((type == QEvent::UpdateRequest || type == QEvent::Paint) && !Queued &&
+            !Sounds.Pending.empty()) {
+            Queued = true; // played once this frame is painted and flushed
+            QTimer::singleShot(0, this, [this] { Sounds.PlayPending(); });
+        }
+        return false;
+    }
+
+private:
+    TGameSounds& Sounds;
+    QPointer<QWidget> Window;
+    QTimer Fallback;
+    bool Queued = false;
+};
+
 TGameSounds::TGameSounds(TGame& game) : Game(game) {
     Game.Listen(*this);
 }
@@ -49,7 +95,28 @@ TGameSounds::~TGameSounds() {
     Game.StopListening(*this);
 }
 
+void TGameSounds::SetPlayer(std::unique_ptr<TSoundPlayer> player) {
+    Player = std::move(player);
+    if (Files)
+        Load(*Files);
+}
+
+void TGameSounds::PlayAfterFramesOf(QWidget& window) {
+    Gate = std::make_unique<TFrameGate>(*this, window);
+}
+
+void TGameSounds::PlayPending() {
+    if (Gate)
+        Gate->Done();
+    const std::vector<TSoundKind> due = std::move(Pending);
+    Pending.clear();
+    if (On && Player)
+        for (const TSoundKind kind : due)
+            Player->Play(kind);
+}
+
 void TGameSounds::Load(const std::array<QString, SoundCount>& files) {
+    Files = files;
     if (On && Player)
         Player->Load(files);
 }
@@ -61,8 +128,12 @@ void TGameSounds::LoadTheme(const std::array<QString, SoundCount>& themeFiles,
 }
 
 void TGameSounds::Play(TSoundKind kind) {
-    if (On && Player)
-        Player->Play(kind);
+    if (!On || !Player)
+        return;
+    if (!Gate)
+        return Player->Play(kind);
+    Pending.push_back(kind);
+    Gate->Hold();
 }
 
 void TGameSounds::GameEvent(const TGameEvent& event) {
@@ -103,47 +174,39 @@ std::array<QString, SoundCount> SoundFiles(const std::array<QString, SoundCount>
 
 namespace {
 
-class TEffectPlayer : public TSoundPlayer {
+// Where the sound library is not found: the game plays on, silently.
+class TSilentPlayer : public TSoundPlayer {
 public:
-    void Load(const std::array<QString, SoundCount>& files) override {
-        // No device: nothing is made, so nothing plays, waits or complains.
-        if (!Available())
-            return;
-        for (int i = 0; i < SoundCount; ++i) {
-            if (Files[i] == files[i] && Effects[i])
-                continue;
-            Files[i] = files[i];
-            Effects[i].reset();
-            if (files[i].isEmpty())
-                continue;
-            Effects[i] = std::make_unique<QSoundEffect>();
-            Effects[i]->setSource(QUrl::fromLocalFile(files[i]));
-            Effects[i]->setVolume(Volume);
-        }
-    }
-    void Play(TSoundKind kind) override {
-        QSoundEffect* effect = Effects[kind].get();
-        if (!effect || effect->status() != QSoundEffect::Ready)
-            return;
-        // A sound still playing starts again rather than waiting: the player hears each move.
-        effect->play();
-    }
-    void SetVolume(int percent) override {
-        Volume = std::clamp(percent, 0, 100) / 100.0f;
-        for (auto& effect : Effects)
-            if (effect)
-                effect->setVolume(Volume);
-    }
-    bool Available() const override { return !QMediaDevices::defaultAudioOutput().isNull(); }
-
-private:
-    std::array<std::unique_ptr<QSoundEffect>, SoundCount> Effects;
-    std::array<QString, SoundCount> Files;
-    float Volume = 0.8f;
+    void Load(const std::array<QString, SoundCount>&) override {}
+    void Play(TSoundKind) override {}
+    void SetVolume(int) override {}
+    bool Available() const override { return false; }
 };
+
+using TMakePlayer = TSoundPlayer* (*)();
+
+// The effect player's library (effects/EffectPlayer.cpp): beside the program in the build tree,
+// in the program's library folder once installed. Only these two places: a path of our own.
+TMakePlayer EffectPlayerMaker() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString& file : {programFolder.filePath(QStringLiteral(STAKKATO_SOUND_LIBRARY)),
+                                programFolder.filePath(QStringLiteral(
+                                    STAKKATO_LIBRARY_FROM_BIN "/" STAKKATO_SOUND_LIBRARY))}) {
+        if (!QFileInfo(file).isFile())
+            continue;
+        // Stays loaded: the players it makes live until the end.
+        if (void* library = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL))
+            if (void* make = dlsym(library, "StakkatoEffectPlayer"))
+                return reinterpret_cast<TMakePlayer>(make);
+    }
+    return nullptr;
+}
 
 } // namespace
 
 std::unique_ptr<TSoundPlayer> MakeEffectPlayer() {
-    return std::make_unique<TEffectPlayer>();
+    static const TMakePlayer make = EffectPlayerMaker();
+    if (TSoundPlayer* player = make ? make() : nullptr)
+        return std::unique_ptr<TSoundPlayer>(player);
+    return std::make_unique<TSilentPlayer>();
 }

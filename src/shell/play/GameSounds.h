@@ -6,12 +6,15 @@
 #include "game/GameEvents.h"
 #include "theme/ThemeMessages.h"
 
+class QWidget;
 class TGame;
+class TFrameGate;
 
 #include <QString>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The sound of a report; nothing for reports that make none (a new game).
 std::optional<TSoundKind> SoundOf(const TGameEvent& event);
@@ -37,7 +40,14 @@ public:
     TGameSounds(const TGameSounds&) = delete;
     TGameSounds& operator=(const TGameSounds&) = delete;
 
-    void SetPlayer(std::unique_ptr<TSoundPlayer> player) { Player = std::move(player); }
+    // The player; one set after the theme's sounds were asked for loads them then.
+    void SetPlayer(std::unique_ptr<TSoundPlayer> player);
+    bool HasPlayer() const { return Player != nullptr; }
+    // From now on a sound waits for the next frame of `window` (the window on screen): the
+    // move is seen first, then heard, and the key's way to the screen never waits for the
+    // sound. Without a frame (the window hidden) a sound waits at most FrameWait ms.
+    void PlayAfterFramesOf(QWidget& window);
+    static constexpr int FrameWait = 50;
     void SetOn(bool on) { On = on; }
     bool IsOn() const { return On; }
     // Sound files are read whole: with the sound off none is loaded.
@@ -50,13 +60,19 @@ public:
 
 private:
     void GameEvent(const TGameEvent& event) override;
+    friend class TFrameGate;
+    void PlayPending();
 
     TGame& Game;
     std::unique_ptr<TSoundPlayer> Player;
     bool On = true;
+    std::optional<std::array<QString, SoundCount>> Files; // the last ones asked for
+    std::vector<TSoundKind> Pending;                      // waiting for the frame
+    std::unique_ptr<TFrameGate> Gate;
 };
 
-// Qt Multimedia's sound effects, one preloaded effect per sound.
+// Qt Multimedia's sound effects, one preloaded effect per sound, from the sound library loaded
+// on the first call; a silent player where that library is missing.
 std::unique_ptr<TSoundPlayer> MakeEffectPlayer();
 
 // A sound effect is a second or two: a file larger than this is not read (the effect player

@@ -17,7 +17,10 @@
 TScaledWindow::TScaledWindow(QWidget& content, QColor surround) : ContentW(content) {
     setObjectName(QStringLiteral("ScaledWindow"));
     setWindowTitle(content.windowTitle());
-    setWindowIcon(content.windowIcon());
+    // The content's own icon; else the application's, which may come later (after the first
+    // frame) and then reaches this window as well.
+    if (content.testAttribute(Qt::WA_SetWindowIcon))
+        setWindowIcon(content.windowIcon());
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

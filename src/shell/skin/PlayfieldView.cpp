@@ -87,6 +87,8 @@ void TPlayfieldView::DrawField() {
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
+        if (!BackgroundBM) // else it is shown as part of the background picture
+            FieldShown.Sync(FieldBM2);
     }
     BlitToScreen(FieldBM2, Look.FieldLeft, Look.FieldTop);
 }
@@ -106,6 +108,8 @@ void TPlayfieldView::DrawNext() {
     if (!NextBM2Ready) {
         ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look);
         NextBM2Ready = true;
+        if (!BackgroundBM)
+            NextShown.Sync(NextBM2);
     }
     BlitToScreen(NextBM2, Look.NextLeft, Look.NextTop);
 }
@@ -114,7 +118,7 @@ void TPlayfieldView::BlitToScreen(const TBitmap& bitmap, int left, int top) {
     const QRect area(left, top, bitmap.Width(), bitmap.Height());
     if (BackgroundBM) {
         ImageBG.Picture.Canvas().CopyRect(area, bitmap, bitmap.Image().rect());
-        ImageBG.update(area);
+        ImageBG.PictureChanged(area);
     } else {
         Window.update(area);
     }
@@ -122,14 +126,22 @@ void TPlayfieldView::BlitToScreen(const TBitmap& bitmap, int left, int top) {
 
 void TPlayfieldView::PrepareScreen(TColor windowColor) {
     ScreenBM.Canvas().Brush.Color = windowColor;
+    if (BackgroundBM) {
+        // The background picture carries the window: no surface of the window's size is kept.
+        ScreenBM.SetSize(0, 0);
+        ScreenShown = TShownPicture();
+        return;
+    }
     ScreenBM.SetSize(Look.ClientWidthS, Look.ClientHeightS);
     DrawTable(ScreenBM.Canvas(), false, Look);
+    ScreenShown.Sync(ScreenBM);
 }
 
 void TPlayfieldView::SetBackground(const TBitmap& picture) {
     BackgroundBM = std::make_unique<TBitmap>(picture);
     ImageBG.Picture = picture;
     ImageBG.show();
+    ScreenShown = TShownPicture();
     FieldBM2Ready = false;
     NextBM2Ready = false;
 }
@@ -138,11 +150,11 @@ void TPlayfieldView::Paint(QPainter& painter, const QRect& dirty) const {
     if (BackgroundBM || ScreenBM.Empty())
         return;                 // the background picture paints itself
     SetPictureScaling(painter); // sharp on scaled screens, smooth in a window scaled to fit
-    painter.drawImage(dirty, ScreenBM.Image(), dirty);
+    painter.drawImage(dirty, ScreenShown.Sync(ScreenBM, dirty), dirty);
     if (!FieldBM2.Empty())
-        painter.drawImage(Look.FieldLeft, Look.FieldTop, FieldBM2.Image());
+        painter.drawImage(Look.FieldLeft, Look.FieldTop, FieldShown.Sync(FieldBM2));
     if (!NextBM2.Empty())
-        painter.drawImage(Look.NextLeft, Look.NextTop, NextBM2.Image());
+        painter.drawImage(Look.NextLeft, Look.NextTop, NextShown.Sync(NextBM2));
 }
 
 void TPlayfieldView::Clear() {

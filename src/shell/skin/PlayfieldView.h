@@ -5,6 +5,7 @@
 #include "game/GameView.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
+#include "platform/ShownPicture.h"
 #include "render/CellPictures.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeValues.h"
@@ -52,7 +53,8 @@ public:
     void DrawField();
     void DrawNext();
 
-    // The window surface in its colour with the table on it (no background picture).
+    // The window surface in its colour with the table on it; none while a background picture
+    // carries the window.
     void PrepareScreen(TColor windowColor);
     const TBitmap& Screen() const { return ScreenBM; }
     // Paints the dirty part of the window surface with the field and the next box.
@@ -88,6 +90,8 @@ private:
     std::unique_ptr<TBitmap> BackgroundBM;
     std::unique_ptr<TBitmap> UncaptionedBM; // the background before its painted captions
     TBitmap ScreenBM;
+    // The surface, field and next box in the screen's format, made when they are composed.
+    mutable TShownPicture ScreenShown, FieldShown, NextShown;
     bool FieldBM2Ready = false;
     bool NextBM2Ready = false;
     bool FLandingShadow = false;

@@ -46,8 +46,9 @@ void TStatisticsView::Show(int index, const QString& text, const TBitmap* backgr
     const QRect area(v.Place, QSize(bitmap.Width(), bitmap.Height()));
     if (PictureMode) {
         ImageBG.Picture.Canvas().Draw(v.Place.x(), v.Place.y(), bitmap);
-        ImageBG.update(area);
+        ImageBG.PictureChanged(area);
     } else {
+        ShownValues[index].Sync(bitmap);
         Window.update(area);
     }
 }
@@ -60,12 +61,13 @@ void TStatisticsView::ForgetShown() {
 void TStatisticsView::Paint(QPainter& painter, const QRect& dirty) const {
     if (PictureMode)
         return; // the values are part of the background picture
-    for (const TValue& v : Values) {
+    for (int i = 0; i < ValueCount; ++i) {
+        const TValue& v = Values[i];
         const TBitmap* bitmap = v.State.ValueBitmap.get();
         if (!bitmap)
             continue;
         const QRect area(v.Place, QSize(bitmap->Width(), bitmap->Height()));
         if (area.intersects(dirty))
-            painter.drawImage(v.Place, bitmap->Image());
+            painter.drawImage(v.Place, ShownValues[i].Sync(*bitmap));
     }
 }

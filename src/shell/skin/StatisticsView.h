@@ -4,6 +4,7 @@
 // painted into a small picture shown at the label's place instead. With a background picture
 // that picture goes into it; without one the window's paint handler shows it.
 #include "platform/Bitmap.h"
+#include "platform/ShownPicture.h"
 #include "render/PictureNames.h"
 #include "render/ValueBitmap.h"
 #include "theme/ControlPictures.h"
@@ -55,6 +56,8 @@ private:
     TImage& ImageBG;
     std::array<TLabel*, ValueCount> Labels;
     std::array<TValue, ValueCount> Values;
+    // The values' pictures in the screen's format.
+    mutable std::array<TShownPicture, ValueCount> ShownValues;
     bool PictureMode = false;
     TColor BrushColor = 0;
 };

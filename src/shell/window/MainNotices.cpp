@@ -13,10 +13,8 @@
 
 void TMainForm::WireNotices() {
     const TPlayerSettings& player = StartPlayer;
-    Sounds.SetOn(player.Sound);
-    std::unique_ptr<TSoundPlayer> effects = MakeEffectPlayer();
-    effects->SetVolume(player.Volume);
-    Sounds.SetPlayer(std::move(effects));
+    Sounds.SetOn(
+        player.Sound); // the player comes after the first frame (TMainPieces::StartSoundAndPads)
     Notices.Follow(Game);
     Notices.OnChange = [this] { UpdateNotice(); };
     Results =

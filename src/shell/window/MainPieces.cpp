@@ -25,3 +25,14 @@ TThemeSource TMainPieces::ShownTheme() const {
             {PicturesPath, IniPath, ExePath},
             [this](TMemIniFile& ini) { Applier.SavePM(ini); }};
 }
+
+void TMainPieces::StartSoundAndPads(QWidget& window) {
+    if (!Sounds.HasPlayer()) {
+        std::unique_ptr<TSoundPlayer> effects = MakeEffectPlayer();
+        effects->SetVolume(StartPlayer.Volume);
+        Sounds.SetPlayer(std::move(effects)); // loads the theme's sounds
+    }
+    Sounds.PlayAfterFramesOf(ShownWindow(window));
+    if (!Pads)
+        Pads = TGamepadInput::Create(Input); // none: the game is played without
+}

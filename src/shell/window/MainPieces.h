@@ -86,6 +86,8 @@ struct TMainPieces {
     std::function<bool(const QString& themeFile)> OfferSwitch;
     QPointer<TThemeChooser> Chooser;
     TThemeSharing Sharing; // theme packages: sharing the theme in use, installing one
+    // The sound system and the gamepads of `window`, started once its first frame is on screen.
+    void StartSoundAndPads(QWidget& window);
     // The theme as the window shows it, with the folders its files are found in.
     TThemeSource ShownTheme() const;
 };

@@ -3,7 +3,6 @@
 #include "shell/window/MainUnit.h"
 
 #include "platform/Random.h"
-#include "shell/input/GamepadInput.h"
 #include "shell/settings/BootFile.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
@@ -41,7 +40,6 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     UseGameKeys(Input, *W.StartMI, StartPlayer.Keys);
     W.LandingShadowMI->setChecked(StartPlayer.LandingShadow);
     View.SetLandingShadow(StartPlayer.LandingShadow);
-    Pads = TGamepadInput::Create(Input); // none: the game is played without
 
     const TStartArgs startArgs = StartArguments(arguments);
     const TStartFiles files = ChooseStartFiles(startArgs, boot, BootFolder(), DataPath());
