@@ -71,7 +71,10 @@ void TMainForm::customEvent(QEvent* event) {
 
 void TMainForm::UpdateNotice() {
     Applier.ShowPaused(Notices.IsPaused());
-    View.SetNotice(Notices.Notice(), Theme.Messages, NoticeFloorPixels(Theme, ShownScale(*this)));
+    View.SetNotice(Notices.Notice(),
+                   Access ? SizedNoticeLook(Theme.Messages, Access->Options().NoticeTextSize)
+                          : Theme.Messages,
+                   NoticeFloorPixels(Theme, ShownScale(*this)));
 }
 
 void TMainForm::ShowFirstStartHint() {

@@ -16,6 +16,7 @@
 #include "shell/play/PlayResults.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/settings/PlayerSettings.h"
+#include "shell/skin/AccessMenu.h"
 #include "shell/skin/MainWidgets.h"
 #include "shell/skin/PlayfieldView.h"
 #include "shell/skin/SkinnedWindow.h"
@@ -80,4 +81,5 @@ struct TMainPieces {
     QPointer<TScoreWindow> ScoreWindow;
     QPointer<TThemeChooser> Chooser;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
+    std::unique_ptr<TAccessMenu> Access; // cell marks, safe colours, reduced motion, text size
 };

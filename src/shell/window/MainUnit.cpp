@@ -21,6 +21,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), TMainPieces(*this, *thi
     WireComponents();
     SetGameKeys(TKeyMap());
     StartPlayer = ReadPlayerSettings();
+    WireAccess();
     WireNotices();
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);
