@@ -114,10 +114,11 @@ void TPlayfieldView::DrawField() {
     if (FieldBM2.Empty())
         return; // before the theme made the boxes
     if (!FieldBM2Ready) {
-        if (FCellMarks && FieldMarks.Size() != Look.FigureSize)
+        const bool marks = FCellMarks || Look.CellMarks;
+        if (marks && FieldMarks.Size() != Look.FigureSize)
             FieldMarks = TCellMarks(Cells.PictureA, Cells.LastColor, Look.FigureSize);
         ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
-                     FLandingShadow, FCellMarks ? &FieldMarks : nullptr);
+                     FLandingShadow, marks ? &FieldMarks : nullptr);
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
@@ -138,10 +139,10 @@ void TPlayfieldView::DrawNext() {
     if (NextBM2.Empty())
         return;
     if (!NextBM2Ready) {
-        if (FCellMarks && NextMarks.Size() != Look.NextFS)
+        const bool marks = FCellMarks || Look.CellMarks;
+        if (marks && NextMarks.Size() != Look.NextFS)
             NextMarks = TCellMarks(Cells.PictureA, Cells.LastColor, Look.NextFS);
-        ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look,
-                    FCellMarks ? &NextMarks : nullptr);
+        ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look, marks ? &NextMarks : nullptr);
         NextBM2Ready = true;
     }
     BlitToScreen(NextBM2, Look.NextLeft, Look.NextTop);
