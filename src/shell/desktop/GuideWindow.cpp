@@ -37,6 +37,7 @@ TGuideWindow::TGuideWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     FText = new QPlainTextEdit(this);
     FText->setObjectName(QStringLiteral("GuideText"));
+    FText->setAccessibleName(windowTitle());
     FText->setReadOnly(true);
     FText->setLineWrapMode(QPlainTextEdit::NoWrap); // the guide lays out its own lines
     FText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -48,6 +48,7 @@ TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent) : QDialog(parent)
     setWindowTitle(Text(KeyTexts::DialogTitle));
     FTable = new QTableWidget(GameActionCount, 1 + MaxActionKeys, this);
     FTable->setObjectName(QStringLiteral("KeysTable"));
+    FTable->setAccessibleName(windowTitle()); // the table is what the dialog is about
     QStringList headers{Text(KeyTexts::ActionColumn)};
     for (int c = 1; c <= MaxActionKeys; ++c)
         headers << Text(KeyTexts::KeyColumn).arg(c);

@@ -54,6 +54,7 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         FPages->addTab(table, PageName(t));
+        table->setAccessibleName(PageName(t));
         FTables[t] = table;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

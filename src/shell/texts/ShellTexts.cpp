@@ -38,6 +38,14 @@ const TTextKey Keys[] = {
     {"Menu", "TextNormalMI", "Normal"},
     {"Menu", "TextLargeMI", "Large"},
     {"Menu", "TextLargestMI", "Largest"},
+    // What a screen reader is told of the game.
+    {"Access", "Field", "Field"},
+    {"Access", "NoGame", "No game is running. The stack is %1 rows high."},
+    {"Access", "NoFigure", "No figure is falling. The stack is %1 rows high."},
+    {"Access", "Falling", "Falling: %1, %2 squares, columns %3 to %4. The stack is %5 rows high."},
+    {"Access", "Bomb", "a bomb"},
+    {"Access", "LevelUp", "Level %1"},
+    {"Access", "WalledIn", "The person is walled in: %1 lives left"},
     // Messages in boxes and notes.
     {"MessageBoxes", "SettingsUnreadable", "The settings file %1 could not be read. Your settings will not be saved this time."},
     {"MessageBoxes", "LanguageNotWritten", "The language file \"%1\" could not be written; it was left as it was."},

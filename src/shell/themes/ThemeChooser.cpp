@@ -88,6 +88,7 @@ TThemeChooser::TThemeChooser(QWidget* parent)
 
     FList = new QListWidget(this);
     FList->setObjectName(QStringLiteral("ThemeList"));
+    FList->setAccessibleName(windowTitle());
     FList->setViewMode(QListView::IconMode);
     FList->setMovement(QListView::Static);
     FList->setResizeMode(QListView::Adjust);
@@ -127,6 +128,7 @@ TThemeChooser::~TThemeChooser() {
 
 void TThemeChooser::ShowTexts() {
     setWindowTitle(ChooserTexts::Title());
+    FList->setAccessibleName(windowTitle());
     FOpen->setText(ChooserTexts::Open());
     FClose->setText(ChooserTexts::Close());
     for (int i = 0; i < FList->count() && i < int(FEntries.size()); ++i)

@@ -1,4 +1,5 @@
-// The options for seeing and following the game, wired to the window.
+// The options for seeing and following the game, and what a screen reader learns of it, wired
+// to the window.
 #include "shell/window/MainUnit.h"
 
 #include <QMenu>
@@ -7,4 +8,5 @@ void TMainForm::WireAccess() {
     Access = std::make_unique<TAccessMenu>(*W.StakkaPM, W.StyleMI->menuAction(), View, Game);
     Access->Apply(StartPlayer.Access);
     Access->OnTextSize = [this] { UpdateNotice(); };
+    Spoken = std::make_unique<TPlayAccess>(*this, Game, Look);
 }

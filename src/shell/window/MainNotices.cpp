@@ -75,6 +75,8 @@ void TMainForm::UpdateNotice() {
                    Access ? SizedNoticeLook(Theme.Messages, Access->Options().NoticeTextSize)
                           : Theme.Messages,
                    NoticeFloorPixels(Theme, ShownScale(*this)));
+    if (Spoken)
+        Spoken->ShowNotice(Notices.Notice());
 }
 
 void TMainForm::ShowFirstStartHint() {

@@ -13,6 +13,7 @@
 #include "shell/input/LayoutEditor.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
+#include "shell/play/PlayAccess.h"
 #include "shell/play/PlayResults.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/settings/PlayerSettings.h"
@@ -82,4 +83,5 @@ struct TMainPieces {
     QPointer<TThemeChooser> Chooser;
     QAction *ScoresMI = nullptr, *SoundMI = nullptr;
     std::unique_ptr<TAccessMenu> Access; // cell marks, safe colours, reduced motion, text size
+    std::unique_ptr<TPlayAccess> Spoken; // the field and the announcements for a screen reader
 };
