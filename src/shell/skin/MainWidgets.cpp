@@ -201,4 +201,5 @@ void ApplyMenuTexts(TMainWidgets& w) {
     QAction* themes = w.ThemeFolders[ThemeFolderCount - 1]->menuAction();
     themes->setText(text(themes));
     w.FigureGradientSE->setToolTip(text(w.FigureGradientSE));
+    w.FigureGradientSE->setAccessibleName(w.FigureGradientSE->toolTip());
 }
