@@ -1,5 +1,6 @@
 #include "shell/desktop/GuideWindow.h"
 
+#include "platform/FocusRing.h"
 #include "shell/desktop/DesktopHost.h"
 #include "shell/texts/ShellTexts.h"
 
@@ -71,6 +72,7 @@ TGuideWindow::TGuideWindow(QWidget* parent) : QDialog(parent) {
     connect(FFind, &QLineEdit::returnPressed, this, [this] { FindNext(); });
     connect(FFind, &QLineEdit::textChanged, FNotFound, &QWidget::hide);
     resize(720, 560);
+    TFocusRing::Follow(*this);
 }
 
 void TGuideWindow::ShowFile(const QString& file) {

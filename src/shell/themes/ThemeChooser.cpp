@@ -1,5 +1,6 @@
 #include "shell/themes/ThemeChooser.h"
 
+#include "platform/FocusRing.h"
 #include "platform/IniFile.h"
 #include "platform/TextTable.h"
 #include "shell/desktop/ShellUtils.h"
@@ -118,6 +119,7 @@ TThemeChooser::TThemeChooser(QWidget* parent)
     layout->addWidget(buttons);
     resize(4 * (ThumbnailWidth + 24) + 48, 2 * (ThumbnailHeight + 56) + 90);
 
+    TFocusRing::Follow(*this);
     FQueue.setInterval(0);
     connect(&FQueue, &QTimer::timeout, this, [this] { FillIn(); });
 }
