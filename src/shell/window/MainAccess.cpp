@@ -5,7 +5,8 @@
 #include <QMenu>
 
 void TMainForm::WireAccess() {
-    Access = std::make_unique<TAccessMenu>(*W.StakkaPM, W.StyleMI->menuAction(), View, Game);
+    // After the Language submenu: the items before it keep their places.
+    Access = std::make_unique<TAccessMenu>(*W.StakkaPM, W.ToolsMI->menuAction(), View, Game);
     Access->Apply(StartPlayer.Access);
     Access->OnTextSize = [this] { UpdateNotice(); };
     Spoken = std::make_unique<TPlayAccess>(*this, Game, Look);
