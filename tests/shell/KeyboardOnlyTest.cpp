@@ -5,6 +5,7 @@
 #include "bggenerator/ColorPanel.h"
 #include "shell/desktop/GuideWindow.h"
 #include "shell/input/KeysDialog.h"
+#include "shell/play/NameDialog.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/themes/ThemeChooser.h"
 #include "shell/window/MainUnit.h"
@@ -100,6 +101,24 @@ const std::vector<TKeyboardCase>& KeyboardCases() {
              Press(w, Qt::Key_Right);
              Press(w, Qt::Key_Return);
              return !opened.isEmpty();
+         }},
+        {"NameQuestion",
+         [](TMainForm& f) -> QWidget* {
+             // Its clock is far past the gate that keeps held game keys out.
+             static qint64 now = 0;
+             return TNameDialog::Ask(
+                 &f, QStringLiteral("Best scores"), QStringLiteral("Your name:"),
+                 QStringLiteral("Ann"), QRect(), [] { return now += 100000; },
+                 [](const std::optional<QString>&) {});
+         },
+         [](QWidget& w, TMainForm&) {
+             auto& d = static_cast<TNameDialog&>(w);
+             QString name;
+             QObject::connect(&d, &QInputDialog::textValueSelected,
+                              [&](const QString& text) { name = text; });
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bo"));
+             Press(w, Qt::Key_Return);
+             return name.endsWith(QStringLiteral("Bo"));
          }},
         {"GuideWindow", [](TMainForm& f) -> QWidget* { return Opened(new TGuideWindow(&f)); },
          [](QWidget& w, TMainForm&) {
