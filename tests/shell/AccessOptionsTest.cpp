@@ -104,6 +104,27 @@ TEST_F(AccessWindow, StoredOptionsApplyAtStartAndTheMenuSwitchesAndStoresThem) {
     EXPECT_EQ(ReadAccessOptions(), (TAccessOptions{false, false, false, TTextSize::Small}));
 }
 
+// A picture theme's cells: the safe colours draw them in the theme's cell style, and off again
+// the theme's own pictures come back.
+TEST_F(AccessWindow, SafeColoursOffBringTheThemesPicturesBack) {
+    QImage cell(16, 16, QImage::Format_RGB32);
+    cell.fill(QColor(12, 34, 56));
+    ASSERT_TRUE(cell.save(Files.Path() + QStringLiteral("/cell.png")));
+    const QString theme = Write(QStringLiteral("pictures.ini"),
+                                "[Stakkato]\nFigureSize=16\n[Pictures]\nFigure1=cell.png\n"
+                                "Figure2=cell.png\n");
+    Start({theme});
+    TMainPieces& p = Form->Pieces();
+    ASSERT_EQ(p.View.Pictures()[0].Pixel(8, 8), RGB(12, 34, 56)) << "the file is the cell";
+    const TPictureList own = p.View.Pictures();
+    Find<QAction>("SafeColoursMI")->trigger();
+    EXPECT_NE(p.View.Pictures()[0].Image(), own[0].Image());
+    Find<QAction>("SafeColoursMI")->trigger();
+    ASSERT_EQ(p.View.Pictures().size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i)
+        EXPECT_EQ(p.View.Pictures()[i].Image(), own[i].Image()) << i;
+}
+
 // Each step makes the notice larger than the one before, and at the smallest step no row is
 // drawn under the floor on screen at any of three scales.
 TEST(NoticeTextSize, GrowsByStepAndKeepsTheFloorAtThreeScales) {

@@ -57,6 +57,8 @@ bool TPlayfieldView::RepaintCaptions(std::array<TTextEx, CaptionCount>& texts) {
 
 void TPlayfieldView::SetPictures(TCellPictures cells) {
     Cells = std::move(cells);
+    ThemeCells = Cells.PictureA;
+    ThemeCellStyle = Look.FigureGradient;
     if (FSafeColours)
         RedrawCells(Look.FigureGradient);
     FieldMarks = TCellMarks();
@@ -83,8 +85,14 @@ void TPlayfieldView::SetSafeColours(bool on) {
     if (on == FSafeColours)
         return;
     FSafeColours = on;
-    if (Cells.LastColor > 0) // before the theme's pictures there is nothing to redraw
+    if (!on && ThemeCellStyle == Look.FigureGradient &&
+        ThemeCells.size() == Cells.PictureA.size()) {
+        Cells.PictureA = ThemeCells; // picture files stay the theme's
+        FieldMarks = TCellMarks();
+        NextMarks = TCellMarks();
+    } else if (Cells.LastColor > 0) { // before the theme's pictures there is nothing to redraw
         RedrawCells(Look.FigureGradient);
+    }
     PaintField();
     PaintNext();
 }

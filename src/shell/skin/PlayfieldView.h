@@ -44,7 +44,8 @@ public:
     // Redraws the colour pictures in cell style `style` (they show with the next redraw).
     void RedrawCells(int style);
     // The colour-blind-safe colours on or off: the colour pictures are drawn again in the
-    // theme's cell style, in those colours or the built-in ones.
+    // theme's cell style in those colours; off, the theme's own pictures come back (drawn in
+    // the built-in colours when the cell style changed meanwhile).
     void SetSafeColours(bool on);
     bool SafeColours() const { return FSafeColours; }
     // The marks on the colour cells on or off (the field is composed again at once).
@@ -101,6 +102,10 @@ private:
     bool NextBM2Ready = false;
     bool FLandingShadow = false;
     bool FSafeColours = false;
+    // The theme's own colour pictures (files or its cell style), back when the safe colours
+    // go off, and the cell style they were drawn in.
+    TPictureList ThemeCells;
+    int ThemeCellStyle = -1;
     bool FCellMarks = false;
     TCellMarks FieldMarks, NextMarks; // made when first drawn after the pictures changed
     TNotice FNotice;
