@@ -48,6 +48,6 @@ fi
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start --seed=5 "$(realpath "$here/../../data/stakkato.ini")"
 status=0
-/usr/bin/python3 "${STAKKATO_E2E_CLIENT:-$here/screen-reader.py}" || status=$?
+/usr/bin/python3 "$here/screen-reader.py" || status=$?
 [ "$status" = 2 ] && echo "     the program did not show on the accessibility bus"
 exit "$status"
