@@ -1,12 +1,13 @@
 // Times one full composition of the field image (background copy, person, falling figure and
-// about 150 landed cells at a cell size of 32), with and without the landing shadow, and of
-// the next-figure box.
+// about 150 landed cells at a cell size of 32), with and without the landing shadow, with and
+// without the marks on the cells, and of the next-figure box.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_field_draw
 #include "BenchMain.h"
 #include "game/Game.h"
 #include "game/QuietHost.h"
 #include "platform/Random.h"
 #include "render/Appearance.h"
+#include "render/CellMarks.h"
 #include "render/CellPictures.h"
 #include "render/FieldDrawing.h"
 
@@ -103,6 +104,26 @@ void BM_LandingShadowShare(benchmark::State& state) {
     state.counters["ShadowShare"] = plain > 0 ? (shadowed - plain) / plain : 0;
 }
 
+// The same for the marks on the cells (counter MarksShare; the goal is at most 0.1).
+void BM_CellMarksShare(benchmark::State& state) {
+    TScene scene;
+    const TCellMarks marks(scene.Pictures.PictureA, scene.Pictures.LastColor,
+                           scene.Look.FigureSize);
+    double plain = 0, marked = 0;
+    for (auto _ : state) {
+        for (const TCellMarks* m : {static_cast<const TCellMarks*>(nullptr), &marks}) {
+            const double start = ThreadSeconds();
+            for (int i = 0; i < 20; ++i) {
+                ComposeField(scene.FieldBM2, scene.FieldBM1, scene.Game, scene.Pictures.PictureA,
+                             scene.Pictures.LastPerson, scene.Look, false, m);
+                benchmark::DoNotOptimize(scene.FieldBM2.ScanLine(0));
+            }
+            (m ? marked : plain) += ThreadSeconds() - start;
+        }
+    }
+    state.counters["MarksShare"] = plain > 0 ? (marked - plain) / plain : 0;
+}
+
 void BM_ComposeNext(benchmark::State& state) {
     TScene scene;
     scene.Look.NextFS = static_cast<int>(state.range(0)); // 32: plain blits, 16: scaled
@@ -128,6 +149,7 @@ void BM_LoadPictureA(benchmark::State& state) {
 BENCHMARK(BM_ComposeField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeFieldWithShadow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LandingShadowShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellMarksShare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeNext)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPictureA)->Arg(0)->Arg(4)->Arg(46)->Unit(benchmark::kMillisecond);
 

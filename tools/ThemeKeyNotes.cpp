@@ -88,6 +88,9 @@ const QHash<QString, QString>& Notes() {
          "would come to rest: 0 its cells faded, 1 only their outline."},
         {"Field/LandingShadowStrength",
          "How strongly the landing shadow shows, in percent of the figure's own colours."},
+        {"Field/CellMarks",
+         "The cells carry a shape by their colour (a dot, a ring, a bar, ...), as the player's "
+         "option Shapes on cells draws them, whatever the player chose."},
         {"Field/Transparency",
          "The field and the next box show the background picture behind them."},
         // [Table]

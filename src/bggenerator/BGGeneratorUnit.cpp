@@ -5,6 +5,7 @@
 #include "bggenerator/GeneratorTexts.h"
 #include "bggenerator/Pipeline.h"
 #include "platform/Canvas.h"
+#include "platform/FocusRing.h"
 #include "platform/Widgets.h"
 #include "platform/WindowPlacement.h"
 
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolButton>
 
 std::unique_ptr<TBitmap> BitmapBG;
@@ -56,6 +58,10 @@ TBGGeneratorForm::TBGGeneratorForm(const BGGeneratorStart& start) : QMainWindow(
     BuildPictureArea();
     BuildPopupMenu(start);
     ApplyTexts();
+    // Escape closes the window, as it closes the game's dialogs.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    TFocusRing::Follow(*this);
     // An open generator follows a language chosen in the main window.
     connect(&TTexts::Current(), &TTexts::Changed, this, &TBGGeneratorForm::ApplyTexts);
     FEdits = {

@@ -1,6 +1,7 @@
 #include "bggenerator/ColorPanel.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +10,7 @@ TColorPanel::TColorPanel(const QString& name, TColor color, QWidget* parent)
     setObjectName(name);
     setFixedSize(23, 22);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus); // chosen with Tab and Space or Enter as well
 }
 
 void TColorPanel::SetColor(TColor color) {
@@ -30,6 +32,18 @@ void TColorPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
     QFrame::mouseReleaseEvent(event);
+}
+
+void TColorPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit Clicked();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 void TColorPanel::contextMenuEvent(QContextMenuEvent* event) {

@@ -30,7 +30,13 @@ void ApplyControlTexts(QWidget& window) {
         if (hint.isEmpty() && help.isEmpty())
             continue;
         control->setToolTip(hint.isEmpty() ? help : help.isEmpty() ? hint : hint + u'\n' + help);
+        // A screen reader says the hint as the control's name, the help as its description.
+        control->setAccessibleName(hint.isEmpty() ? help : hint);
+        control->setAccessibleDescription(help);
     }
+    // The toolbars' own button for the tools that do not fit.
+    for (QWidget* more : window.findChildren<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(ControlHint(QStringLiteral("MoreTools")));
     for (QAction* item : window.findChildren<QAction*>()) {
         const QString caption = ControlText("GeneratorMenu", item->objectName());
         if (!caption.isEmpty())

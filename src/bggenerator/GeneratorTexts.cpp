@@ -34,6 +34,7 @@ const TTextKey Keys[] = {
     {"GeneratorMenu", "PasteMI", "Paste"},
     {"GeneratorMenu", "Magnify1", "Magnify"},
     // The short hint of each control: the first line of its tool tip.
+    {"GeneratorHints", "MoreTools", "More tools"},
     {"GeneratorHints", "Save1TB", "Save (Ctrl+S)"},
     {"GeneratorHints", "CopyTB", "Copy (Ctrl+C)"},
     {"GeneratorHints", "UseBgTB", "Use as background (Ctrl+B)"},

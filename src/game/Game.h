@@ -135,6 +135,11 @@ public:
 
     // How many colours the cell pictures offer; new figures draw their colour from them.
     void SetColorCount(int count) { LastColor = count < 1 ? 1 : count; }
+    // Reduced motion: cleared rows and bomb blasts are not shown step by step; the field is
+    // redrawn once with the result and the pauses of the animation are kept, so the game
+    // plays the same.
+    void SetReduceMotion(bool on) { FReduceMotion = on; }
+    bool ReduceMotion() const { return FReduceMotion; }
     // The program ends: the timers stop for good and activation changes start nothing.
     void Shutdown();
 
@@ -166,6 +171,7 @@ private:
     TGameEnd FEndCause = TGameEnd::Stopped;
     std::vector<TGameListener*> Listeners;
     bool FPausedReported = false;
+    bool FReduceMotion = false;
 
     void Report(TGameEventKind kind, int count = 0, TGameEnd cause = TGameEnd::Stopped);
     // Reports PauseChanged when the player's pause began or ended since it was last reported.

@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,17 @@ void TGame::TestLine() {
     if (fullRows > 0)
         Report(TGameEventKind::RowsCleared, fullRows);
 
+    // With reduced motion the steps are not drawn: their pauses wait after the result shows.
+    std::vector<int> pauses;
+    const auto step = [&](int ms) {
+        if (FReduceMotion) {
+            pauses.push_back(ms);
+            return;
+        }
+        PaintField();
+        Host.AnimationDelay(ms);
+    };
+
     int multiplier = 1;
     bool cleared = false;
     for (int r = EntryRows; r < FieldRows; ++r) {
@@ -48,8 +60,7 @@ void TGame::TestLine() {
 
         for (int c = 0; c < FieldColumns; ++c)
             FieldA[c][r] = EmptyCell;
-        PaintField();
-        Host.AnimationDelay(RowDelay);
+        step(RowDelay);
 
         bool movedOccupied = false;
         for (int k = r - 1; k >= 0; --k)
@@ -64,9 +75,10 @@ void TGame::TestLine() {
         if (Person && PersonY < r && FieldA[PersonX][PersonY + 1] == EmptyCell)
             ++PersonY; // the person sinks with the rows above the cleared one
 
-        PaintField();
         if (movedOccupied)
-            Host.AnimationDelay(DropDelay);
+            step(DropDelay);
+        else if (!FReduceMotion)
+            PaintField();
 
         Score += 20 * multiplier;
         ++multiplier;
@@ -83,6 +95,12 @@ void TGame::TestLine() {
             Report(TGameEventKind::LevelUp, Level);
         }
         cleared = true;
+    }
+
+    if (FReduceMotion && cleared) {
+        PaintField();
+        for (int ms : pauses)
+            Host.AnimationDelay(ms);
     }
 
     if (cleared && Bombs)

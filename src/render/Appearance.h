@@ -35,6 +35,8 @@ struct TAppearance {
     // over what lies under them, or only their outline, at a strength in percent.
     int LandingShadowStyle = 0; // LandingShadowFaded or LandingShadowOutline
     int LandingShadowStrength = 40;
+    // The colour cells carry their marks whatever the player chose (a theme for low vision).
+    bool CellMarks = false;
 
     // Next-figure box
     int NextFS = 32;  // cell side in the box

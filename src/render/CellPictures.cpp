@@ -52,8 +52,15 @@ void IncColor(TPictureList& pictures, int index, int& colorIndex, bool append,
 }
 
 void DrawFigure(TPictureList& pictures, int lastColor, int style, int figureSize, int maxColorA) {
+    DrawFigure(pictures, lastColor, style, figureSize, maxColorA, BaseColorA);
+}
+
+void DrawFigure(TPictureList& pictures, int lastColor, int style, int figureSize, int maxColorA,
+                std::span<const TBaseColor> palette) {
+    if (palette.empty())
+        return;
     // More colours than the table has would read past it.
-    maxColorA = std::clamp(maxColorA, 1, BaseColorCount);
+    maxColorA = std::clamp(maxColorA, 1, static_cast<int>(palette.size()));
     const bool append = lastColor <= 0;
     const int count = append ? maxColorA : std::min(lastColor, static_cast<int>(pictures.size()));
     const int F = std::max(figureSize, 1);
@@ -64,7 +71,7 @@ void DrawFigure(TPictureList& pictures, int lastColor, int style, int figureSize
     PrepareCellStyle(bitmap, style, F);
     int colorIndex = 0;
     for (int i = 0; i < count; ++i) {
-        DrawCellStyle(bitmap, style, F, BaseColorA[static_cast<std::size_t>(colorIndex)]);
+        DrawCellStyle(bitmap, style, F, palette[static_cast<std::size_t>(colorIndex)]);
         IncColor(pictures, i, colorIndex, append, bitmap, maxColorA);
     }
 }

@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 struct TAppearance;
+struct TBaseColor;
 
 // How many cell pictures a theme may name: "Figure1".."Figure33" and "Person1".."Person3"
 // (full life, losing life, bomb).
@@ -39,6 +41,10 @@ void IncColor(TPictureList& pictures, int index, int& colorIndex, bool append,
 // Draws the colour pictures in `style`: appends maxColorA pictures when lastColor is 0,
 // otherwise redraws the first lastColor pictures in place, cycling through the base colours.
 void DrawFigure(TPictureList& pictures, int lastColor, int style, int figureSize, int maxColorA);
+// The same over the colours of `palette` instead of the built-in ones (maxColorA at most its
+// size).
+void DrawFigure(TPictureList& pictures, int lastColor, int style, int figureSize, int maxColorA,
+                std::span<const TBaseColor> palette);
 
 struct TCellPictures {
     TPictureList PictureA;

@@ -9,6 +9,7 @@
 
 struct TAppearance;
 class TCanvas;
+class TCellMarks;
 
 // Makes `bitmap` a w x h box filled with the field colour, its pen in the grid colour.
 void InitBM(TBitmap& bitmap, int width, int height, const TAppearance& appearance);
@@ -40,11 +41,14 @@ inline int CellTop(int row, int F) {
 }
 
 // The field image: background, then the person, the falling figure and the landed blocks;
-// with `landingShadow`, while a game runs, the landing shadow over them.
+// with `landingShadow`, while a game runs, the landing shadow over them; with `marks`, the
+// colour cells carry their marks.
 void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& game,
                   const TPictureList& pictures, int lastPerson, const TAppearance& appearance,
-                  bool landingShadow = false);
+                  bool landingShadow = false, const TCellMarks* marks = nullptr);
 
 // The next-box image: background, and while a game runs the next figure in its colour.
+// With `marks` (made for the box's cell size) its cells carry their colour's mark.
 void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& game,
-                 const TPictureList& pictures, const TAppearance& appearance);
+                 const TPictureList& pictures, const TAppearance& appearance,
+                 const TCellMarks* marks = nullptr);

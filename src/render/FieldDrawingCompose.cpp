@@ -3,6 +3,7 @@
 #include "game/GameView.h"
 #include "platform/Canvas.h"
 #include "render/Appearance.h"
+#include "render/CellMarks.h"
 #include "render/FieldBlits.h"
 #include "render/FieldDrawing.h"
 #include "render/LandingShadow.h"
@@ -74,6 +75,14 @@ void DrawCell(TFieldBlits& c, int column, int row, const TBitmap* picture, int F
         c.Draw(CellLeft(column, F), CellTop(row, F), *picture);
 }
 
+// The picture of colour `index` with its mark when marks are on, else `plain`.
+const TBitmap* MarkedOr(const TBitmap* plain, const TCellMarks* marks, int index, int size) {
+    if (!plain || !marks || marks->Size() != size)
+        return plain;
+    const TBitmap* marked = marks->Marked(index);
+    return marked ? marked : plain;
+}
+
 bool BombOnPerson(const TGameView& g) {
     if (g.Bomb == 0)
         return false;
@@ -87,7 +96,7 @@ bool BombOnPerson(const TGameView& g) {
 
 void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& g,
                   const TPictureList& pictures, int lastPerson, const TAppearance& a,
-                  bool landingShadow) {
+                  bool landingShadow, const TCellMarks* marks) {
     const int F = a.FigureSize;
     { // the straight copies hold the rows until the shadow blends into them
         TFieldBlits c(fieldBM2);
@@ -103,13 +112,15 @@ void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& g
             const int x = g.XFigure[i];
             const int y = g.YFigure[i];
             if (Visible(x, y) && g.FieldA[x][y] == EmptyCell)
-                DrawCell(c, x, y, figure, F);
+                DrawCell(c, x, y, g.Bomb > 0 ? figure : MarkedOr(figure, marks, g.ColorFigure, F),
+                         F);
         }
 
         for (int row = EntryRows; row < FieldRows; ++row)
             for (int column = 0; column < FieldColumns; ++column)
-                if (g.FieldA[column][row] >= 0)
-                    DrawCell(c, column, row, PictureAt(pictures, g.FieldA[column][row]), F);
+                if (const int code = g.FieldA[column][row]; code >= 0)
+                    DrawCell(c, column, row, MarkedOr(PictureAt(pictures, code), marks, code, F),
+                             F);
     }
     // Last, so that a bomb's shadow shows on the cells it would destroy.
     if (landingShadow && g.BeginGame)
@@ -119,7 +130,7 @@ void ComposeField(TBitmap& fieldBM2, const TBitmap& fieldBM1, const TGameView& g
 }
 
 void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& g,
-                 const TPictureList& pictures, const TAppearance& a) {
+                 const TPictureList& pictures, const TAppearance& a, const TCellMarks* marks) {
     TCanvas& c = nextBM2.Canvas();
     CopyWhole(c, nextBM1);
     if (!g.BeginGame)
@@ -128,6 +139,8 @@ void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& g,
     const TBitmap* picture = PictureAt(pictures, g.NextColorFigure);
     if (!picture)
         return;
+    // Marked pictures are made at the box's cell size.
+    const TBitmap* marked = MarkedOr(picture, marks, g.NextColorFigure, a.NextFS);
 
     int x[MaxElements];
     int y[MaxElements];
@@ -171,8 +184,8 @@ void ComposeNext(TBitmap& nextBM2, const TBitmap& nextBM1, const TGameView& g,
     }
 
     for (int i = 0; i < count; ++i) {
-        if (S == a.FigureSize)
-            c.Draw(left[i], top[i], *picture);
+        if (marked != picture || S == a.FigureSize)
+            c.Draw(left[i], top[i], *marked);
         else
             c.StretchDraw(QRect(left[i], top[i], S, S), *picture);
     }

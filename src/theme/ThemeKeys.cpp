@@ -193,6 +193,7 @@ void AddBoxKeys(std::vector<TThemeKey>& keys) {
         LandingShadowOutline);
     field.Int(
         "LandingShadowStrength", [](V& v) { return &v.Look.LandingShadowStrength; }, 5, 100);
+    field.Bool("CellMarks", [](V& v) { return &v.Look.CellMarks; });
 
     TKeyAdder next(keys, Next);
     next.Step([](V& v, const TThemeReadContext&) {

@@ -1,4 +1,5 @@
-// The notices read in every shipped theme and language at every scale the window is shown at:
+// The notices read in every shipped theme and language at every scale the window is shown at,
+// and at every text size the player can choose:
 // measured on the field as it reaches the screen (drawn, then scaled as the window scales it),
 // no row of text is smaller than the theme's captions or 11 screen pixels, every row stays
 // inside the field, and a line too long for the field is wrapped, not shrunk.
@@ -8,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "render/NoticeOverlay.h"
 #include "shell/screen/WindowFit.h"
+#include "shell/skin/AccessMenu.h"
 #include "shell/skin/NoticeFloor.h"
 #include "theme/ThemeReader.h"
 
@@ -152,6 +154,28 @@ TEST(ShippedNotices, EveryNoticeRowReadsInEveryThemeLanguageAndScale) {
                         (name + QLatin1Char(' ') + QFileInfo(language).baseName()).toStdString() +
                             " scale " + s.Name + " notice " + std::to_string(n));
             }
+    }
+}
+
+// At each notice text size the player can choose, from Small to Largest, the notices read on
+// the field as it reaches the screen at three scales, in the smallest shipped field, the
+// default theme and the high-contrast one.
+TEST(ShippedNotices, EveryTextSizeReadsAtThreeScales) {
+    for (const char* file : {"16/Pocket.ini", "stakkato.ini", "Themes/High contrast.ini"}) {
+        const QString name = QString::fromUtf8(file);
+        TThemeValues theme;
+        ReadTheme(TMemIniFile(ShippedData(name)), theme, ShippedThemeContext(ShippedData(name)));
+        const TNoticeLook own = theme.Messages;
+        const QList<TNotice> notices =
+            NoticesOf(theme, ShippedData(QStringLiteral("Languages/English.ini")));
+        for (int size = 0; size < TextSizeCount; ++size) {
+            theme.Messages = SizedNoticeLook(own, static_cast<TTextSize>(size));
+            for (const TScaledCase& s : ScalesOf(theme))
+                for (int n = 0; n < notices.size(); ++n)
+                    CheckNotice(theme, notices[n], s.Scale,
+                                name.toStdString() + " size " + std::to_string(size) + " scale " +
+                                    s.Name + " notice " + std::to_string(n));
+        }
     }
 }
 

@@ -202,6 +202,12 @@ protected:
     QImage Grab() const { return Form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
+// The contrast a text must reach: what the web accessibility guidelines ask of normal text, and
+// their enhanced level for the theme made for players with low vision.
+double LeastContrast(const QString& themeName) {
+    return themeName.startsWith(QLatin1String("Themes/High contrast")) ? 7.0 : 4.5;
+}
+
 // A caption the player cannot read is as good as none: each text must reach the contrast the
 // web accessibility guidelines ask of normal text against what is really drawn behind it.
 TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
@@ -283,7 +289,8 @@ TEST_F(ShippedThemesRead, EveryTextStandsOutFromWhatIsBehindIt) {
                 continue;
             }
             const double ratio = ReadableContrast(t);
-            EXPECT_GE(ratio, 4.5) << "contrast " << ratio << " of " << t.Ink.name().toStdString();
+            EXPECT_GE(ratio, LeastContrast(name))
+                << "contrast " << ratio << " of " << t.Ink.name().toStdString();
             // Clear of the row lines of the table and the caption strip: a text that touches
             // one is cut by it.
             for (const TRowLine& line : lines)

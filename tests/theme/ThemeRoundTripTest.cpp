@@ -140,7 +140,7 @@ TEST(ThemeKeyTable, EverySectionHasItsKeysOnce) {
     }
     EXPECT_EQ(counts["Stakkato"], 15);
     EXPECT_EQ(counts["Pictures"], 64);
-    EXPECT_EQ(counts["Field"], 35); // with the landing shadow's two
+    EXPECT_EQ(counts["Field"], 36); // with the landing shadow's two and the cell marks
     EXPECT_EQ(counts["Next"], 31);
     EXPECT_EQ(counts["Table"], 58);
     for (const char* b :

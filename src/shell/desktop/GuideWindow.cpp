@@ -1,5 +1,6 @@
 #include "shell/desktop/GuideWindow.h"
 
+#include "platform/FocusRing.h"
 #include "shell/desktop/DesktopHost.h"
 #include "shell/texts/ShellTexts.h"
 
@@ -37,6 +38,7 @@ TGuideWindow::TGuideWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     FText = new QPlainTextEdit(this);
     FText->setObjectName(QStringLiteral("GuideText"));
+    FText->setAccessibleName(windowTitle());
     FText->setReadOnly(true);
     FText->setLineWrapMode(QPlainTextEdit::NoWrap); // the guide lays out its own lines
     FText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -70,6 +72,7 @@ TGuideWindow::TGuideWindow(QWidget* parent) : QDialog(parent) {
     connect(FFind, &QLineEdit::returnPressed, this, [this] { FindNext(); });
     connect(FFind, &QLineEdit::textChanged, FNotFound, &QWidget::hide);
     resize(720, 560);
+    TFocusRing::Follow(*this);
 }
 
 void TGuideWindow::ShowFile(const QString& file) {

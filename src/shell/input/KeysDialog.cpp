@@ -1,5 +1,6 @@
 #include "shell/input/KeysDialog.h"
 
+#include "platform/FocusRing.h"
 #include "shell/keys/FixedKeys.h"
 #include "shell/keys/KeyTexts.h"
 #include "shell/texts/ShellTexts.h"
@@ -48,6 +49,8 @@ TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent) : QDialog(parent)
     setWindowTitle(Text(KeyTexts::DialogTitle));
     FTable = new QTableWidget(GameActionCount, 1 + MaxActionKeys, this);
     FTable->setObjectName(QStringLiteral("KeysTable"));
+    FTable->setAccessibleName(windowTitle()); // the table is what the dialog is about
+    FTable->setTabKeyNavigation(false);       // Tab leaves the table for the buttons
     QStringList headers{Text(KeyTexts::ActionColumn)};
     for (int c = 1; c <= MaxActionKeys; ++c)
         headers << Text(KeyTexts::KeyColumn).arg(c);
@@ -77,6 +80,8 @@ TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent) : QDialog(parent)
     for (QAbstractButton* b : buttons->buttons())
         if (auto* push = qobject_cast<QPushButton*>(b))
             push->setAutoDefault(false); // Return is a key to choose, not a button to press
+    // Return outside the table accepts (in the table it chooses a key cell).
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(defaults, &QPushButton::clicked, this, [this] {
@@ -92,6 +97,7 @@ TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     Fill();
     resize(560, 360);
+    TFocusRing::Follow(*this);
 }
 
 QString TKeysDialog::Message() const {
@@ -180,6 +186,13 @@ bool TKeysDialog::eventFilter(QObject* watched, QEvent* event) {
             StopWaiting(Text(KeyTexts::Hint));
         else
             reject();
+        return true;
+    }
+    const bool choose =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    if (FRow < 0 && choose && key->modifiers() == Qt::NoModifier) {
+        // Without a mouse: Enter or Space on a key cell chooses it, as a click does.
+        StartWaiting(FTable->currentRow(), FTable->currentColumn());
         return true;
     }
     if (FRow < 0)

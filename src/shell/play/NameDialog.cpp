@@ -1,5 +1,7 @@
 #include "shell/play/NameDialog.h"
 
+#include "platform/FocusRing.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -16,6 +18,7 @@ TNameDialog::TNameDialog(QWidget* parent, TClock now)
     : QInputDialog(parent), Now(now ? std::move(now) : SteadyClock()), Opened(Now()) {
     // The keys go to whichever child has the focus: the application's filter sees them all.
     qApp->installEventFilter(this);
+    TFocusRing::Follow(*this);
 }
 
 TNameDialog::~TNameDialog() {

@@ -1,5 +1,6 @@
 #include "shell/play/ScoreWindow.h"
 
+#include "platform/FocusRing.h"
 #include "shell/texts/ChooserTexts.h"
 
 #include <QDateTime>
@@ -54,10 +55,13 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         FPages->addTab(table, PageName(t));
+        table->setAccessibleName(PageName(t));
+        table->setTabKeyNavigation(false);
         FTables[t] = table;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    TFocusRing::Follow(*this);
     layout->addWidget(buttons);
     // The window opens tall enough for a full page; the player may make it smaller.
     const QTableWidget& page = *FTables[0];

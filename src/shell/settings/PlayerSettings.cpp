@@ -34,6 +34,7 @@ TPlayerSettings ReadPlayerSettings() {
         settings.Window.Maximized = ini.ReadBool(WindowSection, QStringLiteral("Maximized"), false);
         settings.Window.FullScreen =
             ini.ReadBool(WindowSection, QStringLiteral("FullScreen"), false);
+        settings.Access = AccessOptionsIn(ini);
     });
     return settings;
 }

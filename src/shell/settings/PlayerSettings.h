@@ -4,6 +4,7 @@
 // name last entered in the score table and the sound (on or off, and its volume). All are
 // written under the settings file's lock.
 #include "shell/keys/KeyMap.h"
+#include "shell/settings/AccessOptions.h"
 
 #include <QString>
 
@@ -22,6 +23,7 @@ struct TPlayerSettings {
     bool Sound = true;          // "Sound": off when the player muted it (M)
     int Volume = DefaultVolume; // "Volume": 0..100
     TWindowState Window;
+    TAccessOptions Access; // [Options]: cell marks, safe colours, reduced motion, text size
 };
 
 // Reads them; a missing or unreadable file gives the defaults.

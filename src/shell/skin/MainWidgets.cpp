@@ -1,5 +1,7 @@
 #include "shell/skin/MainWidgets.h"
 
+#include "shell/skin/AccessibleControls.h"
+
 #include "platform/Widgets.h"
 #include "shell/desktop/ToolPrograms.h"
 #include "shell/keys/FixedKeys.h"
@@ -148,6 +150,7 @@ void CreateMenu(QWidget& window, TMainWidgets& w) {
 } // namespace
 
 TMainWidgets CreateMainWidgets(QWidget& window) {
+    InstallAccessibleControls(); // before the first control asks for its interface
     TMainWidgets w;
     w.ImageBG = new TImage(&window);
     w.ImageBG->setObjectName(QStringLiteral("ImageBG"));
@@ -202,4 +205,5 @@ void ApplyMenuTexts(TMainWidgets& w) {
     QAction* themes = w.ThemeFolders[ThemeFolderCount - 1]->menuAction();
     themes->setText(text(themes));
     w.FigureGradientSE->setToolTip(text(w.FigureGradientSE));
+    w.FigureGradientSE->setAccessibleName(w.FigureGradientSE->toolTip());
 }

@@ -6,10 +6,12 @@
 #include "platform/Widgets.h"
 #include "render/Appearance.h"
 #include "render/FieldDrawing.h"
+#include "render/SafePalette.h"
 #include "theme/ThemeBackground.h"
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 TPlayfieldView::TPlayfieldView(const TGameView& game, const TAppearance& look, QWidget& window,
                                TImage& imageBG)
@@ -55,12 +57,50 @@ bool TPlayfieldView::RepaintCaptions(std::array<TTextEx, CaptionCount>& texts) {
 
 void TPlayfieldView::SetPictures(TCellPictures cells) {
     Cells = std::move(cells);
+    ThemeCells = Cells.PictureA;
+    ThemeCellStyle = Look.FigureGradient;
+    if (FSafeColours)
+        RedrawCells(Look.FigureGradient);
+    FieldMarks = TCellMarks();
+    NextMarks = TCellMarks();
     FieldBM2Ready = false;
     NextBM2Ready = false;
 }
 
+int TPlayfieldView::ColorCount() const {
+    return FSafeColours ? std::min(Cells.LastColor, SafeColorCount) : Cells.LastColor;
+}
+
 void TPlayfieldView::RedrawCells(int style) {
-    DrawFigure(Cells.PictureA, Cells.LastColor, style, Look.FigureSize, Look.MaxColorA);
+    if (FSafeColours)
+        DrawFigure(Cells.PictureA, Cells.LastColor, style, Look.FigureSize, SafeColorCount,
+                   SafeColorA);
+    else
+        DrawFigure(Cells.PictureA, Cells.LastColor, style, Look.FigureSize, Look.MaxColorA);
+    FieldMarks = TCellMarks(); // their ink follows the new pictures
+    NextMarks = TCellMarks();
+}
+
+void TPlayfieldView::SetSafeColours(bool on) {
+    if (on == FSafeColours)
+        return;
+    FSafeColours = on;
+    if (!on && ThemeCellStyle == Look.FigureGradient &&
+        ThemeCells.size() == Cells.PictureA.size()) {
+        Cells.PictureA = ThemeCells; // picture files stay the theme's
+        FieldMarks = TCellMarks();
+        NextMarks = TCellMarks();
+    } else if (Cells.LastColor > 0) { // before the theme's pictures there is nothing to redraw
+        RedrawCells(Look.FigureGradient);
+    }
+    PaintField();
+    PaintNext();
+}
+
+void TPlayfieldView::SetCellMarks(bool on) {
+    FCellMarks = on;
+    PaintField();
+    PaintNext();
 }
 
 void TPlayfieldView::PaintField() {
@@ -82,8 +122,11 @@ void TPlayfieldView::DrawField() {
     if (FieldBM2.Empty())
         return; // before the theme made the boxes
     if (!FieldBM2Ready) {
+        const bool marks = FCellMarks || Look.CellMarks;
+        if (marks && FieldMarks.Size() != Look.FigureSize)
+            FieldMarks = TCellMarks(Cells.PictureA, Cells.LastColor, Look.FigureSize);
         ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
-                     FLandingShadow);
+                     FLandingShadow, marks ? &FieldMarks : nullptr);
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
@@ -106,7 +149,10 @@ void TPlayfieldView::DrawNext() {
     if (NextBM2.Empty())
         return;
     if (!NextBM2Ready) {
-        ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look);
+        const bool marks = FCellMarks || Look.CellMarks;
+        if (marks && NextMarks.Size() != Look.NextFS)
+            NextMarks = TCellMarks(Cells.PictureA, Cells.LastColor, Look.NextFS);
+        ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look, marks ? &NextMarks : nullptr);
         NextBM2Ready = true;
         if (!BackgroundBM)
             NextShown.Sync(NextBM2);

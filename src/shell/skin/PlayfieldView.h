@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/ShownPicture.h"
+#include "render/CellMarks.h"
 #include "render/CellPictures.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeValues.h"
@@ -34,14 +35,23 @@ public:
     // before its captions, and shows it and the boxes again (a language changed them). False,
     // and nothing done, when no caption is painted into the background.
     bool RepaintCaptions(std::array<TTextEx, CaptionCount>& texts);
-    // The cell pictures of the theme; the number of colours they offer.
+    // The cell pictures of the theme; the number of colours they offer (with the safe colours,
+    // no more than those).
     void SetPictures(TCellPictures cells);
-    int ColorCount() const { return Cells.LastColor; }
+    int ColorCount() const;
     // One past the last person picture (0 when neither the person nor bombs play).
     int LastPerson() const { return Cells.LastPerson; }
     const TPictureList& Pictures() const { return Cells.PictureA; }
     // Redraws the colour pictures in cell style `style` (they show with the next redraw).
     void RedrawCells(int style);
+    // The colour-blind-safe colours on or off: the colour pictures are drawn again in the
+    // theme's cell style in those colours; off, the theme's own pictures come back (drawn in
+    // the built-in colours when the cell style changed meanwhile).
+    void SetSafeColours(bool on);
+    bool SafeColours() const { return FSafeColours; }
+    // The marks on the colour cells on or off (the field is composed again at once).
+    void SetCellMarks(bool on);
+    bool CellMarks() const { return FCellMarks; }
 
     // The landing shadow on or off (the field is composed again at once).
     void SetLandingShadow(bool on);
@@ -95,6 +105,13 @@ private:
     bool FieldBM2Ready = false;
     bool NextBM2Ready = false;
     bool FLandingShadow = false;
+    bool FSafeColours = false;
+    // The theme's own colour pictures (files or its cell style), back when the safe colours
+    // go off, and the cell style they were drawn in.
+    TPictureList ThemeCells;
+    int ThemeCellStyle = -1;
+    bool FCellMarks = false;
+    TCellMarks FieldMarks, NextMarks; // made when first drawn after the pictures changed
     TNotice FNotice;
     TNoticeLook FNoticeLook;
     int FNoticeFloor = 0;

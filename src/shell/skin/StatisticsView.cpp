@@ -1,5 +1,7 @@
 #include "shell/skin/StatisticsView.h"
 
+#include "shell/skin/AccessibleControls.h"
+
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
 #include "theme/ThemeBackground.h"
@@ -32,8 +34,10 @@ void TStatisticsView::MakeSkins(const std::array<TLabelEx, ValueCount>& values,
         v.Style.ShadowColor = label.ShadowColor;
         v.Style.Contour = label.Contour;
         v.Style.ContourColor = label.ContourColor;
-        if (v.Skin.Hidden())
+        if (v.Skin.Hidden()) {
             Labels[i]->hide();
+            MarkPainted(*Labels[i], true);
+        }
     }
 }
 

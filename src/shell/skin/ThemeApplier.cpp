@@ -1,5 +1,7 @@
 #include "shell/skin/ThemeApplier.h"
 
+#include "shell/skin/AccessibleControls.h"
+
 #include "platform/IniFile.h"
 #include "platform/StyleManager.h"
 #include "platform/StyleTexts.h"
@@ -109,8 +111,10 @@ void TThemeApplier::ApplyControls(const TThemeValues& values) {
 
 void TThemeApplier::HidePaintedCaptions(const TThemeValues& values) {
     for (int i = 0; i < CaptionCount; ++i)
-        if (values.Texts[i].Painted)
+        if (values.Texts[i].Painted) {
             W.Captions[i]->hide();
+            MarkPainted(*W.Captions[i], values.Texts[i].Look.Visible);
+        }
 }
 
 void TThemeApplier::SkinButtons(const TThemeValues& values, const TBitmap* background,

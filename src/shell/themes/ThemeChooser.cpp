@@ -1,5 +1,6 @@
 #include "shell/themes/ThemeChooser.h"
 
+#include "platform/FocusRing.h"
 #include "platform/IniFile.h"
 #include "platform/TextTable.h"
 #include "shell/desktop/ShellUtils.h"
@@ -89,6 +90,7 @@ TThemeChooser::TThemeChooser(QWidget* parent)
 
     FList = new QListWidget(this);
     FList->setObjectName(QStringLiteral("ThemeList"));
+    FList->setAccessibleName(windowTitle());
     FList->setViewMode(QListView::IconMode);
     FList->setMovement(QListView::Static);
     FList->setResizeMode(QListView::Adjust);
@@ -130,6 +132,7 @@ TThemeChooser::TThemeChooser(QWidget* parent)
     layout->addWidget(buttons);
     resize(4 * (ThumbnailWidth + 24) + 48, 2 * (ThumbnailHeight + 56) + 90);
 
+    TFocusRing::Follow(*this);
     FQueue.setInterval(0);
     connect(&FQueue, &QTimer::timeout, this, [this] { FillIn(); });
 }
@@ -140,6 +143,7 @@ TThemeChooser::~TThemeChooser() {
 
 void TThemeChooser::ShowTexts() {
     setWindowTitle(ChooserTexts::Title());
+    FList->setAccessibleName(windowTitle());
     FOpen->setText(ChooserTexts::Open());
     FInstall->setText(ChooserTexts::Install());
     FShare->setText(ChooserTexts::Share());

@@ -10,7 +10,7 @@
 
 void TMainForm::PaintField() {
     View.PaintField();
-    UpdateNotice(); // a pause, its end or a new game shows with the next redraw at the latest
+    NoticeShow.Update(); // a pause, its end or a new game shows with the next redraw at the latest
 }
 
 void TMainForm::PaintNext() {

@@ -7,7 +7,7 @@
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Notices.HideHint(); // the first key ends the first-start hint
     Input.KeyDown(key, modifiers);
-    UpdateNotice();
+    NoticeShow.Update();
 }
 
 void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
@@ -31,12 +31,12 @@ void TMainForm::StartSBClick() {
 
 void TMainForm::PauseSBClick() {
     Input.PauseClick();
-    UpdateNotice();
+    NoticeShow.Update();
 }
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos) {
     Input.MouseDown(button, buttons, pos);
-    UpdateNotice();
+    NoticeShow.Update();
 }
 
 void TMainForm::FormMouseMove(Qt::MouseButtons buttons, QPoint pos) {

@@ -18,7 +18,7 @@ void TMainForm::LoadLangFile(const QString& fileName) {
         const TMemIniFile ini(fileName, MaxThemeFileSize);
         Skin.ApplyLanguage(ini);
         Items->ApplyTheme();
-        UpdateNotice();
+        NoticeShow.Update();
         TTexts::Current().Load(ini, NewTextTables()); // open windows follow
         UseQtTranslations(
             ini.ReadString(QStringLiteral("Language"), QStringLiteral("Locale"), QString())

@@ -6,7 +6,6 @@
 #include "shell/screen/ShownWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/settings/StartFiles.h"
-#include "shell/skin/NoticeFloor.h"
 #include "shell/window/MainUnit.h"
 
 #include <QMenu>
@@ -16,7 +15,7 @@ void TMainForm::WireNotices() {
     Sounds.SetOn(
         player.Sound); // the player comes after the first frame (TMainPieces::StartSoundAndPads)
     Notices.Follow(Game);
-    Notices.OnChange = [this] { UpdateNotice(); };
+    Notices.OnChange = [this] { NoticeShow.Update(); };
     Results =
         std::make_unique<TPlayResults>(Game, Notices, Sounds, SuggestedPlayerName(player.Name));
     Results->SetNameAsker([this](const QString& suggested, auto done) {
@@ -33,22 +32,17 @@ void TMainForm::WireNotices() {
     };
 
     Hold = std::make_unique<TGameHold>(Game, *this, *W.StakkaPM);
-    Hold->OnChange = [this] { UpdateNotice(); };
+    Hold->OnChange = [this] { NoticeShow.Update(); };
 }
 
 void TMainForm::customEvent(QEvent* event) {
     if (event->type() == ShownScaleChangedEvent())
-        UpdateNotice(); // the smallest text that reads on screen changed
+        NoticeShow.Update(); // the smallest text that reads on screen changed
     QWidget::customEvent(event);
-}
-
-void TMainForm::UpdateNotice() {
-    Applier.ShowPaused(Notices.IsPaused());
-    View.SetNotice(Notices.Notice(), Theme.Messages, NoticeFloorPixels(Theme, ShownScale(*this)));
 }
 
 void TMainForm::ShowFirstStartHint() {
     Notices.ShowFirstStartHint();
     Game.WaitForKey(); // the first figure stays while the player reads that any key starts
-    UpdateNotice();
+    NoticeShow.Update();
 }

@@ -16,7 +16,8 @@ TMainPieces::TMainPieces(QWidget& window, TGameHost& host)
           [this, &window](const QFont& initial) {
               return Desktop->AskFont(DialogOwner(window), initial);
           }),
-      Drop(window), Files(W, window, Desktop, ExePath) {}
+      Drop(window), Files(W, window, Desktop, ExePath),
+      NoticeShow(window, Theme, Notices, View, Applier, Access, Spoken) {}
 
 TMainPieces::~TMainPieces() = default;
 

@@ -15,9 +15,12 @@
 #include "shell/input/WindowMouse.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
+#include "shell/play/NoticeDisplay.h"
+#include "shell/play/PlayAccess.h"
 #include "shell/play/PlayItems.h"
 #include "shell/play/PlayResults.h"
 #include "shell/settings/PlayerSettings.h"
+#include "shell/skin/AccessMenu.h"
 #include "shell/skin/MainWidgets.h"
 #include "shell/skin/PlayfieldView.h"
 #include "shell/skin/SkinnedWindow.h"
@@ -90,4 +93,7 @@ struct TMainPieces {
     void StartSoundAndPads(QWidget& window);
     // The theme as the window shows it, with the folders its files are found in.
     TThemeSource ShownTheme() const;
+    std::unique_ptr<TAccessMenu> Access; // cell marks, safe colours, reduced motion, text size
+    std::unique_ptr<TPlayAccess> Spoken; // the field and the announcements for a screen reader
+    TNoticeDisplay NoticeShow; // the notice as the game stands, on the field and to be read
 };

@@ -23,7 +23,7 @@ void TMainForm::LoadIniFile(const QString& fileName) {
         StoreTheme(fileName, W.ToolsMI->menuAction()->isVisible());
     }
     Items->ApplyTheme();
-    UpdateNotice();
+    NoticeShow.Update();
     Game.NewGame();
 }
 

@@ -21,6 +21,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), TMainPieces(*this, *thi
     WireComponents();
     UseGameKeys(Input, *W.StartMI, TKeyMap());
     StartPlayer = ReadPlayerSettings();
+    WireAccess();
     WireNotices();
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, [this] {

@@ -99,8 +99,7 @@ private:
     void AnimationDelay(int ms) override;
     bool IsMinimized() const override;
     void WireNotices();
-    // The notice and the Pause button as the game stands now.
-    void UpdateNotice();
+    void WireAccess();
 
     void WireComponents();
     void WireTools();
