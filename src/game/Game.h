@@ -7,6 +7,7 @@
 #include "game/GameFacts.h"
 #include "game/GameHost.h"
 #include "game/GameView.h"
+#include "game/Handling.h"
 #include "platform/RandomSource.h"
 #include "platform/Timer.h"
 
@@ -146,13 +147,21 @@ public:
     void WaitForKey();
     // The pause button: a true toggle while a game runs and no animation plays.
     void PauseButton();
-    // An arrow button held (-1 left, +1 right): through the gate, one step at once, then one
-    // every 120 ms until released.
+    // How held keys act (clamped to the ranges); the defaults are the rules' intervals.
+    void SetHandling(const THandling& handling);
+    const THandling& Handling() const { return FHandling; }
+    // An arrow button held (-1 left, +1 right): through the gate, one step at once, then after
+    // the shift delay one step every repeat interval until released.
     void ShiftButtonDown(int direction);
     void ShiftButtonUp();
     int ShiftDirection() const { return FShiftDirection; }
     void ShiftTTimer();
-    // Fast fall (60 ms) and its end (the level's interval).
+    // One repeat of a held shift: one column, or with a 0 ms repeat as far as the figure goes.
+    void RepeatShift(int direction);
+    // The period of a held shift's repeats (a 0 ms repeat still looks again now and then, for
+    // the wall may move away as the figure falls).
+    int ShiftRepeatPeriod() const;
+    // Fast fall (the handling's interval, 60 ms by the rules) and its end (the level's interval).
     void FastFall();
     void NormalFall();
     // The falling interval of the current level.
@@ -162,6 +171,7 @@ private:
     TGameHost& Host;
     TRandomSource Rand;
     int FShiftDirection = 1;
+    THandling FHandling;
     bool FShutDown = false;
     TGameEnd FEndCause = TGameEnd::Stopped;
     std::vector<TGameListener*> Listeners;

@@ -34,7 +34,7 @@ struct TShippedLanguage {
 // Coordinates and names that read the same in every language.
 const char* const SameEverywhere[] = {
     "Stakkato",        "Windows",         "X",         "Y",         "X (0-100%)", "Y (0-100%)",
-    "X (-3840-+3840)", "Y (-2160-+2160)", "X (-8-+8)", "Y (-8-+8)", "%1 px, %2",
+    "X (-3840-+3840)", "Y (-2160-+2160)", "X (-8-+8)", "Y (-8-+8)", "%1 px, %2",  "ms",
 };
 
 const std::vector<TShippedLanguage>& Languages() {

@@ -3,6 +3,7 @@
 // keys ([Keys], one key per action), the options ([Options] LandingShadow), and in [Boot] the
 // name last entered in the score table and the sound (on or off, and its volume). All are
 // written under the settings file's lock.
+#include "game/Handling.h"
 #include "shell/keys/KeyMap.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct TPlayerSettings {
     bool Sound = true;          // "Sound": off when the player muted it (M)
     int Volume = DefaultVolume; // "Volume": 0..100
     TWindowState Window;
+    THandling Handling; // [Handling] ShiftDelay, ShiftRepeat, FallFast (ms, in their ranges)
 };
 
 // Reads them; a missing or unreadable file gives the defaults.
@@ -33,3 +35,4 @@ void StoreKeys(const TKeyMap& keys);
 void StorePlayerName(const QString& name);
 void StoreSound(bool on);
 void StoreWindowState(const TWindowState& state);
+void StoreHandling(const THandling& handling);

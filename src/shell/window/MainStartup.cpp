@@ -37,6 +37,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
         Game.HighScoreA[t] = boot.HighScoreA[t];
     W.ToolsMI->menuAction()->setVisible(boot.Tools);
     SetGameKeys(StartPlayer.Keys);
+    Input.SetHandling(StartPlayer.Handling);
     W.LandingShadowMI->setChecked(StartPlayer.LandingShadow);
     View.SetLandingShadow(StartPlayer.LandingShadow);
     Pads = TGamepadInput::Create(Input); // none: the game is played without
