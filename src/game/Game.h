@@ -6,6 +6,7 @@
 #include "game/Figures.h"
 #include "game/GameFacts.h"
 #include "game/GameHost.h"
+#include "game/GameMode.h"
 #include "game/GameView.h"
 #include "game/Handling.h"
 #include "platform/RandomSource.h"
@@ -84,6 +85,8 @@ public:
     TTimer FallingT;
     TTimer PersonT;
     TTimer ShiftT;
+    // The clock of the timed modes (never running in the classic game).
+    TTimer ClockT;
 
     // --- Flow of play ------------------------------------------------------------------
     // Applies a game type (0..2) with the switches for type 2, then sets HighScore, OldScore
@@ -106,6 +109,21 @@ public:
     void FallingTTimer();
     // The window gained (true) or lost (false) activation.
     void WMNCActivate(bool active);
+
+    // --- Modes and their clock -----------------------------------------------------------
+    // The mode of the next new game; the game in play keeps its own.
+    void SetMode(TGameMode mode) { FNextMode = mode; }
+    TGameMode NextMode() const { return FNextMode; }
+    // The mode of the game in play (or of the last one).
+    TGameMode Mode() const { return FMode; }
+    // How long an ultra game lasts (tests and the end-to-end run shorten it), at least a tick.
+    void SetUltraLength(int ms) { FUltraLength = ms < ClockTickMs ? ClockTickMs : ms; }
+    int UltraLength() const { return FUltraLength; }
+    // Play time of this game: it counts only while the figure falls (not paused, not held).
+    int PlayMs() const { return FPlayMs; }
+    // What the clock shows: the time played, or for ultra the time left; -1 without a clock.
+    int ClockShownMs() const;
+    void ClockTTimer();
 
     // --- Movement, rotation, collision -------------------------------------------------
     bool MoveFigure();
@@ -171,6 +189,13 @@ private:
     TGameHost& Host;
     TRandomSource Rand;
     int FShiftDirection = 1;
+    TGameMode FNextMode = TGameMode::Classic;
+    TGameMode FMode = TGameMode::Classic;
+    int FUltraLength = UltraMs;
+    int FPlayMs = 0;
+    // Zen: the stack reached the entry rows with the landing in progress.
+    bool FZenFull = false;
+    void ClearTopRows();
     THandling FHandling;
     bool FShutDown = false;
     TGameEnd FEndCause = TGameEnd::Stopped;

@@ -79,6 +79,8 @@ TNotice TGameNotices::Notice() const {
             n.Lines << Texts[ntNoAir];
             break;
         case TGameEnd::Stopped:
+        case TGameEnd::Finished:
+        case TGameEnd::TimeUp:
             break;
         }
         if (NewBest())
