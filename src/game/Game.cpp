@@ -35,7 +35,8 @@ void TGame::PaintNext() {
 }
 
 void TGame::OutStatistics() {
-    if (Score > HighScore)
+    // The high score is the classic game's: the timed modes have pages of their own.
+    if (Score > HighScore && FMode == TGameMode::Classic)
         HighScore = Score;
     Host.OutStatistics();
 }

@@ -41,15 +41,15 @@ const std::vector<TShippedLanguage>& Languages() {
     static const std::vector<TShippedLanguage> languages{
         {"Deutsch",
          "de",
-         {"Start", "Pause", "Name", "Amethyst", "Ellipse", "Relief (0-2)", "Text"}},
-        {"Español", "es", {}},
+         {"Start", "Pause", "Name", "Amethyst", "Ellipse", "Relief (0-2)", "Text", "Zen"}},
+        {"Español", "es", {"Zen"}},
         {"Français",
          "fr",
          {"Pause", "Menu", "Style", "Score", "Date", "Angle (-90-+90)", "Direction (0-7)",
-          "Contour (0-2)"}},
-        {"Italiano", "it", {"Menu"}},
-        {"Polski", "pl", {"Menu", "Relief (0-2)"}},
-        {"Português", "pt", {"Menu", "Linear"}},
+          "Contour (0-2)", "Mode", "Ultra (3 minutes)", "Zen"}},
+        {"Italiano", "it", {"Menu", "Zen"}},
+        {"Polski", "pl", {"Menu", "Relief (0-2)", "Zen"}},
+        {"Português", "pt", {"Menu", "Linear", "Zen"}},
         {"Русский", "ru", {}},
     };
     return languages;

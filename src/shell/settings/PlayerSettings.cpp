@@ -51,6 +51,8 @@ TPlayerSettings ReadPlayerSettings() {
             settings.Handling.*key.Value = ini.ReadInteger(HandlingSection, QLatin1String(key.Name),
                                                            settings.Handling.*key.Value);
         settings.Handling = ClampedHandling(settings.Handling);
+        settings.Mode = GameModeFromName(ini.ReadString(OptionsSection, QStringLiteral("Mode"), {}))
+                            .value_or(TGameMode::Classic);
     });
     return settings;
 }
@@ -90,5 +92,11 @@ void StoreHandling(const THandling& handling) {
     UpdateBootSections([&](TMemIniFile& ini) {
         for (const THandlingKey& key : HandlingKeys)
             ini.WriteInteger(HandlingSection, QLatin1String(key.Name), clamped.*key.Value);
+    });
+}
+
+void StoreMode(TGameMode mode) {
+    UpdateBootSections([&](TMemIniFile& ini) {
+        ini.WriteString(OptionsSection, QStringLiteral("Mode"), GameModeName(mode));
     });
 }

@@ -3,6 +3,7 @@
 // keys ([Keys], one key per action), the options ([Options] LandingShadow), and in [Boot] the
 // name last entered in the score table and the sound (on or off, and its volume). All are
 // written under the settings file's lock.
+#include "game/GameMode.h"
 #include "game/Handling.h"
 #include "shell/keys/KeyMap.h"
 
@@ -24,6 +25,7 @@ struct TPlayerSettings {
     int Volume = DefaultVolume; // "Volume": 0..100
     TWindowState Window;
     THandling Handling; // [Handling] ShiftDelay, ShiftRepeat, FallFast (ms, in their ranges)
+    TGameMode Mode = TGameMode::Classic; // [Options] Mode: Classic, Sprint, Ultra or Zen
 };
 
 // Reads them; a missing or unreadable file gives the defaults.
@@ -36,3 +38,4 @@ void StorePlayerName(const QString& name);
 void StoreSound(bool on);
 void StoreWindowState(const TWindowState& state);
 void StoreHandling(const THandling& handling);
+void StoreMode(TGameMode mode);

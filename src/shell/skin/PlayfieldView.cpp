@@ -84,6 +84,7 @@ void TPlayfieldView::DrawField() {
     if (!FieldBM2Ready) {
         ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
                      FLandingShadow);
+        DrawClock(FieldBM2, Game.ClockShownMs(), FClockLook, FNoticeFloor);
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
@@ -97,6 +98,13 @@ void TPlayfieldView::SetNotice(const TNotice& notice, const TNoticeLook& look, i
     FNotice = notice;
     FNoticeLook = look;
     FNoticeFloor = floorPixels;
+    PaintField();
+}
+
+void TPlayfieldView::SetClockLook(const TClockLook& look) {
+    if (look == FClockLook)
+        return;
+    FClockLook = look;
     PaintField();
 }
 

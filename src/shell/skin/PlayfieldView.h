@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "render/CellPictures.h"
+#include "render/ModeClock.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeValues.h"
 
@@ -73,6 +74,10 @@ public:
     // The notice's panel in the window's pixels (empty when none is drawn).
     QRect NoticeRect() const;
 
+    // The look of the timed modes' clock, drawn over the composed field under the notice.
+    void SetClockLook(const TClockLook& look);
+    const TClockLook& ClockLook() const { return FClockLook; }
+
     // Frees the pictures and bitmaps (at shutdown).
     void Clear();
 
@@ -92,6 +97,7 @@ private:
     bool NextBM2Ready = false;
     bool FLandingShadow = false;
     TNotice FNotice;
+    TClockLook FClockLook;
     TNoticeLook FNoticeLook;
     int FNoticeFloor = 0;
 };

@@ -30,7 +30,7 @@ void TMainForm::WireNotices() {
     });
     Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
         if (ScoreWindow)
-            ScoreWindow->ShowTable(table, gameType, rank);
+            ScoreWindow->ShowTable(table, gameType, rank, Results->LastEntryMode());
     };
 
     // After Pause in the menu, before its separator and the window's own items.
@@ -48,6 +48,9 @@ void TMainForm::WireNotices() {
         addAction(a);
         a->setShortcutContext(Qt::WindowShortcut);
     }
+    Modes = std::make_unique<TModeMenu>(Game, *W.StakkaPM, W.HelpMI); // after the Tools menu
+    Modes->Choose(player.Mode, false);
+    Game.SetUltraLength(UltraLengthForTests(UltraMs));
     connect(ScoresMI, &QAction::triggered, this, [this] { ScoresMIClick(); });
     connect(SoundMI, &QAction::triggered, this, [this] { SoundMIClick(); });
 
@@ -57,7 +60,9 @@ void TMainForm::WireNotices() {
 
 void TMainForm::ApplyNoticeTheme() {
     Notices.SetTexts(Theme.Notices);
+    View.SetClockLook(Theme.Clock);
     ScoresMI->setText(Theme.Notices[ntScores]);
+    Modes->SetTexts(Theme.Notices);
     SoundMI->setText(Theme.Notices[ntSound]);
     Sounds.LoadTheme(Theme.Sounds, IniPath, DataPath()); // sound files are read whole
     UpdateNotice();
@@ -86,8 +91,10 @@ void TMainForm::ScoresMIClick() {
         ScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     const int page = Results->LastEntryType() >= 0 ? Results->LastEntryType() : Game.GameType;
+    const bool entered = page == Results->LastEntryType();
     ScoreWindow->ShowTable(ReadScoreTable(ScoreFile()), page,
-                           page == Results->LastEntryType() ? Results->LastEntryRank() : -1);
+                           entered ? Results->LastEntryRank() : -1,
+                           entered ? Results->LastEntryMode() : Game.Mode());
     ScoreWindow->show();
     ScoreWindow->raise();
 }

@@ -13,6 +13,7 @@
 #include "shell/input/LayoutEditor.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
+#include "shell/play/ModeMenu.h"
 #include "shell/play/PlayResults.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/settings/PlayerSettings.h"
@@ -71,6 +72,7 @@ struct TMainPieces {
     // table with a dialog; tests give it an asker that answers at once.
     std::unique_ptr<TPlayResults> Results;
     std::unique_ptr<TGameHold> Hold;
+    std::unique_ptr<TModeMenu> Modes; // the Mode submenu
     // The clock the name question's key gate runs on (tests drive their own); empty: the
     // steady clock.
     std::function<qint64()> NameClock;
