@@ -63,6 +63,8 @@ void TMainForm::ApplyNoticeTheme() {
     View.SetClockLook(Theme.Clock);
     ScoresMI->setText(Theme.Notices[ntScores]);
     Modes->SetTexts(Theme.Notices);
+    if (Recorder)
+        Recorder->SetTheme(IniPath);
     SoundMI->setText(Theme.Notices[ntSound]);
     Sounds.LoadTheme(Theme.Sounds, IniPath, DataPath()); // sound files are read whole
     UpdateNotice();

@@ -8,6 +8,9 @@
 #include "render/Appearance.h"
 #include "shell/desktop/DesktopHost.h"
 #include "shell/desktop/LanguageGuide.h"
+#include "shell/history/HistoryRecorder.h"
+#include "shell/history/HistoryStore.h"
+#include "shell/history/StatisticsWindow.h"
 #include "shell/input/GameHold.h"
 #include "shell/input/InputMapper.h"
 #include "shell/input/LayoutEditor.h"
@@ -73,6 +76,10 @@ struct TMainPieces {
     std::unique_ptr<TPlayResults> Results;
     std::unique_ptr<TGameHold> Hold;
     std::unique_ptr<TModeMenu> Modes; // the Mode submenu
+    THistoryStore History;            // opened when first used
+    std::unique_ptr<THistoryRecorder> Recorder;
+    QPointer<TStatisticsWindow> StatisticsWindow;
+    QAction *StatisticsMI = nullptr, *ExportHistoryMI = nullptr;
     // The clock the name question's key gate runs on (tests drive their own); empty: the
     // steady clock.
     std::function<qint64()> NameClock;

@@ -92,6 +92,8 @@ public:
     void ScoresMIClick();
     // Sound on or off (M and the popup menu); remembered in the settings file.
     void SoundMIClick();
+    void StatisticsMIClick();
+    void ExportHistoryMIClick();
     // The theme's window colour, shown around the window when it is scaled to fill a screen.
     QColor WindowColor() const;
     // Full screen on or off (F11).
@@ -114,6 +116,7 @@ private:
     void AnimationDelay(int ms) override;
     bool IsMinimized() const override;
     void WireNotices();
+    void WireHistory(); // the history of games, its statistics window and export
     void ApplyNoticeTheme();
     // Shows the texts of the text table in the window's menus in the language in use.
     void ApplyWindowTexts();
