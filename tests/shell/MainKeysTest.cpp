@@ -220,7 +220,7 @@ TEST_F(MainKeys, EveryMenuShortcutButStartsIsAFixedKey) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 14);
+    EXPECT_EQ(checked, 15); // with the statistics window's
 }
 
 } // namespace

@@ -160,3 +160,46 @@ TEST_F(ModePagesFile, TheModeIsRememberedAndABadOneIsClassic) {
 }
 
 } // namespace
+
+#include "shell/window/MainUnit.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+struct ModesOnTheWindow : MainWindowFixture {};
+
+// The top rows of the composed field, where the clock goes.
+QImage FieldTop(TMainForm& form) {
+    const QImage& field = form.Pieces().View.FieldImage().Image();
+    return field.copy(0, 0, field.width(), field.height() / 8);
+}
+
+// Why: the window must start the mode the settings file remembers, draw its clock on the
+// field, and leave the classic field without one.
+TEST_F(ModesOnTheWindow, TheRememberedModePlaysWithItsClock) {
+    QDir().mkpath(Settings.SettingsFolder());
+    QFile f(Settings.SettingsFolder() + "/boot.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Options]\nMode=Sprint\n");
+    f.close();
+    Start({});
+    TMainForm& form = *Form;
+    QMenu* modes = form.findChild<QMenu*>("ModeMI");
+    ASSERT_TRUE(modes);
+    EXPECT_EQ(modes->actions().size(), GameModeCount);
+    EXPECT_TRUE(form.findChild<QAction*>("SprintMI")->isChecked());
+    form.Game.NewGame();
+    EXPECT_EQ(form.Game.Mode(), TGameMode::Sprint);
+    for (int i = 0; i < 30; ++i)
+        form.Game.ClockTTimer(); // 0.3 s of play
+    form.Pieces().View.DrawField();
+    const QImage sprint = FieldTop(form);
+
+    form.findChild<QAction*>("ClassicMI")->trigger();
+    form.Game.NewGame();
+    form.Pieces().View.DrawField();
+    EXPECT_NE(FieldTop(form), sprint);
+    EXPECT_EQ(ReadPlayerSettings().Mode, TGameMode::Classic);
+}
+
+} // namespace

@@ -63,7 +63,18 @@ QLineSeries* Line(const QList<QPointF>& points, const QString& name) {
     auto* series = new QLineSeries;
     series->setName(name);
     series->replace(points); // at once: thousands of games draw without a signal each
+    // A few games show as points too (a single one draws no line).
+    constexpr int MarkedUpTo = 60;
+    series->setPointsVisible(points.size() <= MarkedUpTo);
     return series;
+}
+
+// A step of 1, 2 or 5 times a power of ten that gives at most about five ticks.
+double TickStep(double span) {
+    double step = 1;
+    while (span / step > 5)
+        step *= (QString::number(step).startsWith(QLatin1Char('2')) ? 2.5 : 2);
+    return step;
 }
 
 // Axes from 1 to the last game (at least 1) and from 0 to the highest value.
@@ -72,10 +83,15 @@ void AddXYAxes(QChart& chart, const QString& xTitle, const QString& yTitle, doub
     auto* x = new QValueAxis;
     x->setTitleText(xTitle);
     x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(1, std::max(2.0, xMax));
+    x->setRange(0.5, std::max(1.0, xMax) + 0.5);
+    // Whole games only: ticks from the first game at a round step.
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval(TickStep(std::max(1.0, xMax - 1)));
     auto* y = new QValueAxis;
     y->setTitleText(yTitle);
     y->setRange(0, yMax > 0 ? yMax * 1.05 : 1);
+    y->applyNiceNumbers();
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : chart.series()) {
@@ -236,10 +252,12 @@ void TStatisticsWindow::Draw() {
 
     charts[3]->setTitle(Text("EndingsChart"));
     auto* endings = new QPieSeries;
+    endings->setPieSize(0.5); // room for the names beside the slices
     for (const auto& [end, count] : s.Endings)
         if (count > 0)
             endings->append(QStringLiteral("%1 (%2)").arg(EndingText(end)).arg(count), count);
     charts[3]->addSeries(endings);
+    charts[3]->legend()->hide(); // the slices carry their names
 
     charts[4]->setTitle(Text("RowsChart"));
     qint64 clears = 0;
