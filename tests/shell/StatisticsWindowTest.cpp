@@ -3,7 +3,9 @@
 // the keyboard in order, the charts take the visual style's colours; and the window writes
 // the games it plays into the history.
 #include "shell/history/StatisticsWindow.h"
+#include "platform/IniFile.h"
 #include "shell/history/HistoryDatabase.h"
+#include "shell/texts/ShellTexts.h"
 #include "shell/window/MainUnit.h"
 #include "support/TempFiles.h"
 #include "support/WindowFixture.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QTest>
@@ -114,7 +117,49 @@ TEST_F(StatisticsAlone, TheChartsTakeTheStylesColours) {
     }
 }
 
+// Why: an open window must speak the language chosen while it is open.
+TEST_F(StatisticsAlone, FollowsTheLanguage) {
+    TStatisticsWindow window(&History);
+    const QString english = window.ChartView(0)->chart()->title();
+    TTexts::Current().Load(TMemIniFile(QStringLiteral(STAKKATO_DATA_DIR "Languages/Deutsch.ini")),
+                           AllTextTables());
+    EXPECT_EQ(window.windowTitle(), "Statistik");
+    EXPECT_EQ(window.ChartView(0)->chart()->title(), "Punkte je Spiel");
+    EXPECT_EQ(window.ModeBox()->itemText(2), "Sprint (40 Reihen)");
+    EXPECT_TRUE(window.Totals()->text().startsWith("Spiele: 40"));
+    TTexts::Current().Load(TMemIniFile(QString()), AllTextTables()); // English again
+    EXPECT_EQ(window.ChartView(0)->chart()->title(), english);
+}
+
 struct StatisticsFromTheWindow : MainWindowFixture {};
+
+// Why: a damaged history must be moved aside with one note to the player, and the games
+// played go into the new one.
+TEST_F(StatisticsFromTheWindow, ADamagedHistoryIsToldOnce) {
+    const QString folder = Settings.UserDataPath() + "/Stakkato";
+    QDir().mkpath(folder);
+    QFile f(folder + "/history.sqlite");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    Start({});
+    const auto notes = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w);
+                box && box->isVisible() && box->text().contains("damaged"))
+                ++n;
+        return n;
+    };
+    for (int game = 0; game < 2; ++game) {
+        Form->Game.NewGame();
+        Form->Game.EndGame(TGameEnd::NoRoom);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(notes(), 1);
+    EXPECT_EQ(Form->Pieces().History.Database()->Count(), 2);
+    EXPECT_EQ(QDir(folder).entryList({"history.sqlite.damaged-*"}).size(), 1);
+}
 
 // Why: the real window must keep the games it plays and open the statistics of them.
 TEST_F(StatisticsFromTheWindow, PlayedGamesAreKeptAndShown) {
