@@ -93,6 +93,15 @@ TEST_F(Modes, UltraEndsWhenItsTimeIsUp) {
     EXPECT_FALSE(Game.BeginGame);
     EXPECT_EQ(Game.EndCause(), TGameEnd::TimeUp);
     EXPECT_EQ(Game.ClockShownMs(), 0);
+    // Every game type, the person and bombs included, plays to the same end.
+    for (int gameType = 0; gameType < GameTypeCount; ++gameType) {
+        Game.SetGameType(gameType, true, true, true);
+        Game.NewGame();
+        Clock.Advance(2990);
+        EXPECT_TRUE(Game.BeginGame) << gameType;
+        Clock.Advance(10);
+        EXPECT_EQ(Game.EndCause(), TGameEnd::TimeUp) << gameType;
+    }
     // Without a shortened length it is three minutes.
     TGame fresh{Host, &Clock};
     EXPECT_EQ(fresh.UltraLength(), 180000);
