@@ -100,11 +100,9 @@ void TInputMapper::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TInputMapper::ActionRepeat(TGameAction action) {
-    if (!Game.KeyOn()) {
-        if (action == RepeatedAction)
-            StopKeyRepeat(); // the game ended or an animation plays: the hold is over
+    // A shut gate (no game, an animation) takes no step; the hold lasts until the release.
+    if (!Game.KeyOn())
         return;
-    }
     if (action == TGameAction::Left || action == TGameAction::Right)
         Game.RepeatShift(action == TGameAction::Left ? -1 : +1);
     else
