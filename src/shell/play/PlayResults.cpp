@@ -62,8 +62,6 @@ void TPlayResults::EndOfGame(int serial, TGameEnd cause) {
     Notices.Changed();
     if (Notices.NewBest()) // the notice and the sound say the same
         Sounds.Play(skNewBest);
-    if (OnResult)
-        OnResult(entry, cause);
     if (rank < 0 || !AskName)
         return;
     AskName(Name, [this, serial, entry](const std::optional<QString>& name) {

@@ -32,8 +32,6 @@ public:
     int LastEntryType() const { return EntryType; }
     int LastEntryRank() const { return EntryRank; }
     TGameMode LastEntryMode() const { return EntryMode; }
-    // Every game that ended, with its numbers (before any name is asked) and how it ended.
-    std::function<void(const TScoreEntry& game, TGameEnd cause)> OnResult;
     // After an entry went into the table: the table as stored, the entry's page and place.
     std::function<void(const TScoreTable& table, int gameType, int rank)> OnStored;
 
