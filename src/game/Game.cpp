@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
 TGame::TGame(TGameHost& host, TManualClock* clock) : Host(host) {
-    for (TTimer* timer : {&FallingT, &PersonT, &ShiftT})
+    for (TTimer* timer : {&FallingT, &PersonT, &ShiftT, &ClockT})
         timer->UseClock(clock);
     for (auto& column : FieldA)
         for (int& cell : column)
@@ -9,6 +9,8 @@ TGame::TGame(TGameHost& host, TManualClock* clock) : Host(host) {
     FallingT.OnTimer = [this] { FallingTTimer(); };
     PersonT.OnTimer = [this] { PersonTTimer(); };
     ShiftT.OnTimer = [this] { ShiftTTimer(); };
+    ClockT.OnTimer = [this] { ClockTTimer(); };
+    ClockT.SetInterval(ClockTickMs);
     ShiftT.SetInterval(ShiftRepeatInterval);
 }
 
@@ -21,6 +23,7 @@ void TGame::Shutdown() {
     FallingT.SetEnabled(false);
     PersonT.SetEnabled(false);
     ShiftT.SetEnabled(false);
+    ClockT.SetEnabled(false);
 }
 
 void TGame::PaintField() {
@@ -32,7 +35,8 @@ void TGame::PaintNext() {
 }
 
 void TGame::OutStatistics() {
-    if (Score > HighScore)
+    // The high score is the classic game's: the timed modes have pages of their own.
+    if (Score > HighScore && FMode == TGameMode::Classic)
         HighScore = Score;
     Host.OutStatistics();
 }

@@ -6,7 +6,9 @@
 #include "game/Figures.h"
 #include "game/GameFacts.h"
 #include "game/GameHost.h"
+#include "game/GameMode.h"
 #include "game/GameView.h"
+#include "game/Handling.h"
 #include "platform/RandomSource.h"
 #include "platform/Timer.h"
 
@@ -83,6 +85,8 @@ public:
     TTimer FallingT;
     TTimer PersonT;
     TTimer ShiftT;
+    // The clock of the timed modes (never running in the classic game).
+    TTimer ClockT;
 
     // --- Flow of play ------------------------------------------------------------------
     // Applies a game type (0..2) with the switches for type 2, then sets HighScore, OldScore
@@ -105,6 +109,21 @@ public:
     void FallingTTimer();
     // The window gained (true) or lost (false) activation.
     void WMNCActivate(bool active);
+
+    // --- Modes and their clock -----------------------------------------------------------
+    // The mode of the next new game; the game in play keeps its own.
+    void SetMode(TGameMode mode) { FNextMode = mode; }
+    TGameMode NextMode() const { return FNextMode; }
+    // The mode of the game in play (or of the last one).
+    TGameMode Mode() const { return FMode; }
+    // How long an ultra game lasts (tests and the end-to-end run shorten it), at least a tick.
+    void SetUltraLength(int ms) { FUltraLength = ms < ClockTickMs ? ClockTickMs : ms; }
+    int UltraLength() const { return FUltraLength; }
+    // Play time of this game: it counts only while the figure falls (not paused, not held).
+    int PlayMs() const { return FPlayMs; }
+    // What the clock shows: the time played, or for ultra the time left; -1 without a clock.
+    int ClockShownMs() const;
+    void ClockTTimer();
 
     // --- Movement, rotation, collision -------------------------------------------------
     bool MoveFigure();
@@ -151,13 +170,21 @@ public:
     void WaitForKey();
     // The pause button: a true toggle while a game runs and no animation plays.
     void PauseButton();
-    // An arrow button held (-1 left, +1 right): through the gate, one step at once, then one
-    // every 120 ms until released.
+    // How held keys act (clamped to the ranges); the defaults are the rules' intervals.
+    void SetHandling(const THandling& handling);
+    const THandling& Handling() const { return FHandling; }
+    // An arrow button held (-1 left, +1 right): through the gate, one step at once, then after
+    // the shift delay one step every repeat interval until released.
     void ShiftButtonDown(int direction);
     void ShiftButtonUp();
     int ShiftDirection() const { return FShiftDirection; }
     void ShiftTTimer();
-    // Fast fall (60 ms) and its end (the level's interval).
+    // One repeat of a held shift: one column, or with a 0 ms repeat as far as the figure goes.
+    void RepeatShift(int direction);
+    // The period of a held shift's repeats (a 0 ms repeat still looks again now and then, for
+    // the wall may move away as the figure falls).
+    int ShiftRepeatPeriod() const;
+    // Fast fall (the handling's interval, 60 ms by the rules) and its end (the level's interval).
     void FastFall();
     void NormalFall();
     // The falling interval of the current level.
@@ -167,6 +194,14 @@ private:
     TGameHost& Host;
     TRandomSource Rand;
     int FShiftDirection = 1;
+    TGameMode FNextMode = TGameMode::Classic;
+    TGameMode FMode = TGameMode::Classic;
+    int FUltraLength = UltraMs;
+    int FPlayMs = 0;
+    // Zen: the stack reached the entry rows with the landing in progress.
+    bool FZenFull = false;
+    void ClearTopRows();
+    THandling FHandling;
     bool FShutDown = false;
     TGameEnd FEndCause = TGameEnd::Stopped;
     std::vector<TGameListener*> Listeners;

@@ -4,10 +4,12 @@
 
 // Why a game ended.
 enum class TGameEnd {
-    Stopped, // ended from outside (no rule of play ended it)
-    NoRoom,  // a figure came to rest still touching the entry rows
-    Crushed, // a figure element met the walking person
-    NoAir,   // the person ran out of lives without a way up
+    Stopped,  // ended from outside (no rule of play ended it)
+    NoRoom,   // a figure came to rest still touching the entry rows
+    Crushed,  // a figure element met the walking person
+    NoAir,    // the person ran out of lives without a way up
+    Finished, // a sprint cleared all its rows (won)
+    TimeUp,   // an ultra game's time is over
 };
 
 enum class TGameEventKind {

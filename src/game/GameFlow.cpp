@@ -80,6 +80,10 @@ void TGame::NewGame() {
     FigureFalled = false;
     BeginGame = true;
     FEndCause = TGameEnd::Stopped;
+    FMode = FNextMode;
+    FPlayMs = 0;
+    FZenFull = false;
+    ClockT.SetEnabled(FMode != TGameMode::Classic);
     OutStatistics();
     PaintField();
     PaintNext();
@@ -114,6 +118,7 @@ void TGame::EndGame(TGameEnd cause) {
     PersonT.SetEnabled(false);
     FallingT.SetEnabled(false);
     ShiftT.SetEnabled(false);
+    ClockT.SetEnabled(false);
     OldET = false;
     BeginGame = false;
     Life = 0;
@@ -169,4 +174,29 @@ void TGame::WMNCActivate(bool active) {
             PersonT.SetEnabled(OldET);
     }
     ReportPause();
+}
+
+int TGame::ClockShownMs() const {
+    switch (FMode) {
+    case TGameMode::Classic:
+        return -1;
+    case TGameMode::Ultra:
+        return FUltraLength > FPlayMs ? FUltraLength - FPlayMs : 0;
+    case TGameMode::Sprint:
+    case TGameMode::Zen:
+        break;
+    }
+    return FPlayMs;
+}
+
+void TGame::ClockTTimer() {
+    // The clock runs with the fall: not while paused, held, animating or minimized.
+    if (!BeginGame || !NoShow || !FallingT.Enabled() || Host.IsMinimized())
+        return;
+    FPlayMs += ClockTickMs;
+    if (FMode == TGameMode::Ultra && FPlayMs >= FUltraLength) {
+        FPlayMs = FUltraLength;
+        EndGame(TGameEnd::TimeUp);
+    }
+    PaintField(); // the clock is drawn on the field
 }

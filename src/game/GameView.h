@@ -25,4 +25,10 @@ struct TGameView {
     const bool& Person;
     const bool& Figures;
     const bool& BeginGame;
+
+    // The clock of the mode in play, in ms (the time left for ultra); -1 when it has none.
+    int ClockShownMs() const;
+
+private:
+    const TGame& Game;
 };

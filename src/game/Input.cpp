@@ -34,6 +34,12 @@ void TGame::ShiftButtonDown(int direction) {
         return;
     FShiftDirection = direction < 0 ? -1 : +1;
     ShiftFigure(FShiftDirection);
+    if (FHandling.ShiftDelay == 0) {
+        RepeatShift(FShiftDirection);
+        ShiftT.SetInterval(ShiftRepeatPeriod());
+    } else {
+        ShiftT.SetInterval(FHandling.ShiftDelay);
+    }
     ShiftT.SetEnabled(true);
 }
 
@@ -44,11 +50,36 @@ void TGame::ShiftButtonUp() {
 void TGame::ShiftTTimer() {
     if (Host.IsMinimized())
         return;
-    ShiftFigure(FShiftDirection);
+    ShiftT.SetInterval(ShiftRepeatPeriod()); // after the delay, the repeats
+    RepeatShift(FShiftDirection);
+}
+
+void TGame::SetHandling(const THandling& handling) {
+    FHandling = ClampedHandling(handling);
+}
+
+int TGame::ShiftRepeatPeriod() const {
+    constexpr int WallLookPeriod = 16;
+    return FHandling.ShiftRepeat > 0 ? FHandling.ShiftRepeat : WallLookPeriod;
+}
+
+void TGame::RepeatShift(int direction) {
+    const int d = direction < 0 ? -1 : +1;
+    if (FHandling.ShiftRepeat > 0) {
+        ShiftFigure(d);
+        return;
+    }
+    // Step by step, as the rules move, until a step changes nothing (or the game stops).
+    for (int step = 0; step < FieldColumns && !FigureFalled && BeginGame; ++step) {
+        const int before = XFigure[0];
+        ShiftFigure(d);
+        if (XFigure[0] == before)
+            break;
+    }
 }
 
 void TGame::FastFall() {
-    FallingT.SetInterval(FastFallInterval);
+    FallingT.SetInterval(FHandling.FallFast);
 }
 
 void TGame::NormalFall() {

@@ -55,7 +55,11 @@ bool TGame::MoveFigure() {
                 ++YFigure[i];
             moved = true;
         } else if (ElementAboveCeiling()) {
-            EndGame(TGameEnd::NoRoom); // it came to rest while still touching the entry rows
+            // It came to rest while still touching the entry rows; zen makes room instead.
+            if (FMode == TGameMode::Zen && BeginGame)
+                FZenFull = true;
+            else
+                EndGame(TGameEnd::NoRoom);
         }
     } else if (ElementNoBelowFloor()) {
         for (int i = 0; i < LastElement; ++i)
@@ -198,6 +202,10 @@ void TGame::NoMove() {
         if (BeginGame)
             Report(TGameEventKind::Land);
     }
+    if (FZenFull) {
+        FZenFull = false;
+        ClearTopRows();
+    }
     OutStatistics();
     GetNewFigure();
     ChoiceFigure(NumberFigure, XFigure, YFigure, LastElement);
@@ -215,4 +223,11 @@ bool TGame::TestXY() {
         }
     TestAir();
     return true;
+}
+
+void TGame::ClearTopRows() {
+    for (auto& column : FieldA)
+        for (int r = 0; r < EntryRows + ZenClearedRows; ++r)
+            column[r] = EmptyCell;
+    PaintField();
 }

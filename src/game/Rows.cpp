@@ -115,5 +115,7 @@ void TGame::TestLine() {
     }
     OutStatistics();
     NoShow = true;
+    if (BeginGame && FMode == TGameMode::Sprint && Lines >= SprintRows)
+        EndGame(TGameEnd::Finished);
     ReportPause();
 }

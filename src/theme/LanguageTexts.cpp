@@ -64,6 +64,15 @@ const TTextKey Keys[] = {
     {"Notices", "SoundOn", "Sound on"},
     {"Notices", "SoundOff", "Sound off"},
     {"Notices", "NotEntered", "Not entered in the score table"},
+    {"Notices", "Mode", "Mode"},
+    {"Notices", "Classic", "Classic"},
+    {"Notices", "Sprint", "Sprint (40 rows)"},
+    {"Notices", "Ultra", "Ultra (3 minutes)"},
+    {"Notices", "Zen", "Zen"},
+    {"Notices", "SprintFinished", "Sprint finished: %1"},
+    {"Notices", "UltraFinished", "Ultra finished"},
+    {"Notices", "Best", "%1 best"},
+    {"Notices", "Time", "Time"},
 };
 // clang-format on
 

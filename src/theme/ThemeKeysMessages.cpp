@@ -1,5 +1,6 @@
 // The keys of the notices over the field ("Messages": their look; "Notices": their texts,
-// also in language files) and of the theme's own sound files ("Sounds").
+// also in language files), of the timed modes' clock ("Clock") and of the theme's own sound
+// files ("Sounds").
 #include "theme/ThemeKeys.h"
 
 namespace {
@@ -18,6 +19,19 @@ void AddMessageKeys(std::vector<TThemeKey>& keys) {
     look.Colour("PanelColor", [](V& v) { return &v.Messages.PanelColor; });
     look.Int(
         "PanelOpacity", [](V& v) { return &v.Messages.PanelOpacity; }, 0, 100);
+
+    TKeyAdder clock(keys, QStringLiteral("Clock"));
+    clock.Bool("Visible", [](V& v) { return &v.Clock.Visible; });
+    clock.String("FontName", [](V& v) { return &v.Clock.FontName; }).EmptyMeansDefault = true;
+    clock.Int(
+        "Size", [](V& v) { return &v.Clock.FontSize; }, 6, 72);
+    clock.Colour("Color", [](V& v) { return &v.Clock.FontColor; });
+    clock.Bool("Bold", [](V& v) { return &v.Clock.Bold; });
+    clock.Bool("Italic", [](V& v) { return &v.Clock.Italic; });
+    clock.Bool("Bottom", [](V& v) { return &v.Clock.Bottom; });
+    clock.Colour("PanelColor", [](V& v) { return &v.Clock.PanelColor; });
+    clock.Int(
+        "PanelOpacity", [](V& v) { return &v.Clock.PanelOpacity; }, 0, 100);
 
     TKeyAdder texts(keys, QStringLiteral("Notices"));
     for (int i = 0; i < NoticeTextCount; ++i) {

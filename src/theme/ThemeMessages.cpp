@@ -1,10 +1,14 @@
 #include "theme/ThemeMessages.h"
 
+// clang-format off
 const std::array<const char*, NoticeTextCount> NoticeKeys = {
     "GameOver",  "Score",     "NoRoom",     "Crushed", "NoAir",    "NewBest",  "Rank",
     "Ordinals",  "NewGame",   "Paused",     "Resume",  "HintKeys", "HintDrop", "HintStart",
     "Scores",    "Name",      "Points",     "Lines",   "Level",    "Date",     "GameType1",
-    "GameType2", "GameType3", "NamePrompt", "Sound",   "SoundOn",  "SoundOff", "NotEntered"};
+    "GameType2", "GameType3", "NamePrompt", "Sound",   "SoundOn",  "SoundOff", "NotEntered",
+    "Mode", "Classic", "Sprint", "Ultra", "Zen", "SprintFinished", "UltraFinished", "Best",
+    "Time"};
+// clang-format on
 
 const std::array<const char*, NoticeTextCount> NoticeDefaults = {
     "Game over",
@@ -34,7 +38,16 @@ const std::array<const char*, NoticeTextCount> NoticeDefaults = {
     "Sound",
     "Sound on",
     "Sound off",
-    "Not entered in the score table"};
+    "Not entered in the score table",
+    "Mode",
+    "Classic",
+    "Sprint (40 rows)",
+    "Ultra (3 minutes)",
+    "Zen",
+    "Sprint finished: %1",
+    "Ultra finished",
+    "%1 best",
+    "Time"};
 
 const std::array<const char*, SoundCount> SoundKeys = {
     "Shift",      "Turn",         "Land",    "Drop",     "Rows1",   "Rows2",    "Rows3",  "Rows4",

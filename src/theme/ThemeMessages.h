@@ -33,6 +33,15 @@ enum TNoticeText {
     ntSoundOn,
     ntSoundOff,
     ntNotEntered,
+    ntMode,
+    ntClassic,
+    ntSprint,
+    ntUltra,
+    ntZen,
+    ntSprintFinished,
+    ntUltraFinished,
+    ntBest,
+    ntTime,
     NoticeTextCount
 };
 extern const std::array<const char*, NoticeTextCount> NoticeKeys;     // "GameOver", ...

@@ -7,6 +7,7 @@
 #include "render/Appearance.h"
 #include "render/BackgroundLook.h"
 #include "render/CellPictures.h"
+#include "render/ModeClock.h"
 #include "render/NoticeOverlay.h"
 #include "theme/DefaultLayout.h"
 #include "theme/ThemeMessages.h"
@@ -111,6 +112,7 @@ struct TThemeValues {
 
     // The notices over the field: their look and their texts (texts also in language files).
     TNoticeLook Messages;
+    TClockLook Clock;
     std::array<QString, NoticeTextCount> Notices;
     // Sound files the theme names instead of the built-in ones (empty: the built-in one).
     std::array<QString, SoundCount> Sounds;

@@ -109,6 +109,7 @@ TEST_F(Gamepad, ButtonsPlayTheGame) {
 // Why: the stick works as the D-pad, with a dead zone; a held direction repeats with the
 // keyboard's timing (here shortened), through the event loop alone.
 TEST_F(Gamepad, StickShiftsAndHeldDirectionsRepeat) {
+    Input.SetHandling({40, 20, FastFallInterval}); // a held shift repeats by the handling
     Pads->RepeatDelay = 40;
     Pads->RepeatInterval = 20;
     TPad pad = Attach();
@@ -130,6 +131,19 @@ TEST_F(Gamepad, StickShiftsAndHeldDirectionsRepeat) {
     EXPECT_EQ(Game.FallingT.Interval(), FastFallInterval);
     SetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
     EXPECT_EQ(Game.FallingT.Interval(), Game.LevelInterval());
+    Detach(pad);
+}
+
+// Why: a pad goes through the player's handling as the keyboard does: with no delay and a
+// 0 ms repeat a held direction takes the figure to the wall at once.
+TEST_F(Gamepad, AHeldDirectionFollowsTheHandling) {
+    Input.SetHandling({0, 0, FastFallInterval});
+    TPad pad = Attach();
+    Pads->Pump();
+    SetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    QCoreApplication::processEvents(); // the repeat's first turn
+    EXPECT_EQ(*std::max_element(Game.XFigure, Game.XFigure + Game.LastElement), FieldColumns - 1);
+    SetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     Detach(pad);
 }
 

@@ -191,7 +191,7 @@ TEST_F(MainKeys, EveryMenuShortcutButStartsIsAFixedKey) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 14);
+    EXPECT_EQ(checked, 15); // with the statistics window's
 }
 
 } // namespace

@@ -87,7 +87,9 @@ protected:
                 Game().GetNewFigure();
             break;
         case TGameEnd::Stopped:
-            Game().EndGame();
+        case TGameEnd::Finished: // the timed modes end by their own rules (their own tests)
+        case TGameEnd::TimeUp:
+            Game().EndGame(cause);
             break;
         }
         Settle();

@@ -222,7 +222,7 @@ TEST_F(ScaledSkinTest, TheScoreTableScrollsLikeAPlainList) {
     StartScaled("", std::nullopt);
     TScoreWindow* scores = OpenScoreTable();
     scores->resize(560, 200); // shorter than its ten rows
-    auto* page = qobject_cast<QTableWidget*>(scores->findChild<QTabWidget*>()->currentWidget());
+    auto* page = qobject_cast<QTableWidget*>(scores->Pages()->currentWidget());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isVisible());
     ExpectScrollsLikeAPlainList(*page);
@@ -240,7 +240,7 @@ TEST_F(ScaledSkinTest, TheDialogsOfASeeThroughWindowKeepTheirBackground) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
     const QImage dialog = FreshPixelsWithAlpha(*scores);
     const QImage table = FreshPixelsWithAlpha(
-        *qobject_cast<QAbstractScrollArea*>(scores->findChild<QTabWidget*>()->currentWidget())
+        *qobject_cast<QAbstractScrollArea*>(scores->Pages()->currentWidget())
              ->viewport());
     EXPECT_EQ(qAlpha(dialog.pixel(2, dialog.height() - 3)), 255);
     EXPECT_EQ(qAlpha(table.pixel(table.width() / 2, table.height() - 3)), 255);

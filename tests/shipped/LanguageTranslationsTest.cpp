@@ -34,22 +34,22 @@ struct TShippedLanguage {
 // Coordinates and names that read the same in every language.
 const char* const SameEverywhere[] = {
     "Stakkato",        "Windows",         "X",         "Y",         "X (0-100%)", "Y (0-100%)",
-    "X (-3840-+3840)", "Y (-2160-+2160)", "X (-8-+8)", "Y (-8-+8)", "%1 px, %2",
+    "X (-3840-+3840)", "Y (-2160-+2160)", "X (-8-+8)", "Y (-8-+8)", "%1 px, %2",  "ms",
 };
 
 const std::vector<TShippedLanguage>& Languages() {
     static const std::vector<TShippedLanguage> languages{
         {"Deutsch",
          "de",
-         {"Start", "Pause", "Name", "Amethyst", "Ellipse", "Relief (0-2)", "Text"}},
-        {"Español", "es", {}},
+         {"Start", "Pause", "Name", "Amethyst", "Ellipse", "Relief (0-2)", "Text", "Zen"}},
+        {"Español", "es", {"Zen"}},
         {"Français",
          "fr",
          {"Pause", "Menu", "Style", "Score", "Date", "Angle (-90-+90)", "Direction (0-7)",
-          "Contour (0-2)"}},
-        {"Italiano", "it", {"Menu"}},
-        {"Polski", "pl", {"Menu", "Relief (0-2)"}},
-        {"Português", "pt", {"Menu", "Linear"}},
+          "Contour (0-2)", "Mode", "Ultra (3 minutes)", "Zen"}},
+        {"Italiano", "it", {"Menu", "Zen"}},
+        {"Polski", "pl", {"Menu", "Relief (0-2)", "Zen"}},
+        {"Português", "pt", {"Menu", "Linear", "Zen"}},
         {"Русский", "ru", {}},
     };
     return languages;

@@ -152,9 +152,10 @@ TEST(ThemeKeyTable, EverySectionHasItsKeysOnce) {
         EXPECT_EQ(counts[QStringLiteral("Value") + l], 23) << l;
     EXPECT_EQ(counts["PopupMenu"], 15); // with Landing shadow and Keys
     EXPECT_EQ(counts["Messages"], 8);
+    EXPECT_EQ(counts["Clock"], 9);
     EXPECT_EQ(counts["Notices"], NoticeTextCount);
     EXPECT_EQ(counts["Sounds"], SoundCount);
-    EXPECT_EQ(counts.size(), 5 + 10 + 7 + 5 + 1 + 3);
+    EXPECT_EQ(counts.size(), 5 + 10 + 7 + 5 + 1 + 4);
 }
 
 TEST(ThemeKeyTable, TheListingGivesKindsDefaultsAndRanges) {

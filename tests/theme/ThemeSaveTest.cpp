@@ -85,7 +85,7 @@ TEST(ThemeSave, NewFileHasSectionsAndKeysInSavedOrder) {
                                "TextLines",      "TextLevel",    "TextLife",       "TextHighScore",
                                "TextNext",       "TextStakkato", "ValueScore",     "ValueLines",
                                "ValueLevel",     "ValueLife",    "ValueHighScore", "PopupMenu",
-                               "Messages",       "Notices",      "Sounds"};
+                               "Messages",       "Clock",        "Notices",        "Sounds"};
     EXPECT_EQ(sections, expected);
 
     EXPECT_EQ(Keys(path, "Stakkato"),

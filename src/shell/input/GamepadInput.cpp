@@ -157,13 +157,15 @@ void TGamepadInput::Press(int pad, TSource source, TDirection direction) {
         return;
     const TGameAction action = ActionOf(direction);
     Input.ActionDown(action);
-    // Held like a key: repeated after the delay, then at the repeat rate.
+    // Held like a key: a shift repeats by the player's handling, a fast fall at the desktop's
+    // key repeat (which only holds it on).
+    const bool shift = action != TGameAction::FallFast;
     auto timer = std::make_unique<QTimer>();
-    timer->setInterval(RepeatDelay);
+    timer->setInterval(shift ? Input.ShiftDelay() : RepeatDelay);
     QTimer* t = timer.get();
-    connect(t, &QTimer::timeout, this, [this, t, action] {
-        t->setInterval(RepeatInterval);
-        Input.ActionDown(action);
+    connect(t, &QTimer::timeout, this, [this, t, action, shift] {
+        t->setInterval(shift ? Input.ShiftRepeatPeriod() : RepeatInterval);
+        Input.ActionRepeat(action);
     });
     t->start();
     Held[key] = std::move(timer);

@@ -16,6 +16,23 @@ TInputMapper::TInputMapper(TGame& game, QWidget& window, std::function<QRect()> 
       Game(game), Window(window), Field(std::move(field)) {
     // Key preview: the window sees the keys of all its children first.
     qApp->installEventFilter(this);
+    KeyRepeat.OnTimer = [this] {
+        if (!RepeatedAction) {
+            StopKeyRepeat();
+            return;
+        }
+        KeyRepeat.SetInterval(ShiftRepeatPeriod());
+        ActionRepeat(*RepeatedAction);
+    };
+}
+
+void TInputMapper::SetHandling(const THandling& handling) {
+    Game.SetHandling(handling);
+}
+
+void TInputMapper::StopKeyRepeat() {
+    KeyRepeat.SetEnabled(false);
+    RepeatedAction.reset();
 }
 
 TInputMapper::~TInputMapper() {
@@ -24,6 +41,9 @@ TInputMapper::~TInputMapper() {
 
 bool TInputMapper::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // A key released while another program has the keyboard never reports its release.
+    if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowDeactivate)
+        StopKeyRepeat();
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || watched == &Window ||
         !watched->isWidgetType())
         return false;
@@ -38,28 +58,56 @@ bool TInputMapper::eventFilter(QObject* watched, QEvent* event) {
     if (!FKeys.ActionOf(key->key(), modifiers))
         return false;
     if (type == QEvent::KeyPress)
-        KeyDown(key->key(), modifiers);
+        KeyDown(key->key(), modifiers, key->isAutoRepeat());
     else if (!key->isAutoRepeat())
         KeyUp(key->key(), modifiers);
     return true;
 }
 
-bool TInputMapper::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+bool TInputMapper::KeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    const std::optional<TGameAction> action = FKeys.ActionOf(key, modifiers);
+    const bool shift = action == TGameAction::Left || action == TGameAction::Right;
+    if (autoRepeat && shift && RepeatedAction == action)
+        return true; // the handling repeats the held key
     // Every key press passes the gate, also one that is no game key: any key resumes.
     const bool gate = Game.KeyOn();
-    const std::optional<TGameAction> action = FKeys.ActionOf(key, modifiers);
     if (!action || (!gate && *action != TGameAction::NewGame)) {
         if (OnHotkey)
             OnHotkey(key, modifiers);
         return false;
     }
     Perform(*action);
+    if (shift) {
+        RepeatedAction = action;
+        const int delay = ShiftDelay();
+        if (delay == 0) {
+            ActionRepeat(*action);
+            KeyRepeat.SetInterval(ShiftRepeatPeriod());
+        } else {
+            KeyRepeat.SetInterval(delay);
+        }
+        KeyRepeat.SetEnabled(false); // a new press starts the delay afresh
+        KeyRepeat.SetEnabled(true);
+    }
     return true;
 }
 
 void TInputMapper::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-    if (const std::optional<TGameAction> action = FKeys.ActionOf(key, modifiers))
+    if (const std::optional<TGameAction> action = FKeys.ActionOf(key, modifiers)) {
+        if (action == RepeatedAction)
+            StopKeyRepeat();
         ActionUp(*action);
+    }
+}
+
+void TInputMapper::ActionRepeat(TGameAction action) {
+    // A shut gate (no game, an animation) takes no step; the hold lasts until the release.
+    if (!Game.KeyOn())
+        return;
+    if (action == TGameAction::Left || action == TGameAction::Right)
+        Game.RepeatShift(action == TGameAction::Left ? -1 : +1);
+    else
+        Perform(action);
 }
 
 void TInputMapper::ActionDown(TGameAction action) {

@@ -3,6 +3,7 @@
 // field and the window background, all through the engine's resume gate. It also gives the
 // window key preview: keys typed into any child of the window reach the game first.
 #include "game/Game.h"
+#include "platform/Timer.h"
 #include "shell/keys/KeyMap.h"
 
 #include <QObject>
@@ -29,14 +30,28 @@ public:
     const TKeyMap& Keys() const { return FKeys; }
     void SetKeys(const TKeyMap& keys) { FKeys = keys; }
 
+    // How held keys, buttons and gamepads repeat (the player's handling), for the game and
+    // for the keyboard's own repeat.
+    void SetHandling(const THandling& handling);
+    const THandling& Handling() const { return Game.Handling(); }
+    // When a held shift repeats first, and then how often (ms).
+    int ShiftDelay() const { return Game.Handling().ShiftDelay; }
+    int ShiftRepeatPeriod() const { return Game.ShiftRepeatPeriod(); }
+    // The repeat of a held shift key runs on `clock` instead of the event loop (tests).
+    void UseClock(TManualClock* clock) { KeyRepeat.UseClock(clock); }
+
     // Key down: the gate, then the key's game action; false when the key went to the hotkeys.
-    // A new game needs no open gate (it also starts one after the last has ended).
-    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A new game needs no open gate (it also starts one after the last has ended). A held shift
+    // key repeats by the handling, so the desktop's repeats of it (autoRepeat) are not steps.
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
     // A game action pressed or released on another device (a gamepad): the gate and the
     // action exactly as for one of the action's keys.
     void ActionDown(TGameAction action);
     void ActionUp(TGameAction action);
+    // A held action's repeat: through the gate, a shift by the handling (to the wall with a
+    // 0 ms repeat), any other action as when pressed.
+    void ActionRepeat(TGameAction action);
 
     void StartClick();
     void PauseClick();
@@ -76,6 +91,11 @@ protected:
 
 private:
     void Perform(TGameAction action);
+    void StopKeyRepeat();
+
+    // The held shift key's repeat: first after the delay, then at the repeat period.
+    TTimer KeyRepeat;
+    std::optional<TGameAction> RepeatedAction;
 
     TGame& Game;
     QWidget& Window;

@@ -1,15 +1,19 @@
 #include "shell/input/KeysDialog.h"
 
 #include "platform/FocusRing.h"
+#include "shell/input/HandlingTestField.h"
 #include "shell/keys/FixedKeys.h"
 #include "shell/keys/KeyTexts.h"
 #include "shell/texts/ShellTexts.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +48,8 @@ QString Text(const char* key) {
 
 } // namespace
 
-TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent) : QDialog(parent), FKeys(keys) {
+TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent, const THandling& handling)
+    : QDialog(parent), FKeys(keys) {
     setObjectName(QStringLiteral("KeysDialog"));
     setWindowTitle(Text(KeyTexts::DialogTitle));
     FTable = new QTableWidget(GameActionCount, 1 + MaxActionKeys, this);
@@ -91,13 +96,73 @@ TKeysDialog::TKeysDialog(const TKeyMap& keys, QWidget* parent) : QDialog(parent)
     });
     connect(clear, &QPushButton::clicked, this, &TKeysDialog::ClearChosen);
 
+    auto* keysPage = new QWidget(this);
+    auto* keysLayout = new QVBoxLayout(keysPage);
+    keysLayout->addWidget(FTable);
+    keysLayout->addWidget(FMessage);
+    FTabs = new QTabWidget(this);
+    FTabs->setObjectName(QStringLiteral("KeysTabs"));
+    FTabs->addTab(keysPage, Text(KeyTexts::KeysTab));
+    FTabs->addTab(MakeHandlingTab(handling), Text(KeyTexts::HandlingTab));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FTable);
-    layout->addWidget(FMessage);
+    layout->addWidget(FTabs);
     layout->addWidget(buttons);
     Fill();
     resize(560, 360);
     TFocusRing::Follow(*this);
+}
+
+QWidget* TKeysDialog::MakeHandlingTab(const THandling& handling) {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("HandlingPage"));
+    auto* form = new QFormLayout(page);
+    const auto spin = [&](const char* name, const char* label, int low, int high) {
+        auto* box = new QSpinBox(page);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(low, high);
+        box->setSuffix(QLatin1Char(' ') + Text(KeyTexts::Milliseconds));
+        box->setAccessibleName(Text(label));
+        form->addRow(Text(label), box);
+        return box;
+    };
+    FShiftDelay = spin("ShiftDelayBox", KeyTexts::ShiftDelay, MinShiftDelay, MaxShiftDelay);
+    FShiftRepeat = spin("ShiftRepeatBox", KeyTexts::ShiftRepeat, MinShiftRepeat, MaxShiftRepeat);
+    FFallFast = spin("FallFastBox", KeyTexts::FallFast, MinFallFast, MaxFallFast);
+    auto* hint = new QLabel(Text(KeyTexts::HandlingHint), page);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    form->addRow(hint);
+    FTestField = new THandlingTestField(page);
+    FTestField->setObjectName(QStringLiteral("HandlingTestField"));
+    FTestField->setAccessibleName(Text(KeyTexts::TestField));
+    auto* tryIt = new QLabel(Text(KeyTexts::TestField), page);
+    tryIt->setTextFormat(Qt::PlainText);
+    tryIt->setWordWrap(true);
+    form->addRow(tryIt);
+    form->addRow(FTestField);
+    auto* defaults = new QPushButton(Text(KeyTexts::Defaults), page);
+    defaults->setObjectName(QStringLiteral("HandlingDefaultsButton"));
+    defaults->setAutoDefault(false);
+    form->addRow(defaults);
+    connect(defaults, &QPushButton::clicked, this, [this] { SetHandling(THandling{}); });
+    for (QSpinBox* box : {FShiftDelay, FShiftRepeat, FFallFast})
+        connect(box, &QSpinBox::valueChanged, this,
+                [this] { FTestField->SetHandling(Handling()); });
+    SetHandling(handling);
+    return page;
+}
+
+THandling TKeysDialog::Handling() const {
+    return {FShiftDelay->value(), FShiftRepeat->value(), FFallFast->value()};
+}
+
+void TKeysDialog::SetHandling(const THandling& handling) {
+    const THandling h = ClampedHandling(handling);
+    FShiftDelay->setValue(h.ShiftDelay);
+    FShiftRepeat->setValue(h.ShiftRepeat);
+    FFallFast->setValue(h.FallFast);
+    FTestField->SetHandling(h);
 }
 
 QString TKeysDialog::Message() const {

@@ -19,6 +19,7 @@ const std::vector<TMenuShortcut>& MenuShortcuts() {
         {Qt::SHIFT | Qt::Key_G, "LandingShadowMI"},
         {Qt::CTRL | Qt::Key_H, "ScoresMI"},
         {Qt::Key_M, "SoundMI"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_I, "StatisticsMI"},
     };
     return shortcuts;
 }

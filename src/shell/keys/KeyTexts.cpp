@@ -121,5 +121,13 @@ const char* const TakenByAction = "TakenByAction";
 const char* const TakenByHotkey = "TakenByHotkey";
 const char* const NotAKey = "NotAKey";
 const char* const ActionNeedsAKey = "ActionNeedsAKey";
+const char* const KeysTab = "KeysTab";
+const char* const HandlingTab = "HandlingTab";
+const char* const ShiftDelay = "ShiftDelay";
+const char* const ShiftRepeat = "ShiftRepeat";
+const char* const FallFast = "FallFast";
+const char* const Milliseconds = "Milliseconds";
+const char* const HandlingHint = "HandlingHint";
+const char* const TestField = "TestField";
 
 } // namespace KeyTexts

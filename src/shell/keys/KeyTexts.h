@@ -24,4 +24,12 @@ extern const char* const TakenByAction;   // "%1 is already the key of \"%2\"."
 extern const char* const TakenByHotkey;   // "%1 already belongs to \"%2\"."
 extern const char* const NotAKey;         // "%1 cannot be a game key."
 extern const char* const ActionNeedsAKey; // "\"%1\" needs at least one key."
+extern const char* const KeysTab;         // "Keys"
+extern const char* const HandlingTab;     // "Handling"
+extern const char* const ShiftDelay;      // "Delay before a held shift repeats"
+extern const char* const ShiftRepeat;     // "Repeat interval of a held shift"
+extern const char* const FallFast;        // "Fast-fall interval"
+extern const char* const Milliseconds;    // "ms"
+extern const char* const HandlingHint;    // what 0 ms does
+extern const char* const TestField;       // how to try the values
 } // namespace KeyTexts

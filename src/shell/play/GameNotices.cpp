@@ -39,24 +39,33 @@ void TGameNotices::GameEvent(const TGameEvent& event) {
     Changed();
 }
 
-void TGameNotices::GameEnded(TGameEnd cause, int score, int rank) {
+void TGameNotices::GameEnded(TGameEnd cause, int score, int rank, TGameMode mode, int timeMs) {
     Ended = true;
     Cause = cause;
+    Mode = mode;
+    TimeMs = timeMs;
     Score = score;
     Rank = rank;
     Declined = false;
 }
 
-QString TGameNotices::RankText(int rank) const {
-    if (rank < 0)
-        return {};
+QString TGameNotices::Ordinal(int rank) const {
     const QStringList ordinals = Texts[ntOrdinals].split(QLatin1Char(','));
-    const QString place =
-        rank < ordinals.size() ? ordinals[rank].trimmed() : QString::number(rank + 1);
-    // A text without its place holder would repeat itself; the place goes in front then.
-    const QString& text = Texts[ntRank];
-    return text.contains(QLatin1String("%1")) ? QString(text).replace(QLatin1String("%1"), place)
-                                              : place + QLatin1Char(' ') + text;
+    return rank < ordinals.size() ? ordinals[rank].trimmed() : QString::number(rank + 1);
+}
+
+QString TGameNotices::Filled(const QString& text, const QString& value) {
+    // A text without its place holder would repeat itself; the value goes in front then.
+    return text.contains(QLatin1String("%1")) ? QString(text).replace(QLatin1String("%1"), value)
+                                              : value + QLatin1Char(' ') + text;
+}
+
+QString TGameNotices::RankText(int rank) const {
+    return rank < 0 ? QString() : Filled(Texts[ntRank], Ordinal(rank));
+}
+
+QString TGameNotices::BestText(int rank) const {
+    return rank < 0 ? QString() : Filled(Texts[ntBest], Ordinal(rank));
 }
 
 TNotice TGameNotices::Notice() const {
@@ -65,8 +74,17 @@ TNotice TGameNotices::Notice() const {
     if (!Brief.isEmpty()) {
         // Over everything, for a moment only: what it covers comes back after it.
         n.Lines << Brief;
+    } else if (Ended && Mode == TGameMode::Sprint && Cause == TGameEnd::Finished) {
+        // "Sprint finished: 1:23.45, 2nd best"
+        QString title = Filled(Texts[ntSprintFinished], ClockText(TimeMs));
+        if (!Declined && Rank >= 0)
+            title += QStringLiteral(", ") + BestText(Rank);
+        n.Lines << title;
+        if (Declined)
+            n.Lines << Texts[ntNotEntered];
+        n.Lines << Texts[ntNewGame];
     } else if (Ended) {
-        n.Lines << Texts[ntGameOver]
+        n.Lines << Texts[Mode == TGameMode::Ultra ? ntUltraFinished : ntGameOver]
                 << QString(Texts[ntScore]).replace(QLatin1String("%1"), QString::number(Score));
         switch (Cause) {
         case TGameEnd::NoRoom:
@@ -79,6 +97,8 @@ TNotice TGameNotices::Notice() const {
             n.Lines << Texts[ntNoAir];
             break;
         case TGameEnd::Stopped:
+        case TGameEnd::Finished:
+        case TGameEnd::TimeUp:
             break;
         }
         if (NewBest())

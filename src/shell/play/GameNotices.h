@@ -5,6 +5,7 @@
 // off). Once it follows a game it learns the new games and the player's pause from the
 // engine's reports; the playfield draws what Notice() returns.
 #include "game/GameEvents.h"
+#include "game/GameMode.h"
 #include "platform/Timer.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeMessages.h"
@@ -48,7 +49,9 @@ public:
         HighScore = highScore;
     }
     // A game ended with `score`; `rank` is its place in the score table (0 the best), or -1.
-    void GameEnded(TGameEnd cause, int score, int rank);
+    // The notice speaks the game's mode: a finished sprint shows its time.
+    void GameEnded(TGameEnd cause, int score, int rank, TGameMode mode = TGameMode::Classic,
+                   int timeMs = 0);
     // The place became known (or changed: another instance entered a better game meanwhile).
     void SetRank(int rank) {
         Rank = rank;
@@ -56,7 +59,7 @@ public:
     }
     // The game that ended beat the high score the panel showed: only then is it a new best,
     // so that the notice never says so beside a higher High score.
-    bool NewBest() const { return Ended && Score > HighScore; }
+    bool NewBest() const { return Ended && Mode == TGameMode::Classic && Score > HighScore; }
     // The player declined the name question: the game is not in the table, and the notice
     // says so instead of a place.
     void SetDeclined() {
@@ -77,9 +80,14 @@ public:
     TNotice Notice() const;
     // "3rd in the table" for rank 2, "1st in the table" for rank 0, nothing for -1.
     QString RankText(int rank) const;
+    // "2nd best" for rank 1, nothing for -1.
+    QString BestText(int rank) const;
 
 private:
     void GameEvent(const TGameEvent& event) override;
+    QString Ordinal(int rank) const;
+    // `text` with `value` for its place holder, or after it when it has none.
+    static QString Filled(const QString& text, const QString& value);
 
     TGame* Followed = nullptr;
     TTexts Texts;
@@ -90,6 +98,8 @@ private:
     bool Declined = false;
     bool Paused = false;
     TGameEnd Cause = TGameEnd::Stopped;
+    TGameMode Mode = TGameMode::Classic;
+    int TimeMs = 0;
     int Score = 0;
     int Rank = -1;
     int HighScore = 0;

@@ -52,8 +52,10 @@ void TPlayItems::ShowScores() {
         ScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     const int page = Results.LastEntryType() >= 0 ? Results.LastEntryType() : Game.GameType;
+    const bool entered = page == Results.LastEntryType();
     ScoreWindow->ShowTable(ReadScoreTable(ScoreFile()), page,
-                           page == Results.LastEntryType() ? Results.LastEntryRank() : -1);
+                           entered ? Results.LastEntryRank() : -1,
+                           entered ? Results.LastEntryMode() : Game.Mode());
     ScoreWindow->show();
     ScoreWindow->raise();
 }

@@ -41,21 +41,29 @@ void TPlayResults::EndOfGame(int serial, TGameEnd cause) {
         return; // a new game started meanwhile
     const int gameType = Game.GameType;
     const int score = Game.Score;
-    const TScoreTable table = ReadScoreTable(ScoreFile());
-    // A game without points is no result; a table that cannot be read takes nothing.
-    const int rank = score > 0 && !table.ReadFailed ? ScoreRank(table.Pages[gameType], score) : -1;
-    Notices.GameEnded(cause, score, rank);
-    Notices.Changed();
-    if (Notices.NewBest()) // the notice and the sound say the same
-        Sounds.Play(skNewBest);
-    if (rank < 0 || !AskName)
-        return;
+    const TGameMode mode = Game.Mode();
     TScoreEntry entry;
     entry.Score = score;
     entry.Lines = Game.Lines;
     entry.Level = Game.Level;
     entry.GameType = gameType;
+    entry.Mode = mode;
+    entry.TimeMs = mode == TGameMode::Classic ? 0 : Game.PlayMs();
     entry.Date = QDateTime::currentDateTime().toString(Qt::ISODate);
+    // A game without points is no result, nor a sprint that did not finish; zen keeps no
+    // table, and a table that cannot be read takes nothing.
+    const bool result = ModeHasScoreTable(mode) && score > 0 && entry.TimeMs >= 0 &&
+                        (mode != TGameMode::Sprint || cause == TGameEnd::Finished) &&
+                        (mode == TGameMode::Classic || entry.TimeMs > 0);
+    const TScoreTable table = ReadScoreTable(ScoreFile());
+    const int rank =
+        result && !table.ReadFailed ? ::EntryRank(table.Page(mode, gameType), entry) : -1;
+    Notices.GameEnded(cause, score, rank, mode, entry.TimeMs);
+    Notices.Changed();
+    if (Notices.NewBest()) // the notice and the sound say the same
+        Sounds.Play(skNewBest);
+    if (rank < 0 || !AskName)
+        return;
     AskName(Name, [this, serial, entry](const std::optional<QString>& name) {
         StoreScore(serial, entry, name);
     });
@@ -80,6 +88,7 @@ void TPlayResults::StoreScore(int serial, TScoreEntry entry, const std::optional
     if (added.Stored) {
         EntryType = entry.GameType;
         EntryRank = added.Rank;
+        EntryMode = entry.Mode;
     }
     // Another instance may have entered better games meanwhile: the notice tells the truth.
     if (StillOver(serial)) {

@@ -31,6 +31,7 @@ public:
     // The entry this run put into the table last: its game type and place, or -1.
     int LastEntryType() const { return EntryType; }
     int LastEntryRank() const { return EntryRank; }
+    TGameMode LastEntryMode() const { return EntryMode; }
     // After an entry went into the table: the table as stored, the entry's page and place.
     std::function<void(const TScoreTable& table, int gameType, int rank)> OnStored;
 
@@ -50,4 +51,5 @@ private:
     bool Running = false;
     int EntryType = -1;
     int EntryRank = -1;
+    TGameMode EntryMode = TGameMode::Classic;
 };

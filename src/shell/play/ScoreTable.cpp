@@ -14,16 +14,30 @@ namespace {
 // made with any CRC tool at hand.
 constexpr quint32 CheckSeed = 0x53434F52u;
 
-QString Section(int gameType) {
-    return QStringLiteral("Scores%1").arg(gameType + 1);
+// The modes with a table, each with its sections "<prefix>Scores1" .. "<prefix>Scores3".
+constexpr TGameMode TableModes[] = {TGameMode::Classic, TGameMode::Sprint, TGameMode::Ultra};
+
+QString Section(TGameMode mode, int gameType) {
+    const QString prefix = mode == TGameMode::Classic ? QString() : GameModeName(mode);
+    return QStringLiteral("%1Scores%2").arg(prefix).arg(gameType + 1);
 }
 QString Key(int place) {
     return QStringLiteral("Entry%1").arg(place + 1);
 }
 
-bool ParseEntry(const QString& text, int gameType, TScoreEntry& e) {
+bool ParseEntry(const QString& text, TGameMode mode, int gameType, TScoreEntry& e) {
     QList<QStringView> parts;
     QStringView rest(text);
+    e.Mode = mode;
+    e.TimeMs = 0;
+    if (mode != TGameMode::Classic) {
+        const qsizetype comma = rest.indexOf(QLatin1Char(','));
+        bool ok = false;
+        e.TimeMs = comma < 0 ? 0 : rest.left(comma).toInt(&ok);
+        if (!ok || e.TimeMs <= 0 || e.TimeMs > MaxEntryTimeMs)
+            return false;
+        rest = rest.mid(comma + 1);
+    }
     for (int i = 0; i < 5; ++i) {
         const qsizetype comma = rest.indexOf(QLatin1Char(','));
         if (comma < 0)
@@ -53,22 +67,55 @@ bool ParseEntry(const QString& text, int gameType, TScoreEntry& e) {
 }
 
 void ReadPages(const TMemIniFile& ini, TScoreTable& table) {
-    for (int t = 0; t < GameTypeCount; ++t) {
-        QList<TScoreEntry> read;
-        QStringList keys;
-        ini.ReadSection(Section(t), keys);
-        for (const QString& key : keys) {
-            TScoreEntry e;
-            if (ParseEntry(ini.ReadString(Section(t), key, {}), t, e))
-                read.append(e);
+    for (const TGameMode mode : TableModes)
+        for (int t = 0; t < GameTypeCount; ++t) {
+            const QString section = Section(mode, t);
+            QList<TScoreEntry> read;
+            QStringList keys;
+            ini.ReadSection(section, keys);
+            for (const QString& key : keys) {
+                TScoreEntry e;
+                if (ParseEntry(ini.ReadString(section, key, {}), mode, t, e))
+                    read.append(e);
+            }
+            // Sorted again by the table's own rule: the file may have been put together by hand.
+            for (const TScoreEntry& e : read)
+                InsertScore(table.Page(mode, t), e);
         }
-        // Sorted again by the table's own rule: the file may have been put together by hand.
-        for (const TScoreEntry& e : read)
-            InsertScore(table.Pages[t], e);
-    }
 }
 
 } // namespace
+
+bool ModeHasScoreTable(TGameMode mode) {
+    return mode != TGameMode::Zen;
+}
+
+QList<TScoreEntry>& TScoreTable::Page(TGameMode mode, int gameType) {
+    const int t = gameType < 0 ? 0 : (gameType >= GameTypeCount ? GameTypeCount - 1 : gameType);
+    switch (mode) {
+    case TGameMode::Sprint:
+        return SprintPages[t];
+    case TGameMode::Ultra:
+        return UltraPages[t];
+    case TGameMode::Classic:
+    case TGameMode::Zen:
+        break;
+    }
+    return Pages[t];
+}
+
+const QList<TScoreEntry>& TScoreTable::Page(TGameMode mode, int gameType) const {
+    return const_cast<TScoreTable*>(this)->Page(mode, gameType);
+}
+
+int EntryRank(const QList<TScoreEntry>& page, const TScoreEntry& entry) {
+    if (entry.Mode != TGameMode::Sprint)
+        return ScoreRank(page, entry.Score);
+    int place = 0;
+    while (place < page.size() && page[place].TimeMs <= entry.TimeMs)
+        ++place;
+    return place < ScoreTableSize ? place : -1;
+}
 
 int ScoreRank(const QList<TScoreEntry>& page, int score) {
     int place = 0;
@@ -78,7 +125,7 @@ int ScoreRank(const QList<TScoreEntry>& page, int score) {
 }
 
 int InsertScore(QList<TScoreEntry>& page, const TScoreEntry& entry) {
-    const int place = ScoreRank(page, entry.Score);
+    const int place = EntryRank(page, entry);
     if (place < 0)
         return -1;
     page.insert(place, entry);
@@ -88,24 +135,29 @@ int InsertScore(QList<TScoreEntry>& page, const TScoreEntry& entry) {
 }
 
 quint32 ScoreEntryCheck(const TScoreEntry& e) {
-    const QByteArray bytes = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
-                                 .arg(e.GameType)
-                                 .arg(e.Score)
-                                 .arg(e.Lines)
-                                 .arg(e.Level)
-                                 .arg(e.Date, e.Name)
-                                 .toUtf8();
+    QString text = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
+                       .arg(e.GameType)
+                       .arg(e.Score)
+                       .arg(e.Lines)
+                       .arg(e.Level)
+                       .arg(e.Date, e.Name);
+    // The classic entries keep the check they always had; the others check mode and time too.
+    if (e.Mode != TGameMode::Classic)
+        text += QStringLiteral("\n%1\n%2").arg(GameModeName(e.Mode)).arg(e.TimeMs);
+    const QByteArray bytes = text.toUtf8();
     return Crc32(bytes.constData(), static_cast<std::size_t>(bytes.size()), CheckSeed);
 }
 
 QString ScoreEntryText(const TScoreEntry& e) {
-    return QStringLiteral("%1,%2,%3,%4,%5,%6")
-        .arg(e.Score)
-        .arg(e.Lines)
-        .arg(e.Level)
-        .arg(e.Date)
-        .arg(ScoreEntryCheck(e), 8, 16, QLatin1Char('0'))
-        .arg(e.Name);
+    const QString time =
+        e.Mode == TGameMode::Classic ? QString() : QString::number(e.TimeMs) + QLatin1Char(',');
+    return time + QStringLiteral("%1,%2,%3,%4,%5,%6")
+                      .arg(e.Score)
+                      .arg(e.Lines)
+                      .arg(e.Level)
+                      .arg(e.Date)
+                      .arg(ScoreEntryCheck(e), 8, 16, QLatin1Char('0'))
+                      .arg(e.Name);
 }
 
 QString ScoreFile() {
@@ -130,18 +182,19 @@ TScoreAdded AddScore(const QString& path, const TScoreEntry& entry) {
     TScoreAdded added;
     TScoreEntry clean = entry;
     clean.Name = CleanPlayerName(entry.Name);
-    if (clean.GameType < 0 || clean.GameType >= GameTypeCount || path.isEmpty())
+    if (clean.GameType < 0 || clean.GameType >= GameTypeCount || path.isEmpty() ||
+        !ModeHasScoreTable(clean.Mode))
         return added;
     GetBootFile(true); // the settings folder may not be there yet
     const TSharedIniUpdate result = UpdateSharedIniFile(
         path,
         [&](TMemIniFile& ini) {
             ReadPages(ini, added.Table);
-            QList<TScoreEntry>& page = added.Table.Pages[clean.GameType];
+            QList<TScoreEntry>& page = added.Table.Page(clean.Mode, clean.GameType);
             added.Rank = InsertScore(page, clean);
             if (added.Rank < 0)
                 return false;
-            const QString section = Section(clean.GameType);
+            const QString section = Section(clean.Mode, clean.GameType);
             ini.EraseSection(section);
             for (int i = 0; i < page.size(); ++i)
                 ini.WriteString(section, Key(i), ScoreEntryText(page[i]));

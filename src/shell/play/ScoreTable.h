@@ -1,10 +1,12 @@
 #pragma once
-// The score table: the ten best games of each game type, kept in scores.ini beside the
-// settings file. Every entry carries a check value (CRC-32, as the high-score record), so an
-// entry edited by hand is dropped when read. Writing adds one entry under the file's lock and
-// merges it into the table as it is on disk then, so two running instances lose nothing; a
-// file that exists but cannot be read is never written.
+// The score table: the ten best games of each game type, and of each game type's sprints (the
+// fastest first) and ultra games, kept in scores.ini beside the settings file. Zen keeps none.
+// Every entry carries a check value (CRC-32, as the high-score record), so an entry edited by hand
+// is dropped when read. Writing adds one entry under the file's lock and merges it into the table
+// as it is on disk then, so two running instances lose nothing; a file that exists but cannot be
+// read is never written.
 #include "game/GameFacts.h"
+#include "game/GameMode.h"
 #include "shell/settings/PlayerName.h"
 
 #include <QList>
@@ -19,19 +21,35 @@ struct TScoreEntry {
     int Level = 0;
     QString Date; // ISO 8601, e.g. 2026-12-15T22:46:37
     int GameType = 0;
+    TGameMode Mode = TGameMode::Classic;
+    int TimeMs = 0; // the time played (sprint and ultra entries only)
 
     bool operator==(const TScoreEntry&) const = default;
 };
 
+// Whether games of `mode` enter a score table.
+bool ModeHasScoreTable(TGameMode mode);
+// The longest time an entry may hold: a day.
+inline constexpr int MaxEntryTimeMs = 24 * 60 * 60 * 1000;
+
 struct TScoreTable {
-    QList<TScoreEntry> Pages[GameTypeCount]; // best first, at most ScoreTableSize each
-    bool ReadFailed = false;                 // the file exists but could not be read
+    QList<TScoreEntry> Pages[GameTypeCount];       // best first, at most ScoreTableSize each
+    QList<TScoreEntry> SprintPages[GameTypeCount]; // the fastest first
+    QList<TScoreEntry> UltraPages[GameTypeCount];  // best first
+    bool ReadFailed = false;                       // the file exists but could not be read
+
+    // The page of a mode with a table and a game type (0..GameTypeCount - 1).
+    QList<TScoreEntry>& Page(TGameMode mode, int gameType);
+    const QList<TScoreEntry>& Page(TGameMode mode, int gameType) const;
 };
 
 // The place a game with `score` would take on `page` (0 for the best), or -1 when it would not
 // enter. Ties go below the entries already there: an equal score does not push an older one
 // out, and one equal to the tenth of a full page does not enter.
 int ScoreRank(const QList<TScoreEntry>& page, int score);
+// The place `entry` would take on its mode's page: sprints by time (the faster first), the
+// others by score; ties go below as above.
+int EntryRank(const QList<TScoreEntry>& page, const TScoreEntry& entry);
 // Puts `entry` in its place on `page`, dropping what falls below the tenth; returns its place
 // or -1 (the page is then unchanged).
 int InsertScore(QList<TScoreEntry>& page, const TScoreEntry& entry);
@@ -39,7 +57,8 @@ int InsertScore(QList<TScoreEntry>& page, const TScoreEntry& entry);
 // The check value of an entry over all its fields.
 quint32 ScoreEntryCheck(const TScoreEntry& entry);
 // An entry as a line of the file holds it: score,lines,level,date,check,name (the name last:
-// it may hold commas). The name goes in as it is.
+// it may hold commas); sprint and ultra entries begin with their time: time,score,... The name
+// goes in as it is.
 QString ScoreEntryText(const TScoreEntry& entry);
 
 // scores.ini in the settings folder; empty when there is no settings folder.

@@ -28,6 +28,12 @@ int FullPageHeight(const QTableWidget& table) {
            table.horizontalScrollBar()->sizeHint().height() + 2 * table.frameWidth();
 }
 
+constexpr TGameMode TableModes[] = {TGameMode::Classic, TGameMode::Sprint, TGameMode::Ultra};
+
+int ModeIndex(TGameMode mode) {
+    return mode == TGameMode::Sprint ? 1 : (mode == TGameMode::Ultra ? 2 : 0);
+}
+
 } // namespace
 
 // The file keeps ISO 8601; the player reads the date in the language's locale (the default
@@ -42,64 +48,82 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
     setObjectName(QStringLiteral("ScoreWindow"));
     setWindowTitle(texts[ntScores]);
     auto* layout = new QVBoxLayout(this);
-    FPages = new QTabWidget(this);
-    layout->addWidget(FPages);
-    const QStringList columns{QStringLiteral("#"), texts[ntName],  texts[ntPoints],
-                              texts[ntLines],      texts[ntLevel], texts[ntDate]};
-    for (int t = 0; t < GameTypeCount; ++t) {
-        auto* table = new QTableWidget(0, static_cast<int>(columns.size()), FPages);
-        table->setHorizontalHeaderLabels(columns);
-        table->verticalHeader()->hide();
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        FPages->addTab(table, PageName(t));
-        table->setAccessibleName(PageName(t));
-        table->setTabKeyNavigation(false);
-        FTables[t] = table;
+    FModes = new QTabWidget(this);
+    FModes->setObjectName(QStringLiteral("ScoreModes"));
+    layout->addWidget(FModes);
+    const TNoticeText modeTexts[] = {ntClassic, ntSprint, ntUltra};
+    for (int m = 0; m < TableModeCount; ++m) {
+        // Sprints rank by time: their second number is the time, not the score.
+        const QStringList columns{
+            QStringLiteral("#"), texts[ntName],  texts[m == 1 ? ntTime : ntPoints],
+            texts[ntLines],      texts[ntLevel], texts[ntDate]};
+        FPages[m] = new QTabWidget(FModes);
+        for (int t = 0; t < GameTypeCount; ++t) {
+            auto* table = new QTableWidget(0, static_cast<int>(columns.size()), FPages[m]);
+            table->setHorizontalHeaderLabels(columns);
+            table->verticalHeader()->hide();
+            table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            table->setSelectionBehavior(QAbstractItemView::SelectRows);
+            table->setSelectionMode(QAbstractItemView::SingleSelection);
+            table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+            FPages[m]->addTab(table, PageName(t));
+            table->setAccessibleName(texts[modeTexts[m]] + QLatin1Char(' ') + PageName(t));
+            table->setTabKeyNavigation(false);
+            FTables[m][t] = table;
+        }
+        FModes->addTab(FPages[m], texts[modeTexts[m]]);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     TFocusRing::Follow(*this);
     layout->addWidget(buttons);
     // The window opens tall enough for a full page; the player may make it smaller.
-    const QTableWidget& page = *FTables[0];
+    const QTableWidget& page = *FTables[0][0];
     const int more = qMax(0, FullPageHeight(page) - page.sizeHint().height());
     resize(qMax(560, sizeHint().width()), sizeHint().height() + more);
 }
 
-void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlight) {
-    for (int t = 0; t < GameTypeCount; ++t) {
-        QTableWidget* page = FTables[t];
-        const QList<TScoreEntry>& entries = table.Pages[t];
-        page->clearContents();
-        page->setRowCount(static_cast<int>(entries.size()));
-        for (int r = 0; r < entries.size(); ++r) {
-            const TScoreEntry& e = entries[r];
-            const QStringList cells{QString::number(r + 1),   e.Name,
-                                    QString::number(e.Score), QString::number(e.Lines),
-                                    QString::number(e.Level), ShownDate(e.Date)};
-            for (int c = 0; c < cells.size(); ++c) {
-                // QTableWidgetItem shows plain text: a name is never read as markup.
-                auto* item = new QTableWidgetItem(cells[c]);
-                if (c != 1)
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                if (t == gameType && r == highlight) {
-                    QFont bold = item->font();
-                    bold.setBold(true);
-                    item->setFont(bold);
+QTableWidget* TScoreWindow::Page(TGameMode mode, int gameType) const {
+    return gameType >= 0 && gameType < GameTypeCount ? FTables[ModeIndex(mode)][gameType] : nullptr;
+}
+
+void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlight,
+                             TGameMode mode) {
+    for (const TGameMode m : TableModes)
+        for (int t = 0; t < GameTypeCount; ++t) {
+            QTableWidget* page = Page(m, t);
+            const QList<TScoreEntry>& entries = table.Page(m, t);
+            page->clearContents();
+            page->setRowCount(static_cast<int>(entries.size()));
+            for (int r = 0; r < entries.size(); ++r) {
+                const TScoreEntry& e = entries[r];
+                const QString value =
+                    m == TGameMode::Sprint ? ClockText(e.TimeMs) : QString::number(e.Score);
+                const QStringList cells{
+                    QString::number(r + 1),   e.Name,           value, QString::number(e.Lines),
+                    QString::number(e.Level), ShownDate(e.Date)};
+                for (int c = 0; c < cells.size(); ++c) {
+                    // QTableWidgetItem shows plain text: a name is never read as markup.
+                    auto* item = new QTableWidgetItem(cells[c]);
+                    if (c != 1)
+                        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    if (m == mode && t == gameType && r == highlight) {
+                        QFont bold = item->font();
+                        bold.setBold(true);
+                        item->setFont(bold);
+                    }
+                    page->setItem(r, c, item);
                 }
-                page->setItem(r, c, item);
             }
+            page->resizeColumnsToContents();
+            page->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+            page->clearSelection();
         }
-        page->resizeColumnsToContents();
-        page->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        page->clearSelection();
-    }
     if (gameType >= 0 && gameType < GameTypeCount) {
-        FPages->setCurrentIndex(gameType);
-        if (highlight >= 0 && highlight < FTables[gameType]->rowCount())
-            FTables[gameType]->selectRow(highlight);
+        const int m = ModeIndex(mode);
+        FModes->setCurrentIndex(m);
+        FPages[m]->setCurrentIndex(gameType);
+        if (highlight >= 0 && highlight < FTables[m][gameType]->rowCount())
+            FTables[m][gameType]->selectRow(highlight);
     }
 }

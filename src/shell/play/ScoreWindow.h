@@ -1,6 +1,7 @@
 #pragma once
-// The score table on screen: one page per game type, the best first, with a game just
-// entered highlighted. Every text is shown as plain text.
+// The score table on screen: a page per mode with a table (classic, sprint, ultra), each with
+// a page per game type, the best first, with a game just entered highlighted. Every text is
+// shown as plain text.
 #include "shell/play/ScoreTable.h"
 #include "theme/ThemeMessages.h"
 
@@ -18,12 +19,20 @@ class TScoreWindow : public QDialog {
     Q_OBJECT
 public:
     TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QWidget* parent);
-    // Shows `table` on page `gameType`, with the entry at `highlight` (-1: none) selected.
-    void ShowTable(const TScoreTable& table, int gameType, int highlight);
-    QTabWidget* Pages() const { return FPages; }
-    QTableWidget* Page(int gameType) const { return FTables[gameType]; }
+    // Shows `table` on page `gameType` of `mode`, with the entry at `highlight` (-1: none)
+    // selected.
+    void ShowTable(const TScoreTable& table, int gameType, int highlight,
+                   TGameMode mode = TGameMode::Classic);
+    // The classic game's pages.
+    QTabWidget* Pages() const { return FPages[0]; }
+    QTableWidget* Page(int gameType) const { return FTables[0][gameType]; }
+    // The pages of the modes, and a mode's page of a game type.
+    QTabWidget* ModePages() const { return FModes; }
+    QTableWidget* Page(TGameMode mode, int gameType) const;
 
 private:
-    QTabWidget* FPages = nullptr;
-    std::array<QTableWidget*, GameTypeCount> FTables{};
+    static constexpr int TableModeCount = 3; // classic, sprint, ultra
+    QTabWidget* FModes = nullptr;
+    std::array<QTabWidget*, TableModeCount> FPages{};
+    std::array<std::array<QTableWidget*, GameTypeCount>, TableModeCount> FTables{};
 };

@@ -13,6 +13,18 @@ const QString KeysSection = QStringLiteral("Keys");
 const QString OptionsSection = QStringLiteral("Options");
 const QString LandingShadowKey = QStringLiteral("LandingShadow");
 const QString WindowSection = QStringLiteral("Window");
+const QString HandlingSection = QStringLiteral("Handling");
+
+// The [Handling] keys and where each value lives.
+struct THandlingKey {
+    const char* Name;
+    int THandling::*Value;
+};
+constexpr THandlingKey HandlingKeys[] = {
+    {"ShiftDelay", &THandling::ShiftDelay},
+    {"ShiftRepeat", &THandling::ShiftRepeat},
+    {"FallFast", &THandling::FallFast},
+};
 
 } // namespace
 
@@ -35,6 +47,13 @@ TPlayerSettings ReadPlayerSettings() {
         settings.Window.FullScreen =
             ini.ReadBool(WindowSection, QStringLiteral("FullScreen"), false);
         settings.Access = AccessOptionsIn(ini);
+        // A value that is no number keeps the default; one out of range is clamped.
+        for (const THandlingKey& key : HandlingKeys)
+            settings.Handling.*key.Value = ini.ReadInteger(HandlingSection, QLatin1String(key.Name),
+                                                           settings.Handling.*key.Value);
+        settings.Handling = ClampedHandling(settings.Handling);
+        settings.Mode = GameModeFromName(ini.ReadString(OptionsSection, QStringLiteral("Mode"), {}))
+                            .value_or(TGameMode::Classic);
     });
     return settings;
 }
@@ -66,5 +85,19 @@ void StoreWindowState(const TWindowState& state) {
     UpdateBootSections([&](TMemIniFile& ini) {
         ini.WriteBool(WindowSection, QStringLiteral("Maximized"), state.Maximized);
         ini.WriteBool(WindowSection, QStringLiteral("FullScreen"), state.FullScreen);
+    });
+}
+
+void StoreHandling(const THandling& handling) {
+    const THandling clamped = ClampedHandling(handling);
+    UpdateBootSections([&](TMemIniFile& ini) {
+        for (const THandlingKey& key : HandlingKeys)
+            ini.WriteInteger(HandlingSection, QLatin1String(key.Name), clamped.*key.Value);
+    });
+}
+
+void StoreMode(TGameMode mode) {
+    UpdateBootSections([&](TMemIniFile& ini) {
+        ini.WriteString(OptionsSection, QStringLiteral("Mode"), GameModeName(mode));
     });
 }

@@ -3,6 +3,8 @@
 // keys ([Keys], one key per action), the options ([Options] LandingShadow), and in [Boot] the
 // name last entered in the score table and the sound (on or off, and its volume). All are
 // written under the settings file's lock.
+#include "game/GameMode.h"
+#include "game/Handling.h"
 #include "shell/keys/KeyMap.h"
 #include "shell/settings/AccessOptions.h"
 
@@ -24,6 +26,8 @@ struct TPlayerSettings {
     int Volume = DefaultVolume; // "Volume": 0..100
     TWindowState Window;
     TAccessOptions Access; // [Options]: cell marks, safe colours, reduced motion, text size
+    THandling Handling; // [Handling] ShiftDelay, ShiftRepeat, FallFast (ms, in their ranges)
+    TGameMode Mode = TGameMode::Classic; // [Options] Mode: Classic, Sprint, Ultra or Zen
 };
 
 // Reads them; a missing or unreadable file gives the defaults.
@@ -35,3 +39,5 @@ void StoreKeys(const TKeyMap& keys);
 void StorePlayerName(const QString& name);
 void StoreSound(bool on);
 void StoreWindowState(const TWindowState& state);
+void StoreHandling(const THandling& handling);
+void StoreMode(TGameMode mode);

@@ -127,6 +127,7 @@ void TPlayfieldView::DrawField() {
             FieldMarks = TCellMarks(Cells.PictureA, Cells.LastColor, Look.FigureSize);
         ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
                      FLandingShadow, marks ? &FieldMarks : nullptr);
+        DrawClock(FieldBM2, Game.ClockShownMs(), FClockLook, FNoticeFloor);
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
@@ -142,6 +143,13 @@ void TPlayfieldView::SetNotice(const TNotice& notice, const TNoticeLook& look, i
     FNotice = notice;
     FNoticeLook = look;
     FNoticeFloor = floorPixels;
+    PaintField();
+}
+
+void TPlayfieldView::SetClockLook(const TClockLook& look) {
+    if (look == FClockLook)
+        return;
+    FClockLook = look;
     PaintField();
 }
 

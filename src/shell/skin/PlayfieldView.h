@@ -8,6 +8,7 @@
 #include "platform/ShownPicture.h"
 #include "render/CellMarks.h"
 #include "render/CellPictures.h"
+#include "render/ModeClock.h"
 #include "render/NoticeOverlay.h"
 #include "theme/ThemeValues.h"
 
@@ -85,6 +86,10 @@ public:
     // The notice's panel in the window's pixels (empty when none is drawn).
     QRect NoticeRect() const;
 
+    // The look of the timed modes' clock, drawn over the composed field under the notice.
+    void SetClockLook(const TClockLook& look);
+    const TClockLook& ClockLook() const { return FClockLook; }
+
     // Frees the pictures and bitmaps (at shutdown).
     void Clear();
 
@@ -113,6 +118,7 @@ private:
     bool FCellMarks = false;
     TCellMarks FieldMarks, NextMarks; // made when first drawn after the pictures changed
     TNotice FNotice;
+    TClockLook FClockLook;
     TNoticeLook FNoticeLook;
     int FNoticeFloor = 0;
 };

@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QKeyEvent>
 
-void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
     Notices.HideHint(); // the first key ends the first-start hint
-    Input.KeyDown(key, modifiers);
+    Input.KeyDown(key, modifiers, autoRepeat);
     NoticeShow.Update();
 }
 
@@ -15,7 +15,7 @@ void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    FormKeyDown(event->key(), event->modifiers());
+    FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat());
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {

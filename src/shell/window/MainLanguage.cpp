@@ -17,8 +17,7 @@ void TMainForm::LoadLangFile(const QString& fileName) {
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
         const TMemIniFile ini(fileName, MaxThemeFileSize);
         Skin.ApplyLanguage(ini);
-        Items->ApplyTheme();
-        NoticeShow.Update();
+        ApplyPlayTheme();
         TTexts::Current().Load(ini, NewTextTables()); // open windows follow
         UseQtTranslations(
             ini.ReadString(QStringLiteral("Language"), QStringLiteral("Locale"), QString())

@@ -28,8 +28,12 @@ void TMainForm::WireNotices() {
                                          *Results, Sounds, Notices, Theme, IniPath);
     Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
         if (TScoreWindow* scores = Items->Scores())
-            scores->ShowTable(table, gameType, rank);
+            scores->ShowTable(table, gameType, rank, Results->LastEntryMode());
     };
+
+    Modes = std::make_unique<TModeMenu>(Game, *W.StakkaPM, W.HelpMI); // after the Tools menu
+    Modes->Choose(player.Mode, false);
+    Game.SetUltraLength(UltraLengthForTests(UltraMs));
 
     Hold = std::make_unique<TGameHold>(Game, *this, *W.StakkaPM);
     Hold->OnChange = [this] { NoticeShow.Update(); };

@@ -1,4 +1,4 @@
-// The player's settings on the window: the landing shadow and the game keys.
+// The player's settings on the window: the landing shadow, the game keys and their handling.
 #include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
@@ -15,8 +15,14 @@ void TMainForm::LandingShadowMIClick() {
 }
 
 void TMainForm::KeysMIClick() {
-    TKeysDialog dialog(Input.Keys(), DialogOwner(*this));
-    if (dialog.exec() != QDialog::Accepted || dialog.Keys() == Input.Keys())
+    TKeysDialog dialog(Input.Keys(), DialogOwner(*this), Input.Handling());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.Handling() != Input.Handling()) {
+        Input.SetHandling(dialog.Handling());
+        StoreHandling(dialog.Handling());
+    }
+    if (dialog.Keys() == Input.Keys())
         return;
     UseGameKeys(Input, *W.StartMI, dialog.Keys());
     StoreKeys(dialog.Keys());

@@ -37,3 +37,12 @@ void TMainPieces::StartSoundAndPads(QWidget& window) {
     if (!Pads)
         Pads = TGamepadInput::Create(Input); // none: the game is played without
 }
+
+void TMainPieces::ApplyPlayTheme() {
+    Items->ApplyTheme();
+    View.SetClockLook(Theme.Clock);
+    Modes->SetTexts(Theme.Notices);
+    if (Recorder)
+        Recorder->SetTheme(IniPath);
+    NoticeShow.Update();
+}

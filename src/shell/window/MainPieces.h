@@ -9,12 +9,16 @@
 #include "render/Appearance.h"
 #include "shell/desktop/DesktopHost.h"
 #include "shell/desktop/LanguageGuide.h"
+#include "shell/history/HistoryItems.h"
+#include "shell/history/HistoryRecorder.h"
+#include "shell/history/HistoryStore.h"
 #include "shell/input/GameHold.h"
 #include "shell/input/InputMapper.h"
 #include "shell/input/LayoutEditor.h"
 #include "shell/input/WindowMouse.h"
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
+#include "shell/play/ModeMenu.h"
 #include "shell/play/NoticeDisplay.h"
 #include "shell/play/PlayAccess.h"
 #include "shell/play/PlayItems.h"
@@ -81,6 +85,10 @@ struct TMainPieces {
     std::unique_ptr<TPlayResults> Results;
     std::unique_ptr<TPlayItems> Items; // the score table and the sound switch
     std::unique_ptr<TGameHold> Hold;
+    std::unique_ptr<TModeMenu> Modes;           // the Mode submenu
+    THistoryStore History;                      // opened when first used
+    std::unique_ptr<THistoryRecorder> Recorder; // every finished game into History
+    std::unique_ptr<THistoryItems> HistoryMenu; // the statistics window and the CSV export
     // The clock the name question's key gate runs on (tests drive their own); empty: the
     // steady clock.
     std::function<qint64()> NameClock;
@@ -89,6 +97,9 @@ struct TMainPieces {
     std::function<bool(const QString& themeFile)> OfferSwitch;
     QPointer<TThemeChooser> Chooser;
     TThemeSharing Sharing; // theme packages: sharing the theme in use, installing one
+    // The notices, the play and mode items, the sounds, the clock and the history follow the
+    // theme and the language in use.
+    void ApplyPlayTheme();
     // The sound system and the gamepads of `window`, started once its first frame is on screen.
     void StartSoundAndPads(QWidget& window);
     // The theme as the window shows it, with the folders its files are found in.

@@ -38,6 +38,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
         Game.HighScoreA[t] = boot.HighScoreA[t];
     W.ToolsMI->menuAction()->setVisible(boot.Tools);
     UseGameKeys(Input, *W.StartMI, StartPlayer.Keys);
+    Input.SetHandling(StartPlayer.Handling);
     W.LandingShadowMI->setChecked(StartPlayer.LandingShadow);
     View.SetLandingShadow(StartPlayer.LandingShadow);
 

@@ -22,8 +22,7 @@ void TMainForm::LoadIniFile(const QString& fileName) {
         LoadedFile = fileName;
         StoreTheme(fileName, W.ToolsMI->menuAction()->isVisible());
     }
-    Items->ApplyTheme();
-    NoticeShow.Update();
+    ApplyPlayTheme();
     Game.NewGame();
 }
 

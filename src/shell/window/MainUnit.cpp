@@ -23,6 +23,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), TMainPieces(*this, *thi
     StartPlayer = ReadPlayerSettings();
     WireAccess();
     WireNotices();
+    Recorder = std::make_unique<THistoryRecorder>(Game, History); // every finished game is kept
+    HistoryMenu = std::make_unique<THistoryItems>(*this, *W.StakkaPM, W.HelpMI, History);
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, [this] {
         ApplyMenuTexts(W);

@@ -50,7 +50,7 @@ public:
     void DrawFigure();
 
     // --- Player input (the rules' handler names) ---------------------------------------
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void FormKey(int key, Qt::KeyboardModifiers modifiers);
     void StartSBClick();

@@ -1,0 +1,82 @@
+#include "shell/history/HistoryItems.h"
+
+#include "platform/TextTable.h"
+#include "shell/history/HistoryCsv.h"
+#include "shell/history/HistoryStore.h"
+#include "shell/screen/ShownWindow.h"
+#include "shell/texts/ShellTexts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+QString Text(const char* key) {
+    return ShellText("Statistics", key);
+}
+
+void Note(QWidget* owner, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Stakkato"), text,
+                                QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+} // namespace
+
+THistoryItems::THistoryItems(QWidget& window, QMenu& menu, QAction* before, THistoryStore& history)
+    : Window(window), History(history) {
+    History.OnMovedAside = [owner = QPointer<QWidget>(&window)](const QString& path,
+                                                                const QString& movedTo) {
+        if (owner)
+            Note(DialogOwner(*owner),
+                 Text("MovedAside")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(movedTo)));
+    };
+    StatisticsMI = new QAction(Text("MenuItem"), &window);
+    StatisticsMI->setObjectName(QStringLiteral("StatisticsMI"));
+    StatisticsMI->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    ExportHistoryMI = new QAction(Text("ExportItem"), &window);
+    ExportHistoryMI->setObjectName(QStringLiteral("ExportHistoryMI"));
+    menu.insertActions(before, {StatisticsMI, ExportHistoryMI});
+    window.addAction(StatisticsMI);
+    StatisticsMI->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(StatisticsMI, &QAction::triggered, &window, [this] { ShowStatistics(); });
+    QObject::connect(ExportHistoryMI, &QAction::triggered, &window, [this] { ExportCsv(); });
+    QObject::connect(&TTexts::Current(), &TTexts::Changed, &window, [this] {
+        StatisticsMI->setText(Text("MenuItem"));
+        ExportHistoryMI->setText(Text("ExportItem"));
+    });
+}
+
+void THistoryItems::ShowStatistics() {
+    if (!StatisticsWindow) {
+        StatisticsWindow = new TStatisticsWindow(History.Database(), DialogOwner(Window));
+        StatisticsWindow->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        StatisticsWindow->Refresh(); // the games played since it opened
+    }
+    StatisticsWindow->show();
+    StatisticsWindow->raise();
+    StatisticsWindow->activateWindow();
+}
+
+void THistoryItems::ExportCsv() {
+    THistoryDatabase* history = History.Database();
+    if (!history) {
+        Note(DialogOwner(Window), Text("NoHistory").arg(QDir::toNativeSeparators(HistoryFile())));
+        return;
+    }
+    const QString start =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/history.csv";
+    const QString path = QFileDialog::getSaveFileName(DialogOwner(Window), Text("ExportTitle"),
+                                                      start, Text("CsvFiles"));
+    if (!path.isEmpty() && !ExportHistoryCsv(*history, path))
+        Note(DialogOwner(Window), Text("ExportFailed").arg(QDir::toNativeSeparators(path)));
+}
