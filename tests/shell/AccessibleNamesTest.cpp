@@ -64,6 +64,11 @@ const std::vector<TWindowCase>& WindowCases() {
              ShowBGGenerator(BGGeneratorStart{});
              return BGGeneratorForm;
          }},
+        {"StatisticsWindow",
+         [](TMainForm& f) -> QWidget* {
+             f.Pieces().HistoryMenu->ShowStatistics();
+             return f.Pieces().HistoryMenu->Statistics();
+         }},
     };
     return cases;
 }

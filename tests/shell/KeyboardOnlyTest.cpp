@@ -12,6 +12,7 @@
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -152,6 +153,25 @@ const std::vector<TKeyboardCase>& KeyboardCases() {
              panel->setFocus();
              Press(w, Qt::Key_Space);
              return asked;
+         }},
+        {"StatisticsWindow",
+         [](TMainForm& f) -> QWidget* {
+             f.Pieces().HistoryMenu->ShowStatistics();
+             return f.Pieces().HistoryMenu->Statistics();
+         },
+         [](QWidget& w, TMainForm&) {
+             // Another period chosen with the arrow keys (it starts at the last, all games),
+             // then Enter closes the window.
+             auto* period = w.findChild<QComboBox*>(QStringLiteral("PeriodFilter"));
+             if (!period)
+                 return false;
+             period->setFocus();
+             const int before = period->currentIndex();
+             Press(w, Qt::Key_Up);
+             const bool chosen = period->currentIndex() != before;
+             QPointer<QWidget> alive(&w);
+             Press(w, Qt::Key_Return);
+             return chosen && (!alive || !alive->isVisible());
          }},
     };
     return cases;

@@ -1,5 +1,7 @@
 #include "shell/history/StatisticsWindow.h"
 
+#include "platform/FocusRing.h"
+
 #include "platform/TextTable.h"
 #include "shell/history/HistoryDatabase.h"
 #include "shell/texts/ChooserTexts.h"
@@ -151,8 +153,10 @@ TStatisticsWindow::TStatisticsWindow(const THistoryDatabase* history, QWidget* p
     auto* buttons = new QDialogButtonBox(this);
     FClose = buttons->addButton(QDialogButtonBox::Close);
     FClose->setObjectName(QStringLiteral("CloseButton"));
+    FClose->setDefault(true); // Enter closes it, as the score table's Close does
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    TFocusRing::Follow(*this); // the charts draw no focus of their own
 
     // The keyboard goes through the filters, the charts and Close, in reading order.
     QWidget* order[] = {FMode,     FType,     FPeriod,   FViews[0], FViews[1],
