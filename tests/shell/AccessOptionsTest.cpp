@@ -104,6 +104,30 @@ TEST_F(AccessWindow, StoredOptionsApplyAtStartAndTheMenuSwitchesAndStoresThem) {
     EXPECT_EQ(ReadAccessOptions(), (TAccessOptions{false, false, false, TTextSize::Small}));
 }
 
+// The text size is the clock's too: the clock's font follows each step from the menu, over
+// the theme's size, and a new theme keeps the step.
+TEST_F(AccessWindow, TheClockFollowsTheTextSize) {
+    Start({});
+    TMainPieces& p = Form->Pieces();
+    const int theme = p.Theme.Clock.FontSize;
+    EXPECT_EQ(p.View.ClockLook().FontSize, theme) << "normal is the theme's size";
+    const struct {
+        const char* Item;
+        bool Larger;
+    } cases[] = {{"TextLargestMI", true}, {"TextSmallMI", false}, {"TextLargeMI", true}};
+    for (const auto& c : cases) {
+        Find<QAction>(c.Item)->trigger();
+        const int size = p.View.ClockLook().FontSize;
+        EXPECT_EQ(size > theme, c.Larger) << c.Item << ": " << size << " against " << theme;
+        EXPECT_EQ(size, SizedClockLook(p.Theme.Clock, p.Access->Options().NoticeTextSize).FontSize)
+            << c.Item;
+    }
+    Form->LoadIniFile(Write(QStringLiteral("clock.ini"), "[Clock]\nSize=20\n"));
+    EXPECT_EQ(p.View.ClockLook().FontSize,
+              SizedClockLook(p.Theme.Clock, TTextSize::Large).FontSize);
+    EXPECT_GT(p.View.ClockLook().FontSize, 20);
+}
+
 // A picture theme's cells: the safe colours draw them in the theme's cell style, and off again
 // the theme's own pictures come back.
 TEST_F(AccessWindow, SafeColoursOffBringTheThemesPicturesBack) {

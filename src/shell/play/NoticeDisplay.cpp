@@ -18,6 +18,8 @@ TNoticeDisplay::TNoticeDisplay(QWidget& window, const TThemeValues& theme,
 
 void TNoticeDisplay::Update() {
     Applier.ShowPaused(Notices.IsPaused());
+    View.SetClockLook(Access ? SizedClockLook(Theme.Clock, Access->Options().NoticeTextSize)
+                             : Theme.Clock);
     View.SetNotice(Notices.Notice(),
                    Access ? SizedNoticeLook(Theme.Messages, Access->Options().NoticeTextSize)
                           : Theme.Messages,

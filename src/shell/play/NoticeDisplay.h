@@ -1,7 +1,7 @@
 #pragma once
 // The notice as the game stands, shown: on the field in the theme's look at the player's text
-// size and never smaller than reads on screen, the Pause button down while the player has
-// paused, and told to a screen reader.
+// size (the clock's too) and never smaller than reads on screen, the Pause button down while the
+// player has paused, and told to a screen reader.
 #include <memory>
 
 class QWidget;

@@ -92,9 +92,21 @@ void TAccessMenu::ApplyTexts() {
         item->setText(text(item));
 }
 
+namespace {
+int SizedPoints(int points, TTextSize size) {
+    const int percent = TextSizePercent[static_cast<std::size_t>(size)];
+    return std::max(1, static_cast<int>(std::lround(points * percent / 100.0)));
+}
+} // namespace
+
 TNoticeLook SizedNoticeLook(const TNoticeLook& look, TTextSize size) {
     TNoticeLook sized = look;
-    const int percent = TextSizePercent[static_cast<std::size_t>(size)];
-    sized.FontSize = std::max(1, static_cast<int>(std::lround(look.FontSize * percent / 100.0)));
+    sized.FontSize = SizedPoints(look.FontSize, size);
+    return sized;
+}
+
+TClockLook SizedClockLook(const TClockLook& look, TTextSize size) {
+    TClockLook sized = look;
+    sized.FontSize = SizedPoints(look.FontSize, size);
     return sized;
 }

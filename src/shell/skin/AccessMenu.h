@@ -2,6 +2,7 @@
 // The popup menu's options for seeing and following the game: shapes on the cells, the
 // colour-blind-safe colours, reduced motion and the size of the notice text. Each choice takes
 // effect at once on the playfield and the engine and is remembered in the settings file.
+#include "render/ModeClock.h"
 #include "render/NoticeOverlay.h"
 #include "shell/settings/AccessOptions.h"
 
@@ -46,3 +47,5 @@ private:
 
 // The notice look at `size`: the theme's font size scaled by the step (the floor still holds).
 TNoticeLook SizedNoticeLook(const TNoticeLook& look, TTextSize size);
+// The clock's look at `size`, the same way.
+TClockLook SizedClockLook(const TClockLook& look, TTextSize size);

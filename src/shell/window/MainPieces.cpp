@@ -40,7 +40,6 @@ void TMainPieces::StartSoundAndPads(QWidget& window) {
 
 void TMainPieces::ApplyPlayTheme() {
     Items->ApplyTheme();
-    View.SetClockLook(Theme.Clock);
     Modes->SetTexts(Theme.Notices);
     if (Recorder)
         Recorder->SetTheme(IniPath);
