@@ -42,6 +42,16 @@ public:
 };
 
 // The scaling window over the theme's pieces on a bare widget, as it shows the main window.
+// Where a theme point is shown in the scaling window, and a left click sent there.
+QPoint ShownPointOf(const TScaledWindow& shown, QPointF themePoint) {
+    return ThemeToShown(shown.Fit()).map(themePoint).toPoint();
+}
+void ClickShownAt(TScaledWindow& shown, QPointF themePoint) {
+    const QPoint at = ShownPointOf(shown, themePoint);
+    QTest::mouseMove(shown.viewport(), at);
+    QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, at);
+}
+
 class ScaledSkinTest : public ::testing::Test {
 protected:
     TRedirectedSettings Settings;
@@ -63,15 +73,8 @@ protected:
         Shown->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown.get()));
     }
-    QPoint ShownPoint(QPointF themePoint) const {
-        return ThemeToShown(Shown->Fit()).map(themePoint).toPoint();
-    }
-    // A left click at a theme point, sent where it is shown.
-    void ClickAtTheme(QPointF themePoint) {
-        const QPoint at = ShownPoint(themePoint);
-        QTest::mouseMove(Shown->viewport(), at);
-        QTest::mouseClick(Shown->viewport(), Qt::LeftButton, {}, at);
-    }
+    QPoint ShownPoint(QPointF themePoint) const { return ShownPointOf(*Shown, themePoint); }
+    void ClickAtTheme(QPointF themePoint) { ClickShownAt(*Shown, themePoint); }
     TSpeedButton* Button(const char* name) const {
         auto* button = Skin->Find<TSpeedButton>(name);
         EXPECT_NE(button, nullptr) << name;
@@ -117,15 +120,8 @@ protected:
         Shown->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Shown.get()));
     }
-    QPoint ShownPoint(QPointF themePoint) const {
-        return ThemeToShown(Shown->Fit()).map(themePoint).toPoint();
-    }
-    // A left click at a theme point, sent where it is shown.
-    void ClickAtTheme(QPointF themePoint) {
-        const QPoint at = ShownPoint(themePoint);
-        QTest::mouseMove(Shown->viewport(), at);
-        QTest::mouseClick(Shown->viewport(), Qt::LeftButton, {}, at);
-    }
+    QPoint ShownPoint(QPointF themePoint) const { return ShownPointOf(*Shown, themePoint); }
+    void ClickAtTheme(QPointF themePoint) { ClickShownAt(*Shown, themePoint); }
     QString GiantLikeTheme() { // 64-pixel cells: 1876 x 1415
         return Write(QStringLiteral("giant.ini"), "[Stakkato]\nFigureSize=64\nGameType=2\n");
     }
@@ -240,8 +236,7 @@ TEST_F(ScaledSkinTest, TheDialogsOfASeeThroughWindowKeepTheirBackground) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scores));
     const QImage dialog = FreshPixelsWithAlpha(*scores);
     const QImage table = FreshPixelsWithAlpha(
-        *qobject_cast<QAbstractScrollArea*>(scores->Pages()->currentWidget())
-             ->viewport());
+        *qobject_cast<QAbstractScrollArea*>(scores->Pages()->currentWidget())->viewport());
     EXPECT_EQ(qAlpha(dialog.pixel(2, dialog.height() - 3)), 255);
     EXPECT_EQ(qAlpha(table.pixel(table.width() / 2, table.height() - 3)), 255);
 }
