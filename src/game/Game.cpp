@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 TGame::TGame(TGameHost& host, TManualClock* clock) : Host(host) {
     for (TTimer* timer : {&FallingT, &PersonT, &ShiftT})
@@ -35,4 +36,9 @@ void TGame::OutStatistics() {
     if (Score > HighScore)
         HighScore = Score;
     Host.OutStatistics();
+}
+
+void TGame::SetColorCount(int count) {
+    const TInputScope input(*this, TGameInputKind::Colours, count);
+    LastColor = count < 1 ? 1 : count;
 }

@@ -6,6 +6,7 @@
 #include "game/Figures.h"
 #include "game/GameFacts.h"
 #include "game/GameHost.h"
+#include "game/GameInput.h"
 #include "game/GameView.h"
 #include "platform/RandomSource.h"
 #include "platform/Timer.h"
@@ -34,6 +35,12 @@ public:
     void SetSeed(std::uint32_t seed) { Rand.Seed(seed); }
     std::uint32_t SeedFromClock() { return Rand.SeedFromClock(); }
     std::uint32_t Seed() const { return Rand.LastSeed(); }
+    // Where the source stands since the seed, and a way back there after seeding again.
+    std::uint64_t Draws() const { return Rand.Draws(); }
+    void SkipDraws(std::uint64_t n) { Rand.Skip(n); }
+
+    // The tap hears every input from outside before the engine acts on it (nullptr: none).
+    void Tap(TGameInputTap* tap) { FTap = tap; }
 
     // --- Field and figures -------------------------------------------------------------
     int FieldA[FieldColumns][FieldRows];
@@ -134,7 +141,7 @@ public:
     void TestAir();
 
     // How many colours the cell pictures offer; new figures draw their colour from them.
-    void SetColorCount(int count) { LastColor = count < 1 ? 1 : count; }
+    void SetColorCount(int count);
     // The program ends: the timers stop for good and activation changes start nothing.
     void Shutdown();
 
@@ -166,6 +173,9 @@ private:
     TGameEnd FEndCause = TGameEnd::Stopped;
     std::vector<TGameListener*> Listeners;
     bool FPausedReported = false;
+    TGameInputTap* FTap = nullptr;
+    int FInputDepth = 0; // inputs being acted on: only the outermost is heard
+    friend class TInputScope;
 
     void Report(TGameEventKind kind, int count = 0, TGameEnd cause = TGameEnd::Stopped);
     // Reports PauseChanged when the player's pause began or ended since it was last reported.

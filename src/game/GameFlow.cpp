@@ -1,5 +1,6 @@
 // Starting, pausing and ending a game, the next figure and the activation of the window.
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 #include <algorithm>
 
@@ -47,6 +48,7 @@ void TGame::ReportPause() {
 }
 
 void TGame::NewGame() {
+    const TInputScope input(*this, TGameInputKind::NewGame);
     Score = 0;
     // Levels run 1..13; anything else would give a falling interval the timer cannot run.
     Level =
@@ -103,6 +105,7 @@ void TGame::StartGame() {
 }
 
 void TGame::PauseGame() {
+    const TInputScope input(*this, TGameInputKind::PauseGame);
     FallingT.SetEnabled(!FallingT.Enabled());
     if (Person)
         PersonT.SetEnabled(FallingT.Enabled());
@@ -111,6 +114,7 @@ void TGame::PauseGame() {
 }
 
 void TGame::EndGame(TGameEnd cause) {
+    const TInputScope input(*this, TGameInputKind::Stop);
     PersonT.SetEnabled(false);
     FallingT.SetEnabled(false);
     ShiftT.SetEnabled(false);
@@ -145,6 +149,7 @@ void TGame::GetNewFigure() {
 void TGame::FallingTTimer() {
     if (Host.IsMinimized())
         return;
+    const TInputScope input(*this, TGameInputKind::FallingTick);
     if (!MoveFigure())
         NoMove();
     PaintField();
@@ -152,6 +157,7 @@ void TGame::FallingTTimer() {
 }
 
 void TGame::WMNCActivate(bool active) {
+    const TInputScope input(*this, active ? TGameInputKind::Activate : TGameInputKind::Deactivate);
     if (FShutDown)
         return;
     // Activation changes can arrive twice in a row; only a real change may store or restore

@@ -1,7 +1,9 @@
 // The player's side of the engine: the resume gate, fast fall and the held arrow buttons.
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 bool TGame::KeyOn() {
+    const TInputScope input(*this, TGameInputKind::KeyOn);
     if (!BeginGame || !NoShow || FShutDown)
         return false;
     FallingT.SetEnabled(true);
@@ -12,6 +14,7 @@ bool TGame::KeyOn() {
 }
 
 void TGame::WaitForKey() {
+    const TInputScope input(*this, TGameInputKind::WaitForKey);
     if (!BeginGame || !NoShow || FShutDown)
         return;
     if (Deactivated) {
@@ -25,11 +28,14 @@ void TGame::WaitForKey() {
 }
 
 void TGame::PauseButton() {
+    const TInputScope input(*this, TGameInputKind::PauseButton);
     if (BeginGame && NoShow)
         PauseGame();
 }
 
 void TGame::ShiftButtonDown(int direction) {
+    const TInputScope input(*this,
+                            direction < 0 ? TGameInputKind::HoldLeft : TGameInputKind::HoldRight);
     if (!KeyOn())
         return;
     FShiftDirection = direction < 0 ? -1 : +1;
@@ -38,19 +44,23 @@ void TGame::ShiftButtonDown(int direction) {
 }
 
 void TGame::ShiftButtonUp() {
+    const TInputScope input(*this, TGameInputKind::HoldEnd);
     ShiftT.SetEnabled(false);
 }
 
 void TGame::ShiftTTimer() {
     if (Host.IsMinimized())
         return;
+    const TInputScope input(*this, TGameInputKind::ShiftTick);
     ShiftFigure(FShiftDirection);
 }
 
 void TGame::FastFall() {
+    const TInputScope input(*this, TGameInputKind::FastFall);
     FallingT.SetInterval(FastFallInterval);
 }
 
 void TGame::NormalFall() {
+    const TInputScope input(*this, TGameInputKind::NormalFall);
     FallingT.SetInterval(LevelInterval());
 }

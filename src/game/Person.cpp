@@ -1,5 +1,6 @@
 // The walking person: falling, walking, turning and climbing, and the search for air.
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr int AirSearchPatience = 20; // rounds without rising before the search
 void TGame::PersonTTimer() {
     if (Host.IsMinimized())
         return;
+    const TInputScope input(*this, TGameInputKind::PersonTick);
     if (!TestXY())
         return;
     if (PersonY < FieldRows - 1 && FieldA[PersonX][PersonY + 1] == EmptyCell &&
