@@ -46,7 +46,7 @@ struct TReplay {
 
 // A recording ends here; no real game comes near it (days of play), and a replay file holding
 // more is refused.
-constexpr std::size_t MaxReplayInputs = 2'000'000;
+constexpr std::size_t MaxReplayInputs = 1'000'000;
 // Where the random source may stand at a game's start: far beyond any session's play, and
 // skipped in a blink.
 constexpr std::uint64_t MaxReplayDraws = 1ull << 24;
