@@ -34,6 +34,9 @@ TPlayerSettings ReadPlayerSettings() {
         settings.Window.Maximized = ini.ReadBool(WindowSection, QStringLiteral("Maximized"), false);
         settings.Window.FullScreen =
             ini.ReadBool(WindowSection, QStringLiteral("FullScreen"), false);
+        settings.ReplayLimit = std::clamp(
+            ini.ReadInteger(OptionsSection, QStringLiteral("ReplayLimit"), DefaultReplayLimit), 1,
+            MaxReplayLimit);
     });
     return settings;
 }

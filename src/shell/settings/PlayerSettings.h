@@ -8,6 +8,9 @@
 #include <QString>
 
 inline constexpr int DefaultVolume = 80;
+// Replays of games that are not in the score table kept at most ([Options] ReplayLimit).
+inline constexpr int DefaultReplayLimit = 100;
+inline constexpr int MaxReplayLimit = 10000;
 
 // Whether the window was last maximised or full screen ([Window] section).
 struct TWindowState {
@@ -22,6 +25,7 @@ struct TPlayerSettings {
     bool Sound = true;          // "Sound": off when the player muted it (M)
     int Volume = DefaultVolume; // "Volume": 0..100
     TWindowState Window;
+    int ReplayLimit = DefaultReplayLimit; // 1..MaxReplayLimit
 };
 
 // Reads them; a missing or unreadable file gives the defaults.

@@ -14,6 +14,7 @@
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
 #include "shell/play/PlayResults.h"
+#include "shell/play/ReplayKeeper.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/MainWidgets.h"
@@ -71,6 +72,8 @@ struct TMainPieces {
     // table with a dialog; tests give it an asker that answers at once.
     std::unique_ptr<TPlayResults> Results;
     std::unique_ptr<TGameHold> Hold;
+    // Records each game and keeps the finished ones (made before the first game).
+    std::unique_ptr<TReplayKeeper> Replays;
     // The clock the name question's key gate runs on (tests drive their own); empty: the
     // steady clock.
     std::function<qint64()> NameClock;

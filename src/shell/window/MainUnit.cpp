@@ -22,6 +22,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), TMainPieces(*this, *thi
     SetGameKeys(TKeyMap());
     StartPlayer = ReadPlayerSettings();
     WireNotices();
+    WireReplays();
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, &TMainForm::ApplyWindowTexts);
     setFixedSize(Look.ClientWidthS, Look.ClientHeightS);

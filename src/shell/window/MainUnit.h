@@ -114,6 +114,7 @@ private:
     void AnimationDelay(int ms) override;
     bool IsMinimized() const override;
     void WireNotices();
+    void WireReplays();
     void ApplyNoticeTheme();
     // Shows the texts of the text table in the window's menus in the language in use.
     void ApplyWindowTexts();
