@@ -40,5 +40,12 @@ void TGame::OutStatistics() {
 
 void TGame::SetColorCount(int count) {
     const TInputScope input(*this, TGameInputKind::Colours, count);
+    if (!input.Allowed())
+        return;
     LastColor = count < 1 ? 1 : count;
+}
+
+void TGame::UseClock(TManualClock* clock) {
+    for (TTimer* timer : {&FallingT, &PersonT, &ShiftT})
+        timer->UseClock(clock);
 }

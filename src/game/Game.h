@@ -41,6 +41,12 @@ public:
 
     // The tap hears every input from outside before the engine acts on it (nullptr: none).
     void Tap(TGameInputTap* tap) { FTap = tap; }
+    // While locked, the engine refuses every input from outside: only a replay's own inputs
+    // (BeginReplay, ApplyInput) reach the rules. A replay watched in the window plays so.
+    void LockInputs(bool locked) { FLocked = locked; }
+    bool InputsLocked() const { return FLocked; }
+    // The timers run on `clock` from now on (nullptr: the event loop).
+    void UseClock(TManualClock* clock);
 
     // --- Field and figures -------------------------------------------------------------
     int FieldA[FieldColumns][FieldRows];
@@ -175,7 +181,10 @@ private:
     bool FPausedReported = false;
     TGameInputTap* FTap = nullptr;
     int FInputDepth = 0; // inputs being acted on: only the outermost is heard
+    bool FLocked = false;
+    bool FReplayed = false; // the input comes from a replay
     friend class TInputScope;
+    friend class TReplayedInput;
 
     void Report(TGameEventKind kind, int count = 0, TGameEnd cause = TGameEnd::Stopped);
     // Reports PauseChanged when the player's pause began or ended since it was last reported.

@@ -49,6 +49,8 @@ void TGame::ReportPause() {
 
 void TGame::NewGame() {
     const TInputScope input(*this, TGameInputKind::NewGame);
+    if (!input.Allowed())
+        return;
     Score = 0;
     // Levels run 1..13; anything else would give a falling interval the timer cannot run.
     Level =
@@ -106,6 +108,8 @@ void TGame::StartGame() {
 
 void TGame::PauseGame() {
     const TInputScope input(*this, TGameInputKind::PauseGame);
+    if (!input.Allowed())
+        return;
     FallingT.SetEnabled(!FallingT.Enabled());
     if (Person)
         PersonT.SetEnabled(FallingT.Enabled());
@@ -115,6 +119,8 @@ void TGame::PauseGame() {
 
 void TGame::EndGame(TGameEnd cause) {
     const TInputScope input(*this, TGameInputKind::Stop);
+    if (!input.Allowed())
+        return;
     PersonT.SetEnabled(false);
     FallingT.SetEnabled(false);
     ShiftT.SetEnabled(false);
@@ -150,6 +156,8 @@ void TGame::FallingTTimer() {
     if (Host.IsMinimized())
         return;
     const TInputScope input(*this, TGameInputKind::FallingTick);
+    if (!input.Allowed())
+        return;
     if (!MoveFigure())
         NoMove();
     PaintField();
@@ -158,6 +166,8 @@ void TGame::FallingTTimer() {
 
 void TGame::WMNCActivate(bool active) {
     const TInputScope input(*this, active ? TGameInputKind::Activate : TGameInputKind::Deactivate);
+    if (!input.Allowed())
+        return;
     if (FShutDown)
         return;
     // Activation changes can arrive twice in a row; only a real change may store or restore

@@ -4,6 +4,8 @@
 
 bool TGame::KeyOn() {
     const TInputScope input(*this, TGameInputKind::KeyOn);
+    if (!input.Allowed())
+        return false;
     if (!BeginGame || !NoShow || FShutDown)
         return false;
     FallingT.SetEnabled(true);
@@ -15,6 +17,8 @@ bool TGame::KeyOn() {
 
 void TGame::WaitForKey() {
     const TInputScope input(*this, TGameInputKind::WaitForKey);
+    if (!input.Allowed())
+        return;
     if (!BeginGame || !NoShow || FShutDown)
         return;
     if (Deactivated) {
@@ -29,6 +33,8 @@ void TGame::WaitForKey() {
 
 void TGame::PauseButton() {
     const TInputScope input(*this, TGameInputKind::PauseButton);
+    if (!input.Allowed())
+        return;
     if (BeginGame && NoShow)
         PauseGame();
 }
@@ -36,6 +42,8 @@ void TGame::PauseButton() {
 void TGame::ShiftButtonDown(int direction) {
     const TInputScope input(*this,
                             direction < 0 ? TGameInputKind::HoldLeft : TGameInputKind::HoldRight);
+    if (!input.Allowed())
+        return;
     if (!KeyOn())
         return;
     FShiftDirection = direction < 0 ? -1 : +1;
@@ -45,6 +53,8 @@ void TGame::ShiftButtonDown(int direction) {
 
 void TGame::ShiftButtonUp() {
     const TInputScope input(*this, TGameInputKind::HoldEnd);
+    if (!input.Allowed())
+        return;
     ShiftT.SetEnabled(false);
 }
 
@@ -52,15 +62,21 @@ void TGame::ShiftTTimer() {
     if (Host.IsMinimized())
         return;
     const TInputScope input(*this, TGameInputKind::ShiftTick);
+    if (!input.Allowed())
+        return;
     ShiftFigure(FShiftDirection);
 }
 
 void TGame::FastFall() {
     const TInputScope input(*this, TGameInputKind::FastFall);
+    if (!input.Allowed())
+        return;
     FallingT.SetInterval(FastFallInterval);
 }
 
 void TGame::NormalFall() {
     const TInputScope input(*this, TGameInputKind::NormalFall);
+    if (!input.Allowed())
+        return;
     FallingT.SetInterval(LevelInterval());
 }

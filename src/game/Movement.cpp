@@ -84,6 +84,8 @@ bool TGame::MoveFigure() {
 
 void TGame::ShiftFigure(int d) {
     const TInputScope input(*this, d < 0 ? TGameInputKind::ShiftLeft : TGameInputKind::ShiftRight);
+    if (!input.Allowed())
+        return;
     if (FigureFalled)
         return;
     for (int i = 0; i < LastElement; ++i) {
@@ -118,6 +120,8 @@ void TGame::ShiftFigure(int d) {
 
 void TGame::RotationFigure() {
     const TInputScope input(*this, TGameInputKind::Turn);
+    if (!input.Allowed())
+        return;
     if (FigureFalled || LastElement < 2)
         return;
     int left = 99;
@@ -181,6 +185,8 @@ void TGame::RotationFigure() {
 
 void TGame::FallingNow() {
     const TInputScope input(*this, TGameInputKind::Drop);
+    if (!input.Allowed())
+        return;
     if (FigureFalled)
         return;
     Report(TGameEventKind::Drop);

@@ -13,6 +13,8 @@ void TGame::PersonTTimer() {
     if (Host.IsMinimized())
         return;
     const TInputScope input(*this, TGameInputKind::PersonTick);
+    if (!input.Allowed())
+        return;
     if (!TestXY())
         return;
     if (PersonY < FieldRows - 1 && FieldA[PersonX][PersonY + 1] == EmptyCell &&

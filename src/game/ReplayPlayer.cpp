@@ -1,9 +1,11 @@
 #include "game/ReplayPlayer.h"
 
+#include "game/InputScope.h"
 #include "game/QuietHost.h"
 #include "platform/TimerClock.h"
 
 void BeginReplay(TGame& game, const TReplayStart& start) {
+    const TReplayedInput replayed(game);
     game.SetGameType(start.GameType, start.Person, start.Figures, start.Bombs);
     // The first two types keep the switches they find: set what the game had, whatever type.
     game.Person = start.Person;
@@ -20,6 +22,7 @@ void BeginReplay(TGame& game, const TReplayStart& start) {
 }
 
 void ApplyInput(TGame& game, const TGameInput& input) {
+    const TReplayedInput replayed(game);
     switch (input.Kind) {
     case TGameInputKind::FallingTick:
         return game.FallingTTimer();

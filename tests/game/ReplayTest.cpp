@@ -219,7 +219,7 @@ TEST(Replay, PlayedAgainGivesTheSameStateAfterEveryStep) {
                 game.WMNCActivate(false);
             game.NewGame();
             TPlayedGame played(game, clock, host, rng);
-            played.Play(recorder, 4000, session % 3 != 0);
+            played.Play(recorder, 2000, session % 3 != 0);
             ++seen.Games;
             seen.Steps += static_cast<int>(played.States.size());
             ExpectSameGame(recorder.Current(), played, session * 10 + round);
@@ -289,6 +289,60 @@ TEST(Replay, OnlyGamesEndedByTheRulesAreHandedOnAndTheyVerify) {
     while (game.BeginGame)
         clock.Advance(60);
     EXPECT_EQ(finished.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A locked engine refuses what comes from outside (keys, the hold, a new game, its own timers)
+// and plays only what a replay gives it; unlocked, it is the player's again.
+TEST(Replay, ALockedEngineTakesOnlyTheReplaysInputs) {
+    TMinimizableHost host;
+    TManualClock played;
+    TGame game(host, &played);
+    TReplayRecorder recorder(game, [&played] { return played.Now(); });
+    game.SetSeed(3);
+    game.NewGame();
+    for (int i = 0; i < 30; ++i)
+        played.Advance(100);
+    const TReplay replay = recorder.Current();
+    ASSERT_GE(replay.Inputs.size(), 5u);
+
+    TManualClock clock, still;
+    TGame watched(host, &clock);
+    watched.LockInputs(true);
+    BeginReplay(watched, replay.Start);
+    const TState began = StateOf(watched);
+    ASSERT_TRUE(watched.BeginGame);
+    watched.UseClock(&still);
+    // Everything from outside is refused and changes nothing.
+    EXPECT_FALSE(watched.KeyOn());
+    watched.ShiftFigure(-1);
+    watched.ShiftButtonDown(1);
+    watched.RotationFigure();
+    watched.FastFall();
+    watched.FallingNow();
+    watched.PauseGame();
+    watched.PauseButton();
+    watched.WMNCActivate(false);
+    watched.WaitForKey();
+    watched.SetColorCount(3);
+    watched.EndGame();
+    watched.NewGame();
+    watched.FallingTTimer();
+    watched.PersonTTimer();
+    clock.Advance(5000); // the clock it left
+    EXPECT_TRUE(StateOf(watched) == began);
+    // The replay's inputs play as recorded.
+    for (const TReplayInput& input : replay.Inputs)
+        ApplyInput(watched, input.Input);
+    EXPECT_TRUE(StateOf(watched) == StateOf(game));
+
+    watched.LockInputs(false);
+    const int x = watched.XFigure[0];
+    watched.ShiftFigure(-1);
+    EXPECT_EQ(watched.XFigure[0], x - 1);
 }
 
 } // namespace

@@ -34,17 +34,19 @@ int FieldValue(const TGame& g) {
 
 TPlacement BestPlacement(const TGame& g) {
     TQuietHost host;
+    TGame scratch(host); // one for all tries: each begins from the game's field and figure
     TPlacement best;
     int bestValue = -1'000'000;
     for (int turns = 0; turns < 4; ++turns)
         for (int left = 0; left < FieldColumns; ++left) {
-            TGame scratch(host);
             std::copy(&g.FieldA[0][0], &g.FieldA[0][0] + FieldColumns * FieldRows,
                       &scratch.FieldA[0][0]);
             std::copy(g.XFigure, g.XFigure + MaxElements, scratch.XFigure);
             std::copy(g.YFigure, g.YFigure + MaxElements, scratch.YFigure);
             scratch.LastElement = g.LastElement;
             scratch.Bomb = g.Bomb;
+            scratch.Lines = 0;
+            scratch.FigureFalled = false;
             scratch.Person = false;
             for (int t = 0; t < turns; ++t)
                 scratch.RotationFigure();
