@@ -8,11 +8,13 @@ class TInputScope {
 public:
     TInputScope(TGame& game, TGameInputKind kind, int value = 0)
         : Game(game), FAllowed(Game.FInputDepth > 0 || !Game.FLocked || Game.FReplayed) {
-        if (Game.FInputDepth++ == 0 && Game.FTap && FAllowed)
+        // What a replay gives is not heard: it is no new input of a game being recorded.
+        FHeard = Game.FInputDepth++ == 0 && Game.FTap && FAllowed && !Game.FReplayed;
+        if (FHeard)
             Game.FTap->GameInput({kind, value});
     }
     ~TInputScope() {
-        if (--Game.FInputDepth == 0 && Game.FTap && FAllowed)
+        if (--Game.FInputDepth == 0 && FHeard && Game.FTap)
             Game.FTap->InputDone();
     }
     TInputScope(const TInputScope&) = delete;
@@ -22,6 +24,7 @@ public:
 private:
     TGame& Game;
     bool FAllowed;
+    bool FHeard = false;
 };
 
 // Marks what a replay gives the engine, so that a locked engine takes it.

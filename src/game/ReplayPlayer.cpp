@@ -70,6 +70,11 @@ void ApplyInput(TGame& game, const TGameInput& input) {
     }
 }
 
+void EndReplay(TGame& game) {
+    const TReplayedInput replayed(game);
+    game.EndGame();
+}
+
 TReplayOutcome PlayThrough(const TReplay& replay) {
     TQuietHost host;
     TManualClock clock;

@@ -9,6 +9,8 @@
 void BeginReplay(TGame& game, const TReplayStart& start);
 // Gives the engine one recorded input.
 void ApplyInput(TGame& game, const TGameInput& input);
+// Ends the game a replay plays, from outside (no rule ended it), as a replay's own input.
+void EndReplay(TGame& game);
 
 // What a replay reaches when played to its end in an engine of its own.
 struct TReplayOutcome {

@@ -31,6 +31,7 @@ TReplayRecorder::~TReplayRecorder() {
 
 void TReplayRecorder::GameInput(const TGameInput& input) {
     if (input.Kind == TGameInputKind::NewGame) {
+        FHeardNewGame = true;
         // Heard before the new game draws anything: the engine is still as it was set.
         FRecording = !FSkipNext;
         FSkipNext = false;
@@ -67,6 +68,13 @@ void TReplayRecorder::GameInput(const TGameInput& input) {
 }
 
 void TReplayRecorder::GameEvent(const TGameEvent& event) {
+    if (event.Kind == TGameEventKind::NewGame) {
+        // A game it did not hear begin (a replay played into the engine) is none of its own.
+        if (!FHeardNewGame)
+            FRecording = false;
+        FHeardNewGame = false;
+        return;
+    }
     if (event.Kind != TGameEventKind::GameOver || !FRecording)
         return;
     FRecording = false;

@@ -40,5 +40,6 @@ private:
     std::int64_t FBegan = 0;
     bool FRecording = false;
     bool FSkipNext = false;
+    bool FHeardNewGame = false; // the new game's input came before its event
     bool FEnded = false; // a rule ended the game during the input being acted on
 };
