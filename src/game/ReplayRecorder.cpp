@@ -1,5 +1,6 @@
 #include "game/ReplayRecorder.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -31,6 +32,8 @@ TReplayRecorder::~TReplayRecorder() {
 
 void TReplayRecorder::GameInput(const TGameInput& input) {
     if (input.Kind == TGameInputKind::NewGame) {
+        if (BeforeNewGame)
+            BeforeNewGame();
         FHeardNewGame = true;
         // Heard before the new game draws anything: the engine is still as it was set.
         FRecording = !FSkipNext;
@@ -45,7 +48,8 @@ void TReplayRecorder::GameInput(const TGameInput& input) {
         s.Person = Game.Person;
         s.Figures = Game.Figures;
         s.Bombs = Game.Bombs;
-        s.InitialLevel = Game.InitialLevel;
+        // The new game holds it to the levels there are; only the new game reads it.
+        s.InitialLevel = std::clamp(Game.InitialLevel, MinLevel, MaxLevel);
         s.Colours = Game.LastColor;
         s.Deactivated = Game.Deactivated;
         s.OldET = Game.OldET;

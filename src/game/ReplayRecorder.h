@@ -28,6 +28,8 @@ public:
     std::function<std::string()> PlayerName;
     // Milliseconds since 1970 as a game begins (the tests give their own).
     std::function<std::int64_t()> WallClock;
+    // Told as a new game from outside begins, before it draws and before it is recorded.
+    std::function<void()> BeforeNewGame;
 
     void GameInput(const TGameInput& input) override;
     void InputDone() override;
@@ -41,5 +43,5 @@ private:
     bool FRecording = false;
     bool FSkipNext = false;
     bool FHeardNewGame = false; // the new game's input came before its event
-    bool FEnded = false; // a rule ended the game during the input being acted on
+    bool FEnded = false;        // a rule ended the game during the input being acted on
 };

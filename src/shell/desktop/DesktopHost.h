@@ -30,6 +30,9 @@ public:
     // File dialogs for theme and language files; empty when cancelled.
     virtual QString AskOpenFile(QWidget* owner, const QString& folder, const QString& title);
     virtual QString AskSaveFile(QWidget* owner, const QString& folder, const QString& title);
+    // A file dialog for replay files (`filter` names them): one to open, or one to save as.
+    virtual QString AskReplayFile(QWidget* owner, const QString& folder, const QString& title,
+                                  const QString& filter, bool save);
     // The font dialog starting from `initial`; nothing when cancelled.
     virtual std::optional<QFont> AskFont(QWidget* owner, const QFont& initial);
     // Whether to save the layout edits that were not saved, throw them away or stay.

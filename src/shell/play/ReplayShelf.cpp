@@ -74,7 +74,10 @@ QList<TShelvedReplay> TReplayShelf::Replays() const {
 }
 
 QString TReplayShelf::EntryReplay(const TScoreEntry& entry) const {
-    const QList<TShelvedReplay> replays = Replays();
+    return ::EntryReplay(Replays(), entry);
+}
+
+QString EntryReplay(const QList<TShelvedReplay>& replays, const TScoreEntry& entry) {
     for (auto it = replays.rbegin(); it != replays.rend(); ++it)
         if (ReplayOfEntry(it->Replay, entry))
             return it->Path;

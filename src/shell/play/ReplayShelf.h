@@ -39,6 +39,8 @@ private:
     QString Folder;
 };
 
+// The file among `replays` of the table entry's game (the latest), empty when none is.
+QString EntryReplay(const QList<TShelvedReplay>& replays, const TScoreEntry& entry);
 // Whether the replay is the game of the table entry: the same game type, score, rows and level,
 // ended within seconds of the entry's date.
 bool ReplayOfEntry(const TReplay& replay, const TScoreEntry& entry);

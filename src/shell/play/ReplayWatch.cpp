@@ -22,12 +22,17 @@ TReplayWatch::~TReplayWatch() {
     Game.StopListening(*this);
 }
 
+void TReplayWatch::Save() {
+    if (FSaved)
+        return; // still the player's from before the watch's last game
+    Saved = {Game.GameType,   Game.InitialLevel, Game.LastColor, Game.HighScore, Game.OldScore,
+             Game.LastFigure, Game.Person,       Game.Figures,   Game.Bombs};
+    FSaved = true;
+}
+
 void TReplayWatch::Start(const TReplay& replay, bool playing) {
-    if (!FSaved) {
-        Saved = {Game.GameType,   Game.InitialLevel, Game.LastColor, Game.HighScore, Game.OldScore,
-                 Game.LastFigure, Game.Person,       Game.Figures,   Game.Bombs};
-        FSaved = true;
-    }
+    Save();
+    FChallenge = false;
     FReplay = replay;
     FVerified = PlayThrough(FReplay).Verified;
     FActive = true;
@@ -74,6 +79,29 @@ void TReplayWatch::PlayFromHere() {
     Changed();
 }
 
+void TReplayWatch::Challenge(const TReplay& replay) {
+    if (FActive)
+        Stop();
+    Save();
+    FFromHere = false;
+    FChallenge = true;
+    FChallengeScore = replay.Score;
+    const TReplayStart& s = replay.Start;
+    Game.SetGameType(s.GameType, s.Person, s.Figures, s.Bombs);
+    Game.Person = s.Person;
+    Game.Figures = s.Figures;
+    Game.Bombs = s.Bombs;
+    Game.LastFigure = s.Figures ? FigureCount : PlainFigureCount;
+    Game.InitialLevel = s.InitialLevel;
+    Game.SetColorCount(s.Colours);
+    Game.SetSeed(s.Seed);
+    Game.SkipDraws(s.Draws);
+    FBeginning = true;
+    Game.NewGame();
+    FBeginning = false;
+    Changed();
+}
+
 void TReplayWatch::Restore() {
     if (!FSaved)
         return;
@@ -94,6 +122,17 @@ void TReplayWatch::Restore() {
 }
 
 void TReplayWatch::GameEvent(const TGameEvent& event) {
+    if (FChallenge && event.Kind == TGameEventKind::GameOver) {
+        FChallenge = false;
+        // After the step that ended it: the landing still counts.
+        QTimer::singleShot(0, this, [this] {
+            if (OnChallengeEnded)
+                OnChallengeEnded(Game.Score, FChallengeScore);
+            if (!FActive && !FFromHere && !FChallenge)
+                Restore();
+        });
+        return;
+    }
     if (event.Kind == TGameEventKind::GameOver && FFromHere && !FActive) {
         // The game played from the replay is over, once the engine has finished the step
         // (the landing that ended it still counts its points).
@@ -101,8 +140,14 @@ void TReplayWatch::GameEvent(const TGameEvent& event) {
             if (FFromHere && !FActive)
                 Restore();
         });
-    } else if (event.Kind == TGameEventKind::NewGame && !FBeginning && FFromHere && !FActive)
-        FFromHere = false; // the player began a game of their own
+    }
+}
+
+void TReplayWatch::PlayerBegins() {
+    if (FBeginning || FActive)
+        return;
+    FChallenge = false;
+    Restore(); // before the player's own game draws anything
 }
 
 void TReplayWatch::SetPlaying(bool on) {
@@ -157,8 +202,6 @@ void TReplayWatch::StepFigure() {
     while (!AtEnd() && Game.Draws() == draws)
         Give();
     FPosition = FReplay.Inputs[FNext - 1].Time;
-    // The inputs of the same moment go with it.
-    GiveUpTo(FPosition);
     Changed();
 }
 

@@ -26,6 +26,14 @@ public:
     void Stop();
     // The player takes over the game as it stands.
     void PlayFromHere();
+    // A new game of the player's with the replay's figures: its seed and where its draws stood,
+    // its game type, switches, first level and colours. It counts as any game; when it ends,
+    // OnChallengeEnded hears both scores.
+    void Challenge(const TReplay& replay);
+    std::function<void(int score, int replayScore)> OnChallengeEnded;
+    // The player is beginning a new game (told before it draws): the player's settings come
+    // back first when a game of the watch's was left for it.
+    void PlayerBegins();
 
     bool Active() const { return FActive; }
     bool Playing() const { return FPlaying; }
@@ -63,6 +71,7 @@ private:
     void GiveUpTo(std::int64_t time);
     void Give();
     void Restore();
+    void Save();
     void Tick();
     void Changed();
 
@@ -78,6 +87,8 @@ private:
     bool FFromHere = false;
     bool FQuiet = false;
     bool FBeginning = false;
+    bool FChallenge = false; // a challenge game runs
+    int FChallengeScore = 0;
     QTimer Pace;
     QElapsedTimer Since;
 

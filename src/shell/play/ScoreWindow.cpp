@@ -1,14 +1,17 @@
 #include "shell/play/ScoreWindow.h"
 
 #include "shell/texts/ChooserTexts.h"
+#include "shell/texts/ShellTexts.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,8 +46,9 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
     auto* layout = new QVBoxLayout(this);
     FPages = new QTabWidget(this);
     layout->addWidget(FPages);
-    const QStringList columns{QStringLiteral("#"), texts[ntName],  texts[ntPoints],
-                              texts[ntLines],      texts[ntLevel], texts[ntDate]};
+    const QStringList columns{
+        QStringLiteral("#"), texts[ntName], texts[ntPoints], texts[ntLines],
+        texts[ntLevel],      texts[ntDate], QString()}; // the replay's buttons
     for (int t = 0; t < GameTypeCount; ++t) {
         auto* table = new QTableWidget(0, static_cast<int>(columns.size()), FPages);
         table->setHorizontalHeaderLabels(columns);
@@ -55,6 +59,11 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         FPages->addTab(table, PageName(t));
         FTables[t] = table;
+        connect(table, &QTableWidget::activated, this, [this, t](const QModelIndex& index) {
+            const QString file = FReplays[t].value(index.row());
+            if (!file.isEmpty() && OnWatch)
+                OnWatch(file);
+        });
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -65,10 +74,34 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
     resize(qMax(560, sizeHint().width()), sizeHint().height() + more);
 }
 
+QWidget* TScoreWindow::ReplayButtons(QWidget* parent, const QString& file) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* watch = new QToolButton(box);
+    watch->setObjectName(QStringLiteral("WatchReplay"));
+    watch->setText(ShellText("Replays", "Watch"));
+    auto* save = new QToolButton(box);
+    save->setObjectName(QStringLiteral("SaveReplay"));
+    save->setText(ShellText("Replays", "SaveAs"));
+    row->addWidget(watch);
+    row->addWidget(save);
+    connect(watch, &QToolButton::clicked, this, [this, file] {
+        if (OnWatch)
+            OnWatch(file);
+    });
+    connect(save, &QToolButton::clicked, this, [this, file] {
+        if (OnSaveReplay)
+            OnSaveReplay(file);
+    });
+    return box;
+}
+
 void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlight) {
     for (int t = 0; t < GameTypeCount; ++t) {
         QTableWidget* page = FTables[t];
         const QList<TScoreEntry>& entries = table.Pages[t];
+        FReplays[t].clear();
         page->clearContents();
         page->setRowCount(static_cast<int>(entries.size()));
         for (int r = 0; r < entries.size(); ++r) {
@@ -88,6 +121,10 @@ void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlig
                 }
                 page->setItem(r, c, item);
             }
+            const QString file = ReplayOf ? ReplayOf(e) : QString();
+            FReplays[t] << file;
+            if (!file.isEmpty())
+                page->setCellWidget(r, static_cast<int>(cells.size()), ReplayButtons(page, file));
         }
         page->resizeColumnsToContents();
         page->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -97,5 +134,6 @@ void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlig
         FPages->setCurrentIndex(gameType);
         if (highlight >= 0 && highlight < FTables[gameType]->rowCount())
             FTables[gameType]->selectRow(highlight);
+        FTables[gameType]->setFocus(); // arrows choose an entry, Enter watches it
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QTabWidget;
 class QTableWidget;
@@ -23,7 +24,16 @@ public:
     QTabWidget* Pages() const { return FPages; }
     QTableWidget* Page(int gameType) const { return FTables[gameType]; }
 
+    // An entry whose game is kept gets a Watch and a "Save as..." button, and Enter or a
+    // double-click on it watches it too. Asked for each entry as the table is shown.
+    std::function<QString(const TScoreEntry& entry)> ReplayOf;
+    std::function<void(const QString& replayFile)> OnWatch;
+    std::function<void(const QString& replayFile)> OnSaveReplay;
+
 private:
+    QWidget* ReplayButtons(QWidget* parent, const QString& file);
+
     QTabWidget* FPages = nullptr;
     std::array<QTableWidget*, GameTypeCount> FTables{};
+    std::array<QStringList, GameTypeCount> FReplays; // each row's replay file, or empty
 };

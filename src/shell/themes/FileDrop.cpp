@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -19,8 +20,14 @@ QStringList GetFileNames(const QMimeData* data) {
     return names;
 }
 
+bool ReplayFileName(const QString& name) {
+    const QFileInfo info(name);
+    return info.suffix().toLower() == QLatin1String("stakkato-replay") && info.isFile();
+}
+
 bool DropAllowed(const QStringList& names) {
-    return std::any_of(names.begin(), names.end(), [](const QString& n) { return CorrectFile(n); });
+    return std::any_of(names.begin(), names.end(),
+                       [](const QString& n) { return CorrectFile(n) || ReplayFileName(n); });
 }
 
 TFileDropTarget::TFileDropTarget(QWidget& window) : Window(window) {
@@ -55,6 +62,10 @@ bool TFileDropTarget::eventFilter(QObject* watched, QEvent* event) {
         if (DropOK)
             drop->acceptProposedAction();
         for (const QString& name : names) {
+            if (ReplayFileName(name) && OnReplay) {
+                OnReplay(name);
+                break;
+            }
             if (!CorrectFile(name))
                 continue;
             if (ShiftKeyDown() || (drop->modifiers() & Qt::ShiftModifier)) {

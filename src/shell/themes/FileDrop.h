@@ -9,8 +9,10 @@ class QWidget;
 
 // The local files among the dragged data, in their order.
 QStringList GetFileNames(const QMimeData* data);
-// Whether the list holds a usable theme or language file.
+// Whether the list holds a usable theme or language file, or a replay file.
 bool DropAllowed(const QStringList& names);
+// A file named as a replay (.stakkato-replay) that exists.
+bool ReplayFileName(const QString& name);
 
 // Theme and language files dropped on a window: with Shift held each usable file is taken as
 // a language file, else the first theme file that opens ends the drop (the window is then
@@ -21,6 +23,8 @@ public:
 
     std::function<void(const QString& file)> OnLanguage;
     std::function<bool(const QString& file)> OnTheme; // whether the theme opened
+    // A replay file dropped: the first one plays, and ends the drop.
+    std::function<void(const QString& file)> OnReplay;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

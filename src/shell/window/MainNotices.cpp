@@ -30,6 +30,8 @@ void TMainForm::WireNotices() {
     });
     Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
         if (ScoreWindow)
+            FindScoreReplays();
+        if (ScoreWindow)
             ScoreWindow->ShowTable(table, gameType, rank);
     };
 
@@ -85,6 +87,7 @@ void TMainForm::ScoresMIClick() {
         ScoreWindow = new TScoreWindow(Theme.Notices, DialogOwner(*this));
         ScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
+    FindScoreReplays();
     const int page = Results->LastEntryType() >= 0 ? Results->LastEntryType() : Game.GameType;
     ScoreWindow->ShowTable(ReadScoreTable(ScoreFile()), page,
                            page == Results->LastEntryType() ? Results->LastEntryRank() : -1);

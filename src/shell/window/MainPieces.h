@@ -14,7 +14,9 @@
 #include "shell/play/GameNotices.h"
 #include "shell/play/GameSounds.h"
 #include "shell/play/PlayResults.h"
+#include "shell/play/ReplayBar.h"
 #include "shell/play/ReplayKeeper.h"
+#include "shell/play/ReplayWatch.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/MainWidgets.h"
@@ -74,6 +76,10 @@ struct TMainPieces {
     std::unique_ptr<TGameHold> Hold;
     // Records each game and keeps the finished ones (made before the first game).
     std::unique_ptr<TReplayKeeper> Replays;
+    // Plays a replay in the window's engine, with its bar over the field.
+    std::unique_ptr<TReplayWatch> Watch;
+    QPointer<TReplayBar> ReplayBar;
+    QAction *WatchReplayMI = nullptr, *SaveReplayMI = nullptr, *ChallengeMI = nullptr;
     // The clock the name question's key gate runs on (tests drive their own); empty: the
     // steady clock.
     std::function<qint64()> NameClock;

@@ -57,8 +57,12 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     LoadIniFile(files.Theme);
     LoadLangFile(files.Language);
     setAcceptDrops(true);
+    if (!startArgs.Replay.isEmpty())
+        OpenReplay(startArgs.Replay);
 }
 
 void TMainForm::SaveBootFile() {
+    if (Watch && Watch->LeavesOut())
+        return; // a watched game's score is no high score of the player's
     SaveHighScore(Game.GameType, Game.HighScore, Game.OldScore);
 }

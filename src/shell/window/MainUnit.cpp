@@ -112,6 +112,8 @@ void TMainForm::WireComponents() {
 }
 
 void TMainForm::AnimationDelay(int ms) {
+    if (Watch && Watch->Quiet())
+        return; // a seek plays on at once
     // The emptied row must be on screen before the pause.
     repaint();
     Sleep(ms);

@@ -90,6 +90,9 @@ public:
     // The score table window (Ctrl+H and the popup menu), on the page of the game type in
     // play with the last entry of this run highlighted.
     void ScoresMIClick();
+    // Plays a replay file in the window (command line, drop, the Open dialog, the score
+    // table); a file that is refused says why.
+    void OpenReplay(const QString& file);
     // Sound on or off (M and the popup menu); remembered in the settings file.
     void SoundMIClick();
     // The theme's window colour, shown around the window when it is scaled to fill a screen.
@@ -115,6 +118,9 @@ private:
     bool IsMinimized() const override;
     void WireNotices();
     void WireReplays();
+    void SaveReplayAs(const TReplay& replay);
+    // The score window's entries find their kept games as the shelf holds them now.
+    void FindScoreReplays();
     void ApplyNoticeTheme();
     // Shows the texts of the text table in the window's menus in the language in use.
     void ApplyWindowTexts();
