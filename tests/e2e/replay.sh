@@ -78,12 +78,14 @@ score=$(kept_score)
 echo "     the game scored $score"
 import -window "$wid" "$work/played.png"
 
-# The score table opens on the new entry: Enter watches its replay.
+# The score table holds the one entry: a click chooses it, Enter watches its replay.
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 keys ctrl+h
 table=$(timeout 10 xdotool search --sync --onlyvisible --name '^Best scores$' | head -n 1)
 xdotool windowfocus --sync "$table" 2>/dev/null || true
 sleep 0.5
+xdotool mousemove --window "$table" 60 70 click 1
+sleep 0.3
 keys Return
 sleep 0.5
 check "Enter on the entry closes the score table" test -z "$(scores_window)"

@@ -17,8 +17,10 @@ TReplayWatch::TReplayWatch(TGame& game) : Game(game) {
 }
 
 TReplayWatch::~TReplayWatch() {
-    if (FActive)
-        Stop();
+    // Quietly: the window around the engine may be going already, so nothing is reported.
+    Pace.stop();
+    Game.LockInputs(false);
+    Game.UseClock(nullptr); // the engine outlives the watch's clock
     Game.StopListening(*this);
 }
 

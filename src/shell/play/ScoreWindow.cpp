@@ -134,6 +134,5 @@ void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlig
         FPages->setCurrentIndex(gameType);
         if (highlight >= 0 && highlight < FTables[gameType]->rowCount())
             FTables[gameType]->selectRow(highlight);
-        FTables[gameType]->setFocus(); // arrows choose an entry, Enter watches it
     }
 }
