@@ -180,6 +180,28 @@ TEST_F(ReplayWindow, AWatchedBestIsNoHighScoreOfThePlayers) {
     EXPECT_EQ(ReadBootFile().HighScoreA[2], before.HighScoreA[2]);
 }
 
+// A replay of a theme with more colours than the one in use shows every cell: the colours the
+// theme lacks wrap around its own, and the person's pictures stay the person's.
+TEST_F(ReplayWindow, ColoursTheThemeLacksWrapAroundItsOwn) {
+    Start({QStringLiteral("--seed=14")});
+    TMainPieces& p = Form->Pieces();
+    const int colours = p.View.ColorCount();
+    const std::size_t pictures = p.View.ShownPictures().size();
+    ASSERT_GT(colours, 1);
+    TReplay replay;
+    replay.Start.Colours = colours + 3;
+    replay.Inputs.push_back({{TGameInputKind::FallingTick, 0}, 100});
+    Form->OpenReplay(Write("more.stakkato-replay", EncodeReplay(replay)));
+    ASSERT_TRUE(p.Watch->Active());
+    EXPECT_EQ(p.Game.LastColor, colours + 3);
+    const TPictureList& shown = p.View.ShownPictures();
+    ASSERT_EQ(shown.size(), pictures + 3);
+    EXPECT_EQ(shown[static_cast<std::size_t>(colours + 1)].Image(), shown[1].Image());
+    EXPECT_EQ(shown.back().Image(), p.View.Pictures().back().Image());
+    p.Watch->Stop();
+    EXPECT_EQ(p.View.ShownPictures().size(), pictures);
+}
+
 // A game played on from a replay never enters the score table.
 TEST_F(ReplayWindow, AGamePlayedFromHereStaysOutOfTheTable) {
     Start({QStringLiteral("--seed=12")});

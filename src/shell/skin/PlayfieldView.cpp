@@ -55,12 +55,40 @@ bool TPlayfieldView::RepaintCaptions(std::array<TTextEx, CaptionCount>& texts) {
 
 void TPlayfieldView::SetPictures(TCellPictures cells) {
     Cells = std::move(cells);
+    Wrap();
     FieldBM2Ready = false;
     NextBM2Ready = false;
 }
 
 void TPlayfieldView::RedrawCells(int style) {
     DrawFigure(Cells.PictureA, Cells.LastColor, style, Look.FigureSize, Look.MaxColorA);
+    Wrap();
+}
+
+void TPlayfieldView::ShowColours(int count) {
+    if (count == FShownColours)
+        return;
+    FShownColours = count;
+    Wrap();
+    PaintField();
+    PaintNext();
+}
+
+void TPlayfieldView::Wrap() {
+    Wrapped.clear();
+    WrappedLastPerson = 0;
+    const int colours = Cells.LastColor;
+    if (colours < 1 || FShownColours <= colours ||
+        static_cast<int>(Cells.PictureA.size()) < colours)
+        return;
+    Wrapped.reserve(static_cast<std::size_t>(FShownColours) + Cells.PictureA.size() -
+                    static_cast<std::size_t>(colours));
+    for (int i = 0; i < FShownColours; ++i)
+        Wrapped.push_back(Cells.PictureA[static_cast<std::size_t>(i % colours)]);
+    // The person and bomb pictures follow the colours, as in the theme's list.
+    Wrapped.insert(Wrapped.end(), Cells.PictureA.begin() + colours, Cells.PictureA.end());
+    if (Cells.LastPerson > 0)
+        WrappedLastPerson = Cells.LastPerson + (FShownColours - colours);
 }
 
 void TPlayfieldView::PaintField() {
@@ -82,8 +110,8 @@ void TPlayfieldView::DrawField() {
     if (FieldBM2.Empty())
         return; // before the theme made the boxes
     if (!FieldBM2Ready) {
-        ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
-                     FLandingShadow);
+        ComposeField(FieldBM2, FieldBM1, Game, ShownPictures(),
+                     Wrapped.empty() ? Cells.LastPerson : WrappedLastPerson, Look, FLandingShadow);
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
         FieldBM2Ready = true;
@@ -104,7 +132,7 @@ void TPlayfieldView::DrawNext() {
     if (NextBM2.Empty())
         return;
     if (!NextBM2Ready) {
-        ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look);
+        ComposeNext(NextBM2, NextBM1, Game, ShownPictures(), Look);
         NextBM2Ready = true;
     }
     BlitToScreen(NextBM2, Look.NextLeft, Look.NextTop);
@@ -147,6 +175,7 @@ void TPlayfieldView::Paint(QPainter& painter, const QRect& dirty) const {
 
 void TPlayfieldView::Clear() {
     Cells = TCellPictures();
+    Wrapped.clear();
     BackgroundBM.reset();
 }
 

@@ -64,6 +64,7 @@ void TMainForm::WireReplays() {
         if (Watch->Active() && ReplayBar->isHidden())
             ReplayBar->Place(QRect(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, 0));
         ChallengeMI->setEnabled(Watch->Active());
+        View.ShowColours(Game.LastColor); // a replay's colours in any theme
         Skin.ShowStatistics();
         UpdateNotice();
     };
