@@ -18,11 +18,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -200,6 +204,58 @@ TEST_F(ReplayWindow, ColoursTheThemeLacksWrapAroundItsOwn) {
     EXPECT_EQ(shown.back().Image(), p.View.Pictures().back().Image());
     p.Watch->Stop();
     EXPECT_EQ(p.View.ShownPictures().size(), pictures);
+}
+
+// A replay file dropped on the window plays; one beside a theme in the same drop plays first and
+// ends the drop.
+TEST_F(ReplayWindow, ADroppedReplayPlays) {
+    Start({QStringLiteral("--seed=15")});
+    const QString file = FinishedGame();
+    ASSERT_FALSE(file.isEmpty());
+    TMainPieces& p = Form->Pieces();
+    const QString theme = Write("other.ini", "[Stakkato]\nFigureSize=16\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(theme)});
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form.get(), &drop);
+    EXPECT_TRUE(p.Watch->Active());
+    EXPECT_TRUE(Form->isVisible()); // the theme was not opened
+}
+
+// "Save replay as..." writes the game last played, or the one being watched; a place that
+// cannot take it says so.
+TEST_F(ReplayWindow, SaveReplayAsWritesTheGameAndSaysWhenItCannot) {
+    class TAskingDesktop : public TDesktopHost {
+    public:
+        QString Answer;
+        QString AskReplayFile(QWidget*, const QString&, const QString&, const QString&,
+                              bool save) override {
+            return save ? Answer : QString();
+        }
+    };
+    auto desktop = std::make_unique<TAskingDesktop>();
+    TAskingDesktop& asked = *desktop;
+    Start({QStringLiteral("--seed=16")});
+    TMainPieces& p = Form->Pieces();
+    p.Desktop = std::move(desktop);
+    FinishedGame();
+    ASSERT_TRUE(p.Replays->LastGame().has_value());
+    asked.Answer = Files.FilePath("shared.stakkato-replay");
+    p.SaveReplayMI->trigger();
+    const TReplayRead read = ReadReplayFile(asked.Answer);
+    ASSERT_TRUE(read.Replay.has_value());
+    EXPECT_EQ(read.Replay->Score, p.Replays->LastGame()->Score);
+    EXPECT_EQ(EncodeReplay(*read.Replay), EncodeReplay(*p.Replays->LastGame()));
+    EXPECT_TRUE(Notes().isEmpty());
+
+    asked.Answer = Files.FilePath("no/such/folder/shared.stakkato-replay");
+    p.SaveReplayMI->trigger();
+    const QStringList notes = Notes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains("could not be saved")) << notes[0].toStdString();
 }
 
 // A game played on from a replay never enters the score table.
