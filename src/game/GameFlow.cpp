@@ -153,7 +153,7 @@ void TGame::GetNewFigure() {
 }
 
 void TGame::FallingTTimer() {
-    if (Host.IsMinimized())
+    if (Host.IsMinimized() && !FReplayed) // a replay's tick is played as recorded
         return;
     const TInputScope input(*this, TGameInputKind::FallingTick);
     if (!input.Allowed())

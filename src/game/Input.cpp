@@ -59,7 +59,7 @@ void TGame::ShiftButtonUp() {
 }
 
 void TGame::ShiftTTimer() {
-    if (Host.IsMinimized())
+    if (Host.IsMinimized() && !FReplayed) // a replay's tick is played as recorded
         return;
     const TInputScope input(*this, TGameInputKind::ShiftTick);
     if (!input.Allowed())

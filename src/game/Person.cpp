@@ -10,7 +10,7 @@ constexpr int AirSearchPatience = 20; // rounds without rising before the search
 } // namespace
 
 void TGame::PersonTTimer() {
-    if (Host.IsMinimized())
+    if (Host.IsMinimized() && !FReplayed) // a replay's tick is played as recorded
         return;
     const TInputScope input(*this, TGameInputKind::PersonTick);
     if (!input.Allowed())

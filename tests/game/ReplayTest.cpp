@@ -310,7 +310,9 @@ TEST(Replay, ALockedEngineTakesOnlyTheReplaysInputs) {
     ASSERT_GE(replay.Inputs.size(), 5u);
 
     TManualClock clock, still;
-    TGame watched(host, &clock);
+    TMinimizableHost minimized; // watched in a minimized window: the replay's ticks still play
+    minimized.Minimized = true;
+    TGame watched(minimized, &clock);
     watched.LockInputs(true);
     BeginReplay(watched, replay.Start);
     const TState began = StateOf(watched);
