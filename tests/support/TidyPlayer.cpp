@@ -10,6 +10,11 @@ namespace {
 // How good a field is for a tidy player: rows cleared, a low and even stack, few holes (the
 // weights of a well-known hand-tuned player).
 int FieldValue(const TGame& g) {
+    // A figure left in the entry rows ends the game.
+    for (int c = 0; c < FieldColumns; ++c)
+        for (int r = 0; r < EntryRows; ++r)
+            if (g.FieldA[c][r] != EmptyCell)
+                return -100'000;
     int value = g.Lines * 76;
     int heights[FieldColumns] = {};
     for (int c = 0; c < FieldColumns; ++c) {
