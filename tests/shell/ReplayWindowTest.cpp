@@ -150,6 +150,20 @@ TEST_F(ReplayWindow, WatchedFromTheScoreTableItReachesItsScoreAndChangesNothing)
     EXPECT_FALSE(p.Watch->Active());
     EXPECT_TRUE(p.ReplayBar->isHidden());
     EXPECT_EQ(SettingsBytes(), settings);
+    // A new game (Enter, or the Start button) while a replay plays ends the watching first.
+    for (int how = 0; how < 2; ++how) {
+        Form->OpenReplay(file);
+        ASSERT_TRUE(p.Watch->Active());
+        if (how == 0)
+            Form->FormKeyDown(Qt::Key_Return, Qt::NoModifier);
+        else
+            Form->StartSBClick();
+        EXPECT_FALSE(p.Watch->Active());
+        EXPECT_FALSE(p.Game.InputsLocked());
+        EXPECT_TRUE(p.Game.BeginGame);
+        EXPECT_EQ(p.Game.Score, 0);
+        EXPECT_TRUE(p.Replays->Recorder().Recording()); // the player's own game
+    }
 }
 
 // A friend's replay with a score above the player's best leaves the best as it was, also when

@@ -6,6 +6,7 @@
 
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Notices.HideHint(); // the first key ends the first-start hint
+    EndWatchForNewGame(Input.Keys().ActionOf(key, modifiers));
     Input.KeyDown(key, modifiers);
     UpdateNotice();
 }
@@ -26,6 +27,7 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TMainForm::StartSBClick() {
+    EndWatchForNewGame(TGameAction::NewGame);
     Input.StartClick();
 }
 

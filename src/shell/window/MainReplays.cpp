@@ -151,3 +151,8 @@ void TMainForm::FindScoreReplays() {
             SaveReplayAs(*read.Replay);
     };
 }
+
+void TMainForm::EndWatchForNewGame(std::optional<TGameAction> action) {
+    if (action == TGameAction::NewGame && Watch && Watch->Active())
+        Watch->Stop();
+}

@@ -119,6 +119,8 @@ private:
     void WireNotices();
     void WireReplays();
     void SaveReplayAs(const TReplay& replay);
+    // A new game asked for while a replay plays ends the watching first.
+    void EndWatchForNewGame(std::optional<TGameAction> action);
     // The score window's entries find their kept games as the shelf holds them now.
     void FindScoreReplays();
     void ApplyNoticeTheme();
