@@ -1,6 +1,7 @@
 // What keeping replays costs: the recorder's work for one timer tick, set against one
 // composition of the field image (done after every tick), and a seek to the end of a
-// 30-minute game, which plays the whole recording into a fresh engine.
+// 30-minute game, which plays the whole recording from the start: into a fresh engine, and in
+// the main window as the slider does.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_replay
 #include "BenchMain.h"
 #include "game/QuietHost.h"
@@ -10,10 +11,15 @@
 #include "render/Appearance.h"
 #include "render/CellPictures.h"
 #include "render/FieldDrawing.h"
+#include "shell/play/ReplayFile.h"
+#include "shell/window/MainUnit.h"
 #include "support/TidyPlayer.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
@@ -58,41 +64,58 @@ void BM_RecordTick(benchmark::State& state) {
     benchmark::DoNotOptimize(recorder.Current().Inputs.data());
 }
 
-// The tidy player's game on this seed, plain figures from level 13, its
-// inputs as dense as play at level 13 makes them (one step of the player every 20 ms).
-TReplay LongGame() {
+// Thirty minutes of the tidy player (a step every 30 ms) in a game with bombs, which keep its
+// stack low enough to last: about 130 000 inputs, the levels climbing from 1 to the top.
+TReplay ThirtyMinutes() {
     TQuietHost host;
     TManualClock clock;
     TGame game(host, &clock);
     TReplayRecorder recorder(game, [&clock] { return clock.Now(); });
     TTidyPlayer player;
     game.SetSeed(2027);
-    game.SetGameType(1, false, false, false);
-    game.InitialLevel = 13;
+    game.SetGameType(2, false, false, true);
+    game.InitialLevel = 1;
     game.NewGame();
     while (game.BeginGame && clock.Now() < 30 * 60 * 1000) {
-        clock.Advance(20);
+        clock.Advance(30);
         player.Step(game);
     }
     return recorder.Current();
 }
 
-// A seek replays from the start: its cost grows with the inputs before the point. The game is
-// shorter than 30 minutes, so the figure also gives the time for 30 minutes of the same inputs.
+// A seek replays from the start: to the end of the game is the longest.
 void BM_SeekThirtyMinutes(benchmark::State& state) {
-    static const TReplay replay = LongGame();
-    const auto began = std::chrono::steady_clock::now();
+    static const TReplay replay = ThirtyMinutes();
     for (auto _ : state) {
         const TReplayOutcome outcome = PlayThrough(replay);
         benchmark::DoNotOptimize(outcome.Score);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const double minutes = static_cast<double>(replay.Duration()) / 60000.0;
     state.counters["inputs"] = static_cast<double>(replay.Inputs.size());
-    state.counters["minutes"] = minutes;
-    state.counters["ms_for_30_min"] =
-        seconds / static_cast<double>(state.iterations()) * 1000.0 * 30.0 / minutes;
+    state.counters["minutes"] = static_cast<double>(replay.Duration()) / 60000.0;
+}
+
+// The same seek in the window, which also tells the listeners (notices, sounds) and draws the
+// result once: the player's wait after letting go of the slider.
+void BM_SeekThirtyMinutesInTheWindow(benchmark::State& state) {
+    static const TReplay replay = ThirtyMinutes();
+    QTemporaryDir home; // the window's settings and data are the benchmark's own
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    TMainForm form;
+    form.FormCreate({QStringLiteral("stakkato")});
+    const QString file = home.filePath(QStringLiteral("long.stakkato-replay"));
+    if (!WriteReplayFile(file, replay)) {
+        state.SkipWithError("the replay could not be written");
+        return;
+    }
+    form.OpenReplay(file);
+    TReplayWatch& watch = *form.Pieces().Watch;
+    watch.SetPlaying(false);
+    for (auto _ : state) {
+        watch.Seek(watch.Length());
+        benchmark::DoNotOptimize(form.Pieces().Game.Score);
+    }
+    state.counters["inputs"] = static_cast<double>(replay.Inputs.size());
 }
 
 } // namespace
@@ -100,7 +123,8 @@ void BM_SeekThirtyMinutes(benchmark::State& state) {
 BENCHMARK(BM_ComposeField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordTick)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_SeekThirtyMinutes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekThirtyMinutesInTheWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return RunBenchmarks(argc, argv, "BM_ComposeField");
+    return RunBenchmarks<QApplication>(argc, argv, "BM_ComposeField");
 }
