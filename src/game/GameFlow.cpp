@@ -118,7 +118,7 @@ void TGame::PauseGame() {
 }
 
 void TGame::EndGame(TGameEnd cause) {
-    const TInputScope input(*this, TGameInputKind::Stop);
+    const TInputScope input(*this, TGameInputKind::Stop, static_cast<int>(cause));
     if (!input.Allowed())
         return;
     PersonT.SetEnabled(false);

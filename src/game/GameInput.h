@@ -23,7 +23,7 @@ enum class TGameInputKind : std::uint8_t {
     NormalFall,  // the end of the fast fall
     Activate,    // the window gained activation
     Deactivate,  // the window lost it
-    Stop,        // the game was ended from outside
+    Stop,        // the game was ended from outside; Value is the cause it was given
     Colours,     // the number of cell colours changed to Value
     NewGame,     // a new game begins (the tap hears it before its first draw)
 };
@@ -32,7 +32,7 @@ constexpr int GameInputKindCount = static_cast<int>(TGameInputKind::NewGame) + 1
 
 struct TGameInput {
     TGameInputKind Kind = TGameInputKind::FallingTick;
-    int Value = 0; // Colours only
+    int Value = 0; // Colours: the count; Stop: the cause
 };
 
 // Hears each input before the engine acts on it. Inputs the engine gives itself while it acts

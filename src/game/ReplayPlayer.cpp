@@ -62,7 +62,9 @@ void ApplyInput(TGame& game, const TGameInput& input) {
     case TGameInputKind::Deactivate:
         return game.WMNCActivate(false);
     case TGameInputKind::Stop:
-        return game.EndGame();
+        return game.EndGame(input.Value >= 0 && input.Value <= static_cast<int>(TGameEnd::NoAir)
+                                ? static_cast<TGameEnd>(input.Value)
+                                : TGameEnd::Stopped);
     case TGameInputKind::Colours:
         return game.SetColorCount(input.Value);
     case TGameInputKind::NewGame:

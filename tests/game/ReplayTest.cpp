@@ -163,8 +163,8 @@ private:
             Game.KeyOn();
             break;
         default:
-            if (Roll(40) == 0)
-                Game.EndGame(); // ended from outside
+            if (Roll(40) == 0) // ended from outside, with or without a cause
+                Game.EndGame(static_cast<TGameEnd>(Roll(4)));
             break;
         }
     }

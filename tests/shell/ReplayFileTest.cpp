@@ -124,6 +124,14 @@ TEST(ReplayFile, AGameComesBackWholeAndStillVerifies) {
     EXPECT_TRUE(SameReplay(*fromFile.Replay, game));
     const QByteArray later = Made(Header() + Field(40, 3), Number(0));
     EXPECT_EQ(DecodeReplay(later).Error, TReplayError::None);
+
+    // The numbers that follow some inputs come back: the colours, and a cause given from outside.
+    TReplay valued = game;
+    valued.Inputs.push_back({{TGameInputKind::Colours, 300}, valued.Duration() + 5});
+    valued.Inputs.push_back({{TGameInputKind::Stop, 2}, valued.Duration() + 5});
+    const TReplayRead back = DecodeReplay(EncodeReplay(valued));
+    ASSERT_TRUE(back.Replay.has_value());
+    EXPECT_TRUE(SameReplay(*back.Replay, valued));
 }
 
 // Ten minutes of the densest play the rules allow (level 13: a falling tick every 60 ms, the
@@ -176,6 +184,9 @@ TEST(ReplayFile, HostileFilesAreRefusedWithTheirReason) {
         {"a gate with no action", Made(Header(), Number(1) + "\x15"), TReplayError::BadInput},
         {"a new game inside", Made(Header(), Number(1) + "\x14"), TReplayError::BadInput},
         {"colours of zero", Made(Header(), Number(1) + "\x13" + Number(0)), TReplayError::BadInput},
+        {"a stop of no known cause", Made(Header(), Number(1) + "\x12" + Number(9)),
+         TReplayError::BadInput},
+        {"a stop without its cause", Made(Header(), Number(1) + "\x12"), TReplayError::Truncated},
         {"bytes after the end", Made(Header(), Number(1) + QByteArray(2, '\0')),
          TReplayError::TooLarge},
         {"level 99", Made(Header(5, 99), Number(0)), TReplayError::BadStart},

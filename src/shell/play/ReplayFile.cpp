@@ -26,6 +26,11 @@ constexpr TGameInputKind GatedActions[] = {
 constexpr unsigned FirstGatedKind = 32 - std::size(GatedActions);
 static_assert(FirstGatedKind > static_cast<unsigned>(TGameInputKind::NewGame));
 
+// The kinds a number follows: the colour count, and the cause a game was ended with.
+bool HasValue(TGameInputKind kind) {
+    return kind == TGameInputKind::Colours || kind == TGameInputKind::Stop;
+}
+
 int GatedIndex(TGameInputKind kind) {
     for (std::size_t i = 0; i < std::size(GatedActions); ++i)
         if (GatedActions[i] == kind)
@@ -272,7 +277,7 @@ QByteArray EncodeReplay(const TReplay& replay) {
         out.append(static_cast<char>(kind | (std::min<quint64>(delta, 7) << 5)));
         if (delta >= 7)
             PutNumber(out, delta - 7);
-        if (input.Input.Kind == TGameInputKind::Colours)
+        if (HasValue(input.Input.Kind))
             PutNumber(out, static_cast<quint64>(std::max(0, input.Input.Value)));
     }
     const auto length = static_cast<quint32>(out.size() + 4);
@@ -353,11 +358,13 @@ TReplayRead DecodeReplay(const QByteArray& bytes) {
             continue;
         }
         input.Input.Kind = static_cast<TGameInputKind>(kind);
-        if (input.Input.Kind == TGameInputKind::Colours) {
+        if (HasValue(input.Input.Kind)) {
             const quint64 value = reader.Number();
             if (reader.Failed())
                 return Refused(TReplayError::Truncated);
-            if (!InRange(value, 1, MaxColours))
+            const bool colours = input.Input.Kind == TGameInputKind::Colours;
+            if (colours ? !InRange(value, 1, MaxColours)
+                        : value > static_cast<quint64>(TGameEnd::NoAir))
                 return Refused(TReplayError::BadInput);
             input.Input.Value = static_cast<int>(value);
         }
