@@ -31,6 +31,7 @@ for f in ./usr/games/stakkato ./usr/share/stakkato/stakkato.ini \
     ./usr/share/stakkato/Languages/LiesMich.txt \
     ./usr/share/applications/io.github.stakkato.Stakkato.desktop \
     ./usr/share/metainfo/io.github.stakkato.Stakkato.metainfo.xml \
+    ./usr/share/mime/packages/io.github.stakkato.Stakkato-replay.xml \
     ./usr/share/icons/hicolor/256x256/apps/io.github.stakkato.Stakkato.png; do
     grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
@@ -38,6 +39,9 @@ grep -q " ./usr/lib/games/stakkato/libstakkato_sound.so\$" <<<"$contents" || fai
 ! grep -q " ./usr/bin/" <<<"$contents" || fail "a games package puts nothing in /usr/bin"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/io.github.stakkato.Stakkato.desktop |
     grep -q "^Exec=/usr/games/stakkato " || fail "the desktop file does not start /usr/games/stakkato"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/io.github.stakkato.Stakkato.desktop |
+    grep -q "^MimeType=.*application/x-stakkato-replay;" ||
+    fail "the desktop file does not open replay files"
 echo "ok   - $(basename "$deb"): control data and contents"
 
 # Debian's own package checker: no error and no warning.

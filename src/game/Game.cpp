@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 TGame::TGame(TGameHost& host, TManualClock* clock) : Host(host) {
     for (TTimer* timer : {&FallingT, &PersonT, &ShiftT, &ClockT})
@@ -39,4 +40,16 @@ void TGame::OutStatistics() {
     if (Score > HighScore && FMode == TGameMode::Classic)
         HighScore = Score;
     Host.OutStatistics();
+}
+
+void TGame::SetColorCount(int count) {
+    const TInputScope input(*this, TGameInputKind::Colours, count);
+    if (!input.Allowed())
+        return;
+    LastColor = count < 1 ? 1 : count;
+}
+
+void TGame::UseClock(TManualClock* clock) {
+    for (TTimer* timer : {&FallingT, &PersonT, &ShiftT})
+        timer->UseClock(clock);
 }

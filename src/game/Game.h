@@ -6,6 +6,7 @@
 #include "game/Figures.h"
 #include "game/GameFacts.h"
 #include "game/GameHost.h"
+#include "game/GameInput.h"
 #include "game/GameMode.h"
 #include "game/GameView.h"
 #include "game/Handling.h"
@@ -36,6 +37,18 @@ public:
     void SetSeed(std::uint32_t seed) { Rand.Seed(seed); }
     std::uint32_t SeedFromClock() { return Rand.SeedFromClock(); }
     std::uint32_t Seed() const { return Rand.LastSeed(); }
+    // Where the source stands since the seed, and a way back there after seeding again.
+    std::uint64_t Draws() const { return Rand.Draws(); }
+    void SkipDraws(std::uint64_t n) { Rand.Skip(n); }
+
+    // The tap hears every input from outside before the engine acts on it (nullptr: none).
+    void Tap(TGameInputTap* tap) { FTap = tap; }
+    // While locked, the engine refuses every input from outside: only a replay's own inputs
+    // (BeginReplay, ApplyInput) reach the rules. A replay watched in the window plays so.
+    void LockInputs(bool locked) { FLocked = locked; }
+    bool InputsLocked() const { return FLocked; }
+    // The timers run on `clock` from now on (nullptr: the event loop).
+    void UseClock(TManualClock* clock);
 
     // --- Field and figures -------------------------------------------------------------
     int FieldA[FieldColumns][FieldRows];
@@ -153,7 +166,7 @@ public:
     void TestAir();
 
     // How many colours the cell pictures offer; new figures draw their colour from them.
-    void SetColorCount(int count) { LastColor = count < 1 ? 1 : count; }
+    void SetColorCount(int count);
     // Reduced motion: cleared rows and bomb blasts are not shown step by step; the field is
     // redrawn once with the result and the pauses of the animation are kept, so the game
     // plays the same.
@@ -207,6 +220,12 @@ private:
     std::vector<TGameListener*> Listeners;
     bool FPausedReported = false;
     bool FReduceMotion = false;
+    TGameInputTap* FTap = nullptr;
+    int FInputDepth = 0; // inputs being acted on: only the outermost is heard
+    bool FLocked = false;
+    bool FReplayed = false; // the input comes from a replay
+    friend class TInputScope;
+    friend class TReplayedInput;
 
     void Report(TGameEventKind kind, int count = 0, TGameEnd cause = TGameEnd::Stopped);
     // Reports PauseChanged when the player's pause began or ended since it was last reported.

@@ -1,5 +1,6 @@
 // Starting, pausing and ending a game, the next figure and the activation of the window.
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 #include <algorithm>
 
@@ -47,6 +48,9 @@ void TGame::ReportPause() {
 }
 
 void TGame::NewGame() {
+    const TInputScope input(*this, TGameInputKind::NewGame);
+    if (!input.Allowed())
+        return;
     Score = 0;
     // Levels run 1..13; anything else would give a falling interval the timer cannot run.
     Level =
@@ -107,6 +111,9 @@ void TGame::StartGame() {
 }
 
 void TGame::PauseGame() {
+    const TInputScope input(*this, TGameInputKind::PauseGame);
+    if (!input.Allowed())
+        return;
     FallingT.SetEnabled(!FallingT.Enabled());
     if (Person)
         PersonT.SetEnabled(FallingT.Enabled());
@@ -115,6 +122,9 @@ void TGame::PauseGame() {
 }
 
 void TGame::EndGame(TGameEnd cause) {
+    const TInputScope input(*this, TGameInputKind::Stop, static_cast<int>(cause));
+    if (!input.Allowed())
+        return;
     PersonT.SetEnabled(false);
     FallingT.SetEnabled(false);
     ShiftT.SetEnabled(false);
@@ -148,7 +158,10 @@ void TGame::GetNewFigure() {
 }
 
 void TGame::FallingTTimer() {
-    if (Host.IsMinimized())
+    if (Host.IsMinimized() && !FReplayed) // a replay's tick is played as recorded
+        return;
+    const TInputScope input(*this, TGameInputKind::FallingTick);
+    if (!input.Allowed())
         return;
     if (!MoveFigure())
         NoMove();
@@ -157,6 +170,9 @@ void TGame::FallingTTimer() {
 }
 
 void TGame::WMNCActivate(bool active) {
+    const TInputScope input(*this, active ? TGameInputKind::Activate : TGameInputKind::Deactivate);
+    if (!input.Allowed())
+        return;
     if (FShutDown)
         return;
     // Activation changes can arrive twice in a row; only a real change may store or restore

@@ -1,7 +1,11 @@
 // The player's side of the engine: the resume gate, fast fall and the held arrow buttons.
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 bool TGame::KeyOn() {
+    const TInputScope input(*this, TGameInputKind::KeyOn);
+    if (!input.Allowed())
+        return false;
     if (!BeginGame || !NoShow || FShutDown)
         return false;
     FallingT.SetEnabled(true);
@@ -12,6 +16,9 @@ bool TGame::KeyOn() {
 }
 
 void TGame::WaitForKey() {
+    const TInputScope input(*this, TGameInputKind::WaitForKey);
+    if (!input.Allowed())
+        return;
     if (!BeginGame || !NoShow || FShutDown)
         return;
     if (Deactivated) {
@@ -25,11 +32,18 @@ void TGame::WaitForKey() {
 }
 
 void TGame::PauseButton() {
+    const TInputScope input(*this, TGameInputKind::PauseButton);
+    if (!input.Allowed())
+        return;
     if (BeginGame && NoShow)
         PauseGame();
 }
 
 void TGame::ShiftButtonDown(int direction) {
+    const TInputScope input(*this,
+                            direction < 0 ? TGameInputKind::HoldLeft : TGameInputKind::HoldRight);
+    if (!input.Allowed())
+        return;
     if (!KeyOn())
         return;
     FShiftDirection = direction < 0 ? -1 : +1;
@@ -44,11 +58,17 @@ void TGame::ShiftButtonDown(int direction) {
 }
 
 void TGame::ShiftButtonUp() {
+    const TInputScope input(*this, TGameInputKind::HoldEnd);
+    if (!input.Allowed())
+        return;
     ShiftT.SetEnabled(false);
 }
 
 void TGame::ShiftTTimer() {
-    if (Host.IsMinimized())
+    if (Host.IsMinimized() && !FReplayed) // a replay's tick is played as recorded
+        return;
+    const TInputScope input(*this, TGameInputKind::ShiftTick);
+    if (!input.Allowed())
         return;
     ShiftT.SetInterval(ShiftRepeatPeriod()); // after the delay, the repeats
     RepeatShift(FShiftDirection);
@@ -79,9 +99,15 @@ void TGame::RepeatShift(int direction) {
 }
 
 void TGame::FastFall() {
+    const TInputScope input(*this, TGameInputKind::FastFall);
+    if (!input.Allowed())
+        return;
     FallingT.SetInterval(FHandling.FallFast);
 }
 
 void TGame::NormalFall() {
+    const TInputScope input(*this, TGameInputKind::NormalFall);
+    if (!input.Allowed())
+        return;
     FallingT.SetInterval(LevelInterval());
 }

@@ -1,5 +1,6 @@
 // Moving, turning and dropping the current figure, its landing and the check after a move.
 #include "game/Game.h"
+#include "game/InputScope.h"
 #include "game/Landing.h"
 
 #include <algorithm>
@@ -86,6 +87,9 @@ bool TGame::MoveFigure() {
 }
 
 void TGame::ShiftFigure(int d) {
+    const TInputScope input(*this, d < 0 ? TGameInputKind::ShiftLeft : TGameInputKind::ShiftRight);
+    if (!input.Allowed())
+        return;
     if (FigureFalled)
         return;
     for (int i = 0; i < LastElement; ++i) {
@@ -119,6 +123,9 @@ void TGame::ShiftFigure(int d) {
 }
 
 void TGame::RotationFigure() {
+    const TInputScope input(*this, TGameInputKind::Turn);
+    if (!input.Allowed())
+        return;
     if (FigureFalled || LastElement < 2)
         return;
     int left = 99;
@@ -181,6 +188,9 @@ void TGame::RotationFigure() {
 }
 
 void TGame::FallingNow() {
+    const TInputScope input(*this, TGameInputKind::Drop);
+    if (!input.Allowed())
+        return;
     if (FigureFalled)
         return;
     Report(TGameEventKind::Drop);

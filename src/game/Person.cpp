@@ -1,5 +1,6 @@
 // The walking person: falling, walking, turning and climbing, and the search for air.
 #include "game/Game.h"
+#include "game/InputScope.h"
 
 namespace {
 
@@ -9,7 +10,10 @@ constexpr int AirSearchPatience = 20; // rounds without rising before the search
 } // namespace
 
 void TGame::PersonTTimer() {
-    if (Host.IsMinimized())
+    if (Host.IsMinimized() && !FReplayed) // a replay's tick is played as recorded
+        return;
+    const TInputScope input(*this, TGameInputKind::PersonTick);
+    if (!input.Allowed())
         return;
     if (!TestXY())
         return;

@@ -5,6 +5,12 @@
 void TRandomSource::Seed(std::uint32_t seed) {
     FSeed = seed;
     FEngine.seed(seed);
+    FDraws = 0;
+}
+
+void TRandomSource::Skip(std::uint64_t n) {
+    FEngine.discard(n);
+    FDraws += n;
 }
 
 std::uint32_t TRandomSource::SeedFromClock() {

@@ -17,6 +17,9 @@ cleanup() {
 trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
+# The player's data (kept replays, own themes) stays in the work folder too.
+export XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_DATA_HOME"
 closed() { # the program started as $pid ends by itself, with status 0, within 5 seconds
     local watchdog status=0
     (sleep 5 && kill "$pid" 2>/dev/null) &

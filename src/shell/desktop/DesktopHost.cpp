@@ -79,6 +79,16 @@ bool TDesktopHost::AskYesNo(QWidget* owner, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+QString TDesktopHost::AskReplayFile(QWidget* owner, const QString& folder, const QString& title,
+                                    const QString& filter, bool save) {
+    QFileDialog dialog(owner, title, folder, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.setDefaultSuffix(QStringLiteral("stakkato-replay"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 std::optional<QFont> TDesktopHost::AskFont(QWidget* owner, const QFont& initial) {
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, owner);

@@ -38,6 +38,9 @@ public:
                                    const QString& name);
     // A question answered yes or no (plain text); false when the box is closed.
     virtual bool AskYesNo(QWidget* owner, const QString& text);
+    // A file dialog for replay files (`filter` names them): one to open, or one to save as.
+    virtual QString AskReplayFile(QWidget* owner, const QString& folder, const QString& title,
+                                  const QString& filter, bool save);
     // The font dialog starting from `initial`; nothing when cancelled.
     virtual std::optional<QFont> AskFont(QWidget* owner, const QFont& initial);
     // Whether to save the layout edits that were not saved, throw them away or stay.

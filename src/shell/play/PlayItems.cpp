@@ -51,6 +51,8 @@ void TPlayItems::ShowScores() {
         ScoreWindow = new TScoreWindow(Theme.Notices, DialogOwner(Window));
         ScoreWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
+    if (BeforeShow)
+        BeforeShow(*ScoreWindow);
     const int page = Results.LastEntryType() >= 0 ? Results.LastEntryType() : Game.GameType;
     const bool entered = page == Results.LastEntryType();
     ScoreWindow->ShowTable(ReadScoreTable(ScoreFile()), page,

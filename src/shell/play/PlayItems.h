@@ -5,6 +5,7 @@
 #include "shell/play/ScoreWindow.h"
 
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -30,6 +31,8 @@ public:
     void ShowScores();
     // The notice shows the new state for a moment (through the notices' OnChange).
     void SwitchSound();
+    // Called before the table is shown, to offer what goes with its entries (their replays).
+    std::function<void(TScoreWindow& scores)> BeforeShow;
     // The score table window while it is open.
     TScoreWindow* Scores() const { return ScoreWindow.data(); }
 

@@ -32,13 +32,20 @@ void TPlayResults::GameEvent(const TGameEvent& event) {
         // taken once the engine has finished this step.
         const int serial = Serial;
         const TGameEnd cause = event.Cause;
-        QTimer::singleShot(0, this, [this, serial, cause] { EndOfGame(serial, cause); });
+        const bool leftOut = LeftOut && LeftOut();
+        QTimer::singleShot(0, this,
+                           [this, serial, cause, leftOut] { EndOfGame(serial, cause, leftOut); });
     }
 }
 
-void TPlayResults::EndOfGame(int serial, TGameEnd cause) {
+void TPlayResults::EndOfGame(int serial, TGameEnd cause, bool leftOut) {
     if (!StillOver(serial))
         return; // a new game started meanwhile
+    if (leftOut) {
+        Notices.GameEnded(cause, Game.Score, -1);
+        Notices.Changed();
+        return;
+    }
     const int gameType = Game.GameType;
     const int score = Game.Score;
     const TGameMode mode = Game.Mode();

@@ -34,10 +34,13 @@ public:
     TGameMode LastEntryMode() const { return EntryMode; }
     // After an entry went into the table: the table as stored, the entry's page and place.
     std::function<void(const TScoreTable& table, int gameType, int rank)> OnStored;
+    // Asked as a game ends: true leaves it out of the table (a watched replay); its end is
+    // shown without a place.
+    std::function<bool()> LeftOut;
 
 private:
     void GameEvent(const TGameEvent& event) override;
-    void EndOfGame(int serial, TGameEnd cause);
+    void EndOfGame(int serial, TGameEnd cause, bool leftOut);
     void StoreScore(int serial, TScoreEntry entry, const std::optional<QString>& name);
     // The game that ended with `serial` is still the last one: no new game began since.
     bool StillOver(int serial) const { return serial == Serial && !Running; }

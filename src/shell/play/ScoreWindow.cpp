@@ -2,14 +2,17 @@
 
 #include "platform/FocusRing.h"
 #include "shell/texts/ChooserTexts.h"
+#include "shell/texts/ShellTexts.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,9 +57,13 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
     const TNoticeText modeTexts[] = {ntClassic, ntSprint, ntUltra};
     for (int m = 0; m < TableModeCount; ++m) {
         // Sprints rank by time: their second number is the time, not the score.
-        const QStringList columns{
-            QStringLiteral("#"), texts[ntName],  texts[m == 1 ? ntTime : ntPoints],
-            texts[ntLines],      texts[ntLevel], texts[ntDate]};
+        const QStringList columns{QStringLiteral("#"),
+                                  texts[ntName],
+                                  texts[m == 1 ? ntTime : ntPoints],
+                                  texts[ntLines],
+                                  texts[ntLevel],
+                                  texts[ntDate],
+                                  QString()}; // replay buttons
         FPages[m] = new QTabWidget(FModes);
         for (int t = 0; t < GameTypeCount; ++t) {
             auto* table = new QTableWidget(0, static_cast<int>(columns.size()), FPages[m]);
@@ -70,6 +77,11 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
             table->setAccessibleName(texts[modeTexts[m]] + QLatin1Char(' ') + PageName(t));
             table->setTabKeyNavigation(false);
             FTables[m][t] = table;
+            connect(table, &QTableWidget::activated, this, [this, m, t](const QModelIndex& index) {
+                const QString file = FReplays[m][t].value(index.row());
+                if (!file.isEmpty() && OnWatch)
+                    OnWatch(file);
+            });
         }
         FModes->addTab(FPages[m], texts[modeTexts[m]]);
     }
@@ -83,6 +95,29 @@ TScoreWindow::TScoreWindow(const std::array<QString, NoticeTextCount>& texts, QW
     resize(qMax(560, sizeHint().width()), sizeHint().height() + more);
 }
 
+QWidget* TScoreWindow::ReplayButtons(QWidget* parent, const QString& file) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* watch = new QToolButton(box);
+    watch->setObjectName(QStringLiteral("WatchReplay"));
+    watch->setText(ShellText("Replays", "Watch"));
+    auto* save = new QToolButton(box);
+    save->setObjectName(QStringLiteral("SaveReplay"));
+    save->setText(ShellText("Replays", "SaveAs"));
+    row->addWidget(watch);
+    row->addWidget(save);
+    connect(watch, &QToolButton::clicked, this, [this, file] {
+        if (OnWatch)
+            OnWatch(file);
+    });
+    connect(save, &QToolButton::clicked, this, [this, file] {
+        if (OnSaveReplay)
+            OnSaveReplay(file);
+    });
+    return box;
+}
+
 QTableWidget* TScoreWindow::Page(TGameMode mode, int gameType) const {
     return gameType >= 0 && gameType < GameTypeCount ? FTables[ModeIndex(mode)][gameType] : nullptr;
 }
@@ -93,6 +128,8 @@ void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlig
         for (int t = 0; t < GameTypeCount; ++t) {
             QTableWidget* page = Page(m, t);
             const QList<TScoreEntry>& entries = table.Page(m, t);
+            QStringList& replays = FReplays[ModeIndex(m)][t];
+            replays.clear();
             page->clearContents();
             page->setRowCount(static_cast<int>(entries.size()));
             for (int r = 0; r < entries.size(); ++r) {
@@ -114,6 +151,11 @@ void TScoreWindow::ShowTable(const TScoreTable& table, int gameType, int highlig
                     }
                     page->setItem(r, c, item);
                 }
+                const QString file = ReplayOf ? ReplayOf(e) : QString();
+                replays << file;
+                if (!file.isEmpty())
+                    page->setCellWidget(r, static_cast<int>(cells.size()),
+                                        ReplayButtons(page, file));
             }
             page->resizeColumnsToContents();
             page->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QTabWidget;
 class QTableWidget;
@@ -30,9 +31,19 @@ public:
     QTabWidget* ModePages() const { return FModes; }
     QTableWidget* Page(TGameMode mode, int gameType) const;
 
+    // An entry whose game is kept gets a Watch and a "Save as..." button, and Enter or a
+    // double-click on it watches it too. Asked for each entry as the table is shown.
+    std::function<QString(const TScoreEntry& entry)> ReplayOf;
+    std::function<void(const QString& replayFile)> OnWatch;
+    std::function<void(const QString& replayFile)> OnSaveReplay;
+
 private:
+    QWidget* ReplayButtons(QWidget* parent, const QString& file);
+
     static constexpr int TableModeCount = 3; // classic, sprint, ultra
     QTabWidget* FModes = nullptr;
     std::array<QTabWidget*, TableModeCount> FPages{};
     std::array<std::array<QTableWidget*, GameTypeCount>, TableModeCount> FTables{};
+    // Each row's replay file, or empty.
+    std::array<std::array<QStringList, GameTypeCount>, TableModeCount> FReplays;
 };

@@ -54,6 +54,9 @@ TPlayerSettings ReadPlayerSettings() {
         settings.Handling = ClampedHandling(settings.Handling);
         settings.Mode = GameModeFromName(ini.ReadString(OptionsSection, QStringLiteral("Mode"), {}))
                             .value_or(TGameMode::Classic);
+        settings.ReplayLimit = std::clamp(
+            ini.ReadInteger(OptionsSection, QStringLiteral("ReplayLimit"), DefaultReplayLimit), 1,
+            MaxReplayLimit);
     });
     return settings;
 }

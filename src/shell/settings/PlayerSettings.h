@@ -11,6 +11,9 @@
 #include <QString>
 
 inline constexpr int DefaultVolume = 80;
+// Replays of games that are not in the score table kept at most ([Options] ReplayLimit).
+inline constexpr int DefaultReplayLimit = 100;
+inline constexpr int MaxReplayLimit = 10000;
 
 // Whether the window was last maximised or full screen ([Window] section).
 struct TWindowState {
@@ -26,8 +29,9 @@ struct TPlayerSettings {
     int Volume = DefaultVolume; // "Volume": 0..100
     TWindowState Window;
     TAccessOptions Access; // [Options]: cell marks, safe colours, reduced motion, text size
-    THandling Handling; // [Handling] ShiftDelay, ShiftRepeat, FallFast (ms, in their ranges)
-    TGameMode Mode = TGameMode::Classic; // [Options] Mode: Classic, Sprint, Ultra or Zen
+    THandling Handling;    // [Handling] ShiftDelay, ShiftRepeat, FallFast (ms, in their ranges)
+    TGameMode Mode = TGameMode::Classic;  // [Options] Mode: Classic, Sprint, Ultra or Zen
+    int ReplayLimit = DefaultReplayLimit; // 1..MaxReplayLimit
 };
 
 // Reads them; a missing or unreadable file gives the defaults.

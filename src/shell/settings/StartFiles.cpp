@@ -47,6 +47,11 @@ TStartArgs StartArguments(const QStringList& arguments) {
         }
         if (!optionsEnd && a.size() > 1 && a.startsWith(QLatin1Char('-')))
             continue;
+        if (args.Replay.isEmpty() &&
+            a.endsWith(QLatin1String(".stakkato-replay"), Qt::CaseInsensitive)) {
+            args.Replay = a;
+            continue;
+        }
         positional.append(a);
     }
     args.Theme = positional.value(0);

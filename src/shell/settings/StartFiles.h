@@ -20,6 +20,8 @@ struct TStartArgs {
     QString Language;
     // "--seed=N": the games draw their figures from this seed, so a recorded game replays.
     std::optional<std::uint32_t> Seed = std::nullopt;
+    // A replay file (.stakkato-replay) among the arguments: it plays once the window is up.
+    QString Replay = {};
 };
 TStartArgs StartArguments(const QStringList& arguments);
 

@@ -63,6 +63,7 @@ void TPlayfieldView::SetPictures(TCellPictures cells) {
         RedrawCells(Look.FigureGradient);
     FieldMarks = TCellMarks();
     NextMarks = TCellMarks();
+    Wrap();
     FieldBM2Ready = false;
     NextBM2Ready = false;
 }
@@ -77,8 +78,7 @@ void TPlayfieldView::RedrawCells(int style) {
                    SafeColorA);
     else
         DrawFigure(Cells.PictureA, Cells.LastColor, style, Look.FigureSize, Look.MaxColorA);
-    FieldMarks = TCellMarks(); // their ink follows the new pictures
-    NextMarks = TCellMarks();
+    Wrap(); // and the marks' ink follows the new pictures
 }
 
 void TPlayfieldView::SetSafeColours(bool on) {
@@ -87,12 +87,11 @@ void TPlayfieldView::SetSafeColours(bool on) {
     FSafeColours = on;
     if (!on && ThemeCellStyle == Look.FigureGradient &&
         ThemeCells.size() == Cells.PictureA.size()) {
-        Cells.PictureA = ThemeCells; // picture files stay the theme's
-        FieldMarks = TCellMarks();
-        NextMarks = TCellMarks();
+        Cells.PictureA = ThemeCells;  // picture files stay the theme's
     } else if (Cells.LastColor > 0) { // before the theme's pictures there is nothing to redraw
         RedrawCells(Look.FigureGradient);
     }
+    Wrap();
     PaintField();
     PaintNext();
 }
@@ -101,6 +100,34 @@ void TPlayfieldView::SetCellMarks(bool on) {
     FCellMarks = on;
     PaintField();
     PaintNext();
+}
+
+void TPlayfieldView::ShowColours(int count) {
+    if (count == FShownColours)
+        return;
+    FShownColours = count;
+    Wrap();
+    PaintField();
+    PaintNext();
+}
+
+void TPlayfieldView::Wrap() {
+    FieldMarks = TCellMarks(); // made again from the pictures shown
+    NextMarks = TCellMarks();
+    Wrapped.clear();
+    WrappedLastPerson = 0;
+    const int colours = Cells.LastColor;
+    if (colours < 1 || FShownColours <= colours ||
+        static_cast<int>(Cells.PictureA.size()) < colours)
+        return;
+    Wrapped.reserve(static_cast<std::size_t>(FShownColours) + Cells.PictureA.size() -
+                    static_cast<std::size_t>(colours));
+    for (int i = 0; i < FShownColours; ++i)
+        Wrapped.push_back(Cells.PictureA[static_cast<std::size_t>(i % colours)]);
+    // The person and bomb pictures follow the colours, as in the theme's list.
+    Wrapped.insert(Wrapped.end(), Cells.PictureA.begin() + colours, Cells.PictureA.end());
+    if (Cells.LastPerson > 0)
+        WrappedLastPerson = Cells.LastPerson + (FShownColours - colours);
 }
 
 void TPlayfieldView::PaintField() {
@@ -124,9 +151,10 @@ void TPlayfieldView::DrawField() {
     if (!FieldBM2Ready) {
         const bool marks = FCellMarks || Look.CellMarks;
         if (marks && FieldMarks.Size() != Look.FigureSize)
-            FieldMarks = TCellMarks(Cells.PictureA, Cells.LastColor, Look.FigureSize);
-        ComposeField(FieldBM2, FieldBM1, Game, Cells.PictureA, Cells.LastPerson, Look,
-                     FLandingShadow, marks ? &FieldMarks : nullptr);
+            FieldMarks = TCellMarks(ShownPictures(), ShownColourCount(), Look.FigureSize);
+        ComposeField(FieldBM2, FieldBM1, Game, ShownPictures(),
+                     Wrapped.empty() ? Cells.LastPerson : WrappedLastPerson, Look, FLandingShadow,
+                     marks ? &FieldMarks : nullptr);
         DrawClock(FieldBM2, Game.ClockShownMs(), FClockLook, FNoticeFloor);
         DrawNotice(FieldBM2, FNotice, FNoticeLook,
                    FNoticeFloor); // a step of its own, over the composed field
@@ -159,8 +187,8 @@ void TPlayfieldView::DrawNext() {
     if (!NextBM2Ready) {
         const bool marks = FCellMarks || Look.CellMarks;
         if (marks && NextMarks.Size() != Look.NextFS)
-            NextMarks = TCellMarks(Cells.PictureA, Cells.LastColor, Look.NextFS);
-        ComposeNext(NextBM2, NextBM1, Game, Cells.PictureA, Look, marks ? &NextMarks : nullptr);
+            NextMarks = TCellMarks(ShownPictures(), ShownColourCount(), Look.NextFS);
+        ComposeNext(NextBM2, NextBM1, Game, ShownPictures(), Look, marks ? &NextMarks : nullptr);
         NextBM2Ready = true;
         if (!BackgroundBM)
             NextShown.Sync(NextBM2);
@@ -213,6 +241,7 @@ void TPlayfieldView::Paint(QPainter& painter, const QRect& dirty) const {
 
 void TPlayfieldView::Clear() {
     Cells = TCellPictures();
+    Wrapped.clear();
     BackgroundBM.reset();
 }
 

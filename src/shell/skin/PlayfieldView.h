@@ -53,6 +53,13 @@ public:
     // The marks on the colour cells on or off (the field is composed again at once).
     void SetCellMarks(bool on);
     bool CellMarks() const { return FCellMarks; }
+    // The game draws its colours from `count` (a replay of a theme with more colours than
+    // these pictures): a colour the pictures lack shows as the one its number wraps to.
+    void ShowColours(int count);
+    // The pictures the field is drawn with: the theme's, or wrapped to the game's colours.
+    const TPictureList& ShownPictures() const { return Wrapped.empty() ? Cells.PictureA : Wrapped; }
+    // The colours those pictures hold.
+    int ShownColourCount() const { return Wrapped.empty() ? Cells.LastColor : FShownColours; }
 
     // The landing shadow on or off (the field is composed again at once).
     void SetLandingShadow(bool on);
@@ -101,6 +108,10 @@ private:
     QWidget& Window;
     TImage& ImageBG;
     TCellPictures Cells;
+    int FShownColours = 0;
+    TPictureList Wrapped; // empty while the theme's pictures have every colour
+    int WrappedLastPerson = 0;
+    void Wrap();
     TBitmap FieldBM1, FieldBM2, NextBM1, NextBM2;
     std::unique_ptr<TBitmap> BackgroundBM;
     std::unique_ptr<TBitmap> UncaptionedBM; // the background before its painted captions

@@ -21,9 +21,15 @@ QStringList GetFileNames(const QMimeData* data) {
     return names;
 }
 
+bool ReplayFileName(const QString& name) {
+    const QFileInfo info(name);
+    return info.suffix().toLower() == QLatin1String("stakkato-replay") && info.isFile();
+}
+
 bool DropAllowed(const QStringList& names) {
-    return std::any_of(names.begin(), names.end(),
-                       [](const QString& n) { return CorrectFile(n) || DroppedPackage(n); });
+    return std::any_of(names.begin(), names.end(), [](const QString& n) {
+        return CorrectFile(n) || DroppedPackage(n) || ReplayFileName(n);
+    });
 }
 
 bool DroppedPackage(const QString& name) {
@@ -65,6 +71,11 @@ bool TFileDropTarget::eventFilter(QObject* watched, QEvent* event) {
             // A theme package installs (its questions follow): one is enough for a drop.
             if (DroppedPackage(name) && OnPackage) {
                 OnPackage(name);
+                break;
+            }
+            // A replay plays: the first one ends the drop.
+            if (ReplayFileName(name) && OnReplay) {
+                OnReplay(name);
                 break;
             }
             if (!CorrectFile(name))

@@ -8,12 +8,17 @@
 #include <QPainter>
 #include <QSpinBox>
 
+// A seek in a replay plays thousands of steps at once: they are drawn once, at its end.
 void TMainForm::PaintField() {
+    if (Watch && Watch->Quiet())
+        return;
     View.PaintField();
     NoticeShow.Update(); // a pause, its end or a new game shows with the next redraw at the latest
 }
 
 void TMainForm::PaintNext() {
+    if (Watch && Watch->Quiet())
+        return;
     View.PaintNext();
 }
 
@@ -23,6 +28,8 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 }
 
 void TMainForm::OutStatistics() {
+    if (Watch && Watch->Quiet())
+        return;
     Skin.ShowStatistics();
 }
 

@@ -31,6 +31,8 @@ void ShowFiles(TDesktopHost& desktop, const QStringList& files, bool open) {
 } // namespace
 
 void TMainForm::FormKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (Watch && Watch->Active() && ReplayBar->Key(Input.Keys().ActionOf(key, modifiers)))
+        return;
     if (const auto command = HotkeyOf(key, modifiers))
         RunHotkey(*command);
 }

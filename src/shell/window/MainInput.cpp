@@ -6,6 +6,8 @@
 
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
     Notices.HideHint(); // the first key ends the first-start hint
+    if (ReplayMenu)
+        ReplayMenu->EndForNewGame(Input.Keys().ActionOf(key, modifiers));
     Input.KeyDown(key, modifiers, autoRepeat);
     NoticeShow.Update();
 }
@@ -26,6 +28,7 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TMainForm::StartSBClick() {
+    ReplayMenu->EndForNewGame(TGameAction::NewGame);
     Input.StartClick();
 }
 

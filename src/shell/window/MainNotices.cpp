@@ -27,8 +27,10 @@ void TMainForm::WireNotices() {
     Items = std::make_unique<TPlayItems>(*this, *W.StakkaPM, W.StakkaPM->actions().value(2), Game,
                                          *Results, Sounds, Notices, Theme, IniPath);
     Results->OnStored = [this](const TScoreTable& table, int gameType, int rank) {
-        if (TScoreWindow* scores = Items->Scores())
+        if (TScoreWindow* scores = Items->Scores()) {
+            ReplayMenu->OfferIn(*scores);
             scores->ShowTable(table, gameType, rank, Results->LastEntryMode());
+        }
     };
 
     Modes = std::make_unique<TModeMenu>(Game, *W.StakkaPM, W.HelpMI); // after the Tools menu

@@ -23,6 +23,10 @@
 #include "shell/play/PlayAccess.h"
 #include "shell/play/PlayItems.h"
 #include "shell/play/PlayResults.h"
+#include "shell/play/ReplayBar.h"
+#include "shell/play/ReplayItems.h"
+#include "shell/play/ReplayKeeper.h"
+#include "shell/play/ReplayWatch.h"
 #include "shell/settings/PlayerSettings.h"
 #include "shell/skin/AccessMenu.h"
 #include "shell/skin/MainWidgets.h"
@@ -89,6 +93,12 @@ struct TMainPieces {
     THistoryStore History;                      // opened when first used
     std::unique_ptr<THistoryRecorder> Recorder; // every finished game into History
     std::unique_ptr<THistoryItems> HistoryMenu; // the statistics window and the CSV export
+    // Records each game and keeps the finished ones (made before the first game).
+    std::unique_ptr<TReplayKeeper> Replays;
+    // Plays a replay in the window's engine, with its bar over the field.
+    std::unique_ptr<TReplayWatch> Watch;
+    QPointer<TReplayBar> ReplayBar;
+    std::unique_ptr<TReplayItems> ReplayMenu; // its menu items, opening and saving
     // The clock the name question's key gate runs on (tests drive their own); empty: the
     // steady clock.
     std::function<qint64()> NameClock;

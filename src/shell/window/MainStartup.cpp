@@ -62,8 +62,12 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     // window shows, with the player's theme in the window meanwhile.
     if (IsThemePackageFile(startArgs.Theme))
         QTimer::singleShot(0, this, [this, file = startArgs.Theme] { OpenThemePackage(file); });
+    if (!startArgs.Replay.isEmpty())
+        ReplayMenu->Open(startArgs.Replay);
 }
 
 void TMainForm::SaveBootFile() {
+    if (Watch && Watch->LeavesOut())
+        return; // a watched game's score is no high score of the player's
     SaveHighScore(Game.GameType, Game.HighScore, Game.OldScore);
 }

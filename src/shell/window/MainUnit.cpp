@@ -25,6 +25,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), TMainPieces(*this, *thi
     WireNotices();
     Recorder = std::make_unique<THistoryRecorder>(Game, History); // every finished game is kept
     HistoryMenu = std::make_unique<THistoryItems>(*this, *W.StakkaPM, W.HelpMI, History);
+    WireReplays();
     // Open menus and the tool items follow a language chosen at run time.
     connect(&TTexts::Current(), &TTexts::Changed, this, [this] {
         ApplyMenuTexts(W);
@@ -118,6 +119,8 @@ void TMainForm::WireComponents() {
 }
 
 void TMainForm::AnimationDelay(int ms) {
+    if (Watch && Watch->Quiet())
+        return; // a seek plays on at once
     // The emptied row must be on screen before the pause.
     repaint();
     Sleep(ms);

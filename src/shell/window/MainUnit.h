@@ -100,6 +100,7 @@ private:
     bool IsMinimized() const override;
     void WireNotices();
     void WireAccess();
+    void WireReplays();
 
     void WireComponents();
     void WireTools();
