@@ -35,7 +35,8 @@ void Check(const QByteArray& bytes) {
     FUZZ_CHECK(replay.Start.Draws <= MaxReplayDraws);
     FUZZ_CHECK(replay.Start.InitialLevel >= 1 && replay.Start.InitialLevel <= 13);
     for (const TReplayInput& input : replay.Inputs)
-        FUZZ_CHECK(static_cast<int>(input.Input.Kind) < GameInputKindCount - 1);
+        FUZZ_CHECK(static_cast<int>(input.Input.Kind) < GameInputKindCount &&
+                   input.Input.Kind != TGameInputKind::NewGame);
     const TReplayRead again = DecodeReplay(EncodeReplay(replay));
     FUZZ_CHECK(again.Replay.has_value());
     FUZZ_CHECK(again.Replay->Inputs.size() == replay.Inputs.size());

@@ -11,6 +11,7 @@ enum class TGameEnd {
     Finished, // a sprint cleared all its rows (won)
     TimeUp,   // an ultra game's time is over
 };
+constexpr TGameEnd LastGameEnd = TGameEnd::TimeUp;
 
 enum class TGameEventKind {
     NewGame,      // Count is the high score the game starts against, as the panel shows it

@@ -206,8 +206,12 @@ int TGame::ClockShownMs() const {
 }
 
 void TGame::ClockTTimer() {
-    // The clock runs with the fall: not while paused, held, animating or minimized.
-    if (!BeginGame || !NoShow || !FallingT.Enabled() || Host.IsMinimized())
+    // The clock runs with the fall: not while paused, held, animating or minimized (a
+    // replay's tick is played as recorded).
+    if (!BeginGame || !NoShow || !FallingT.Enabled() || (Host.IsMinimized() && !FReplayed))
+        return;
+    const TInputScope input(*this, TGameInputKind::ClockTick, 1);
+    if (!input.Allowed())
         return;
     FPlayMs += ClockTickMs;
     if (FMode == TGameMode::Ultra && FPlayMs >= FUltraLength) {

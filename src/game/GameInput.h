@@ -26,13 +26,15 @@ enum class TGameInputKind : std::uint8_t {
     Stop,        // the game was ended from outside; Value is the cause it was given
     Colours,     // the number of cell colours changed to Value
     NewGame,     // a new game begins (the tap hears it before its first draw)
+    ClockTick,   // the timed modes' clock ticked; a recording counts a run of them in Value
+    Handling,    // the handling changed to Value (PackedHandling)
 };
 // Kinds a stream may hold: one past the last.
-constexpr int GameInputKindCount = static_cast<int>(TGameInputKind::NewGame) + 1;
+constexpr int GameInputKindCount = static_cast<int>(TGameInputKind::Handling) + 1;
 
 struct TGameInput {
     TGameInputKind Kind = TGameInputKind::FallingTick;
-    int Value = 0; // Colours: the count; Stop: the cause
+    int Value = 0; // Colours: the count; Stop: the cause; ClockTick: the ticks; Handling
 };
 
 // Hears each input before the engine acts on it. Inputs the engine gives itself while it acts

@@ -22,3 +22,8 @@ constexpr int MaxFallFast = 300;
 
 // The values brought into their ranges.
 THandling ClampedHandling(THandling handling);
+
+// The three values in one number (nine bits each), as a recording keeps them; unpacking gives
+// nothing for a number that holds a value out of its range.
+int PackedHandling(const THandling& handling);
+bool UnpackHandling(long long packed, THandling& handling);

@@ -75,7 +75,13 @@ void TGame::ShiftTTimer() {
 }
 
 void TGame::SetHandling(const THandling& handling) {
-    FHandling = ClampedHandling(handling);
+    const THandling clamped = ClampedHandling(handling);
+    if (clamped == FHandling)
+        return;
+    const TInputScope input(*this, TGameInputKind::Handling, PackedHandling(clamped));
+    if (!input.Allowed())
+        return;
+    FHandling = clamped;
 }
 
 int TGame::ShiftRepeatPeriod() const {

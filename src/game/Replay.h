@@ -4,6 +4,8 @@
 // game, state for state.
 #include "game/GameEvents.h"
 #include "game/GameInput.h"
+#include "game/GameMode.h"
+#include "game/Handling.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +25,9 @@ struct TReplayStart {
     // A game can begin while the window holds the engine; the hold ends as it would have.
     bool Deactivated = false;
     bool OldET = true;
+    TGameMode Mode = TGameMode::Classic;
+    int UltraMs = ::UltraMs; // how long an ultra game lasts
+    THandling Handling;      // as the game began; a change in play is an input
 };
 
 struct TReplayInput {
@@ -44,6 +49,8 @@ struct TReplay {
     std::int64_t Duration() const { return Inputs.empty() ? 0 : Inputs.back().Time; }
 };
 
+// The most clock ticks one input counts (almost three hours of play).
+constexpr int MaxClockRun = 1 << 20;
 // A recording ends here; no real game comes near it (days of play), and a replay file holding
 // more is refused.
 constexpr std::size_t MaxReplayInputs = 1'000'000;

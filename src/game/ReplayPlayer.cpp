@@ -16,6 +16,9 @@ void BeginReplay(TGame& game, const TReplayStart& start) {
     game.SetColorCount(start.Colours);
     game.Deactivated = start.Deactivated;
     game.OldET = start.OldET;
+    game.SetMode(start.Mode);
+    game.SetUltraLength(start.UltraMs);
+    game.SetHandling(start.Handling);
     game.SetSeed(start.Seed);
     game.SkipDraws(start.Draws);
     game.NewGame();
@@ -62,13 +65,23 @@ void ApplyInput(TGame& game, const TGameInput& input) {
     case TGameInputKind::Deactivate:
         return game.WMNCActivate(false);
     case TGameInputKind::Stop:
-        return game.EndGame(input.Value >= 0 && input.Value <= static_cast<int>(TGameEnd::NoAir)
+        return game.EndGame(input.Value >= 0 && input.Value <= static_cast<int>(LastGameEnd)
                                 ? static_cast<TGameEnd>(input.Value)
                                 : TGameEnd::Stopped);
     case TGameInputKind::Colours:
         return game.SetColorCount(input.Value);
     case TGameInputKind::NewGame:
         return; // a replay holds one game: its beginning is the replay's start
+    case TGameInputKind::ClockTick:
+        for (int i = 0; i < input.Value && i < MaxClockRun; ++i)
+            game.ClockTTimer();
+        return;
+    case TGameInputKind::Handling: {
+        THandling handling;
+        if (UnpackHandling(input.Value, handling))
+            game.SetHandling(handling);
+        return;
+    }
     }
 }
 

@@ -53,6 +53,9 @@ void TReplayRecorder::GameInput(const TGameInput& input) {
         s.Colours = Game.LastColor;
         s.Deactivated = Game.Deactivated;
         s.OldET = Game.OldET;
+        s.Mode = Game.NextMode(); // the new game takes it
+        s.UltraMs = Game.UltraLength();
+        s.Handling = Game.Handling();
         FCurrent.Version = Version;
         FCurrent.StartedAt = WallClock ? WallClock() : 0;
         FCurrent.Inputs.reserve(4096);
@@ -66,6 +69,15 @@ void TReplayRecorder::GameInput(const TGameInput& input) {
     if (FCurrent.Inputs.size() >= MaxReplayInputs) {
         FRecording = false;
         FCurrent = TReplay{};
+        return;
+    }
+    // The clock ticks a hundred times a second: a run of ticks with nothing between is one
+    // input that counts them, at the time of the last.
+    if (input.Kind == TGameInputKind::ClockTick && !FCurrent.Inputs.empty() &&
+        FCurrent.Inputs.back().Input.Kind == TGameInputKind::ClockTick &&
+        FCurrent.Inputs.back().Input.Value < MaxClockRun) {
+        ++FCurrent.Inputs.back().Input.Value;
+        FCurrent.Inputs.back().Time = Clock() - FBegan;
         return;
     }
     FCurrent.Inputs.push_back({input, Clock() - FBegan});

@@ -1,6 +1,7 @@
 // A recorded game played again into a fresh engine is the same game: every state after every
 // step, for scripted and random games of every game type, with bombs and the person.
 #include "game/Game.h"
+#include "game/Handling.h"
 #include "game/ReplayPlayer.h"
 #include "game/ReplayRecorder.h"
 #include "platform/TimerClock.h"
@@ -32,6 +33,7 @@ struct TState {
     std::array<int, FieldColumns * FieldRows> Field{};
     std::array<int, 2 * MaxElements> Figure{};
     std::array<int, 35> Values{};
+    std::array<int, 6> Timed{}; // the modes' clock and the handling
     bool operator==(const TState&) const = default;
 };
 
@@ -55,7 +57,23 @@ TState StateOf(const TGame& g) {
                 g.Person ? g.PersonT.Interval() : 0, g.ShiftT.Enabled(),
                 g.ShiftT.Enabled() ? g.ShiftDirection() : 0, static_cast<int>(g.EndCause()),
                 g.GameType, g.Person, g.Figures, g.Bombs};
+    s.Timed = {g.PlayMs(),       static_cast<int>(g.Mode()),   g.ClockT.Enabled(),
+               g.ClockShownMs(), PackedHandling(g.Handling()), g.UltraLength()};
     return s;
+}
+
+// A recording counts a run of clock ticks in one input: the inputs one by one, each tick alone.
+std::vector<TGameInput> OneByOne(const std::vector<TReplayInput>& inputs) {
+    std::vector<TGameInput> single;
+    for (const TReplayInput& input : inputs) {
+        if (input.Input.Kind != TGameInputKind::ClockTick) {
+            single.push_back(input.Input);
+            continue;
+        }
+        for (int i = 0; i < input.Input.Value; ++i)
+            single.push_back({TGameInputKind::ClockTick, 1});
+    }
+    return single;
 }
 
 // What the played games went through, so the test knows it covered the rules it claims to.
@@ -89,11 +107,11 @@ public:
     // the number of inputs recorded so far.
     void Play(const TReplayRecorder& recorder, int maxSteps, bool tidy) {
         States.push_back(StateOf(Game));
-        Counts.push_back(recorder.Current().Inputs.size());
+        Counts.push_back(OneByOne(recorder.Current().Inputs).size());
         for (int step = 0; step < maxSteps && Game.BeginGame; ++step) {
             Step(tidy);
             States.push_back(StateOf(Game));
-            Counts.push_back(recorder.Current().Inputs.size());
+            Counts.push_back(OneByOne(recorder.Current().Inputs).size());
         }
     }
 
@@ -182,17 +200,20 @@ void ExpectSameGame(const TReplay& replay, const TPlayedGame& played, int gameIn
     TManualClock clock; // nobody turns it: only the recorded ticks move the game
     TGame copy(host, &clock);
     BeginReplay(copy, replay.Start);
-    ASSERT_EQ(played.Counts.back(), replay.Inputs.size()) << "game " << gameIndex;
+    const std::vector<TGameInput> inputs = OneByOne(replay.Inputs);
+    ASSERT_EQ(played.Counts.back(), inputs.size()) << "game " << gameIndex;
     std::size_t given = 0;
     for (std::size_t step = 0; step < played.States.size(); ++step) {
         for (; given < played.Counts[step]; ++given)
-            ApplyInput(copy, replay.Inputs[given].Input);
+            ApplyInput(copy, inputs[given]);
         const TState now = StateOf(copy);
         ASSERT_EQ(now.Field, played.States[step].Field) << "game " << gameIndex << " step " << step;
         ASSERT_EQ(now.Figure, played.States[step].Figure)
             << "game " << gameIndex << " step " << step;
         ASSERT_EQ(now.Values, played.States[step].Values)
             << "game " << gameIndex << " differs after step " << step << " (input " << given << ")";
+        ASSERT_EQ(now.Timed, played.States[step].Timed)
+            << "game " << gameIndex << " clock or handling after step " << step;
     }
 }
 
@@ -236,6 +257,59 @@ TEST(Replay, PlayedAgainGivesTheSameStateAfterEveryStep) {
     EXPECT_GT(seen.LevelUps, 5);
     for (TGameEnd end : {TGameEnd::Stopped, TGameEnd::NoRoom, TGameEnd::Crushed, TGameEnd::NoAir})
         EXPECT_GT(seen.Ends[static_cast<int>(end)], 0) << static_cast<int>(end);
+}
+
+// The timed modes and the player's handling: the clock's ticks (a run of them one input), an
+// ultra game's end, a sprint's, and handling changed in play come back the same, and a
+// recording of many ticks stays small.
+TEST(Replay, TimedModesAndHandlingPlayAgainTheSame) {
+    const TGameMode modes[] = {TGameMode::Sprint, TGameMode::Ultra, TGameMode::Zen,
+                               TGameMode::Classic};
+    std::array<int, 6> ends{};
+    int clockRuns = 0, handlingChanges = 0, games = 0;
+    for (int session = 0; session < 24; ++session) {
+        std::mt19937 rng(5000 + session);
+        TMinimizableHost host;
+        TManualClock clock;
+        TGame game(host, &clock);
+        TReplayRecorder recorder(game, [&clock] { return clock.Now(); });
+        game.SetSeed(static_cast<std::uint32_t>(rng()));
+        game.SetUltraLength(1000 + static_cast<int>(rng() % 20000));
+        const auto handling = [&rng] {
+            return THandling{static_cast<int>(rng() % 301), static_cast<int>(rng() % 301),
+                             1 + static_cast<int>(rng() % 300)};
+        };
+        for (int round = 0; round < 4; ++round) {
+            game.SetMode(modes[(session + round) % 4]);
+            game.SetHandling(handling());
+            game.SetGameType(static_cast<int>(rng() % 3), rng() % 4 != 0, rng() % 2 == 0,
+                             rng() % 4 != 0);
+            game.InitialLevel = 1 + static_cast<int>(rng() % 13);
+            host.Minimized = false;
+            game.NewGame();
+            TPlayedGame played(game, clock, host, rng);
+            for (int part = 0; part < 4 && game.BeginGame; ++part) {
+                if (part > 0)
+                    game.SetHandling(handling()); // the Keys dialog in play
+                played.Play(recorder, 600, session % 2 == 0);
+            }
+            ++games;
+            ++ends[static_cast<int>(game.EndCause())];
+            const TReplay& replay = recorder.Current();
+            for (const TReplayInput& input : replay.Inputs) {
+                clockRuns += input.Input.Kind == TGameInputKind::ClockTick;
+                handlingChanges += input.Input.Kind == TGameInputKind::Handling;
+            }
+            EXPECT_EQ(replay.Start.Mode, game.Mode());
+            ExpectSameGame(replay, played, session * 10 + round);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(games, 96);
+    EXPECT_GT(ends[static_cast<int>(TGameEnd::TimeUp)], 0) << "no ultra game ran out of time";
+    EXPECT_GT(clockRuns, 100);
+    EXPECT_GT(handlingChanges, 20);
 }
 
 // A finished game is handed on with the result it reached; one ended from outside or left

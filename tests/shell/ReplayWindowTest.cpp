@@ -9,6 +9,7 @@
 #include "support/TidyPlayer.h"
 #include "support/WindowFixture.h"
 
+#include "shell/history/HistoryDatabase.h"
 #include "shell/play/ReplayBar.h"
 #include "shell/play/ScoreWindow.h"
 #include "shell/settings/BootFile.h"
@@ -105,6 +106,29 @@ TEST_F(ReplayWindow, AFinishedGameIsKeptAndVerifies) {
 
 // Watched to its end from the score table's button, the game reaches the same score and says
 // so; the score table, the high score and the settings file stay as they were.
+// The history's row of a finished game names the replay kept of it; watching that replay to
+// its end adds no row.
+TEST_F(ReplayWindow, TheHistoryNamesEachGamesReplayAndLeavesWatchedGamesOut) {
+    Start({QStringLiteral("--seed=21")});
+    const QString file = FinishedGame();
+    ASSERT_FALSE(file.isEmpty());
+    QCoreApplication::processEvents();
+    THistoryDatabase* history = Form->Pieces().History.Database();
+    ASSERT_NE(history, nullptr);
+    QList<THistoryGame> games = history->Games();
+    ASSERT_EQ(games.size(), 1);
+    EXPECT_EQ(games[0].Replay, file);
+    EXPECT_EQ(games[0].Score, Form->Pieces().Game.Score);
+
+    Form->Pieces().ReplayMenu->Open(file);
+    TReplayWatch& watch = *Form->Pieces().Watch;
+    ASSERT_TRUE(watch.Active());
+    watch.Seek(watch.Length()); // to its end
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(history->Count(), 1) << "a watched game is no game of the player's";
+}
+
 TEST_F(ReplayWindow, WatchedFromTheScoreTableItReachesItsScoreAndChangesNothing) {
     Start({QStringLiteral("--seed=11")});
     const QString file = FinishedGame();

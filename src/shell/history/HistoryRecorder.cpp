@@ -59,6 +59,8 @@ void THistoryRecorder::GameEvent(const TGameEvent& event) {
     case TGameEventKind::GameOver:
         if (Running) {
             Running = false;
+            if (LeftOut && LeftOut())
+                break;
             // The landing that ended the game may still clear rows and add points: the numbers
             // are taken again once this step is over, unless a new game began by then.
             THistoryGame game = Finished(event.Cause);

@@ -21,6 +21,9 @@ public:
     void SetTheme(const QString& theme) { Theme = theme; }
     // Asked when a game is written: the replay file of that game, empty when none was kept.
     std::function<QString()> ReplayFile;
+    // Asked as a game ends: true for a game that is not the player's own (a replay watched,
+    // or one played on from it), which the history leaves out.
+    std::function<bool()> LeftOut;
     // After a game was written (or could not be): what went in.
     std::function<void(const THistoryGame& game, bool written)> OnRecorded;
 

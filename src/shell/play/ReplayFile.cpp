@@ -26,10 +26,16 @@ constexpr TGameInputKind GatedActions[] = {
 constexpr unsigned FirstGatedKind = 32 - std::size(GatedActions);
 static_assert(FirstGatedKind > static_cast<unsigned>(TGameInputKind::NewGame));
 
-// The kinds a number follows: the colour count, and the cause a game was ended with.
+// The kinds a number follows: the colour count, the cause a game was ended with, the clock's
+// ticks and the handling.
 bool HasValue(TGameInputKind kind) {
-    return kind == TGameInputKind::Colours || kind == TGameInputKind::Stop;
+    return kind == TGameInputKind::Colours || kind == TGameInputKind::Stop ||
+           kind == TGameInputKind::ClockTick || kind == TGameInputKind::Handling;
 }
+
+// Kinds past the five bits' room take the code of a new game (never in a stream) and follow it
+// as a number.
+constexpr unsigned LaterKindCode = static_cast<unsigned>(TGameInputKind::NewGame);
 
 int GatedIndex(TGameInputKind kind) {
     for (std::size_t i = 0; i < std::size(GatedActions); ++i)
@@ -54,6 +60,9 @@ enum TTag : quint32 {
     TagStartedAt,
     TagVersion,
     TagPlayer,
+    TagMode,
+    TagUltraMs,
+    TagHandling,
 };
 constexpr quint32 RequiredTags = (1u << TagSeed) | (1u << TagDraws) | (1u << TagGameType) |
                                  (1u << TagSwitches) | (1u << TagInitialLevel) |
@@ -139,6 +148,23 @@ bool InRange(quint64 value, quint64 low, quint64 high) {
     return value >= low && value <= high;
 }
 
+bool ValueFits(TGameInputKind kind, quint64 value) {
+    switch (kind) {
+    case TGameInputKind::Colours:
+        return InRange(value, 1, MaxColours);
+    case TGameInputKind::Stop:
+        return value <= static_cast<quint64>(LastGameEnd);
+    case TGameInputKind::ClockTick:
+        return InRange(value, 1, MaxClockRun);
+    case TGameInputKind::Handling: {
+        THandling handling;
+        return value <= 0x7FFFFFFF && UnpackHandling(static_cast<long long>(value), handling);
+    }
+    default:
+        return false;
+    }
+}
+
 TReplayRead Refused(TReplayError error) {
     TReplayRead read;
     read.Error = error;
@@ -158,7 +184,7 @@ bool ReadHeader(const QByteArray& header, TReplay& replay) {
         const QByteArray value = reader.Bytes(length);
         if (reader.Failed())
             return false;
-        if (tag > TagPlayer || tag == 0)
+        if (tag > TagHandling || tag == 0)
             continue; // a field of a later version
         if (seen & (1u << tag))
             return false; // twice
@@ -215,12 +241,23 @@ bool ReadHeader(const QByteArray& header, TReplay& replay) {
             replay.Level = static_cast<int>(n);
             break;
         case TagEnd:
-            ok = ok && n <= static_cast<quint64>(TGameEnd::NoAir);
+            ok = ok && n <= static_cast<quint64>(LastGameEnd);
             replay.End = static_cast<TGameEnd>(n);
             break;
         case TagStartedAt:
             ok = ok && n <= (quint64{1} << 53);
             replay.StartedAt = static_cast<std::int64_t>(n);
+            break;
+        case TagMode:
+            ok = ok && n <= static_cast<quint64>(TGameMode::Zen);
+            s.Mode = static_cast<TGameMode>(n);
+            break;
+        case TagUltraMs:
+            ok = ok && InRange(n, ClockTickMs, 24 * 3600 * 1000);
+            s.UltraMs = static_cast<int>(n);
+            break;
+        case TagHandling:
+            ok = ok && n <= 0x7FFFFFFF && UnpackHandling(static_cast<long long>(n), s.Handling);
             break;
         default:
             break;
@@ -250,6 +287,9 @@ QByteArray EncodeReplay(const TReplay& replay) {
                    static_cast<quint64>(std::max<std::int64_t>(0, replay.StartedAt)));
     PutField(header, TagVersion, QByteArray::fromStdString(replay.Version).left(HeaderFieldLimit));
     PutField(header, TagPlayer, QByteArray::fromStdString(replay.Player).left(HeaderFieldLimit));
+    PutNumberField(header, TagMode, static_cast<quint64>(s.Mode));
+    PutNumberField(header, TagUltraMs, static_cast<quint64>(s.UltraMs));
+    PutNumberField(header, TagHandling, static_cast<quint64>(PackedHandling(s.Handling)));
 
     QByteArray out(Magic, sizeof Magic);
     out.append(static_cast<char>(ReplayFormatVersion));
@@ -267,16 +307,22 @@ QByteArray EncodeReplay(const TReplay& replay) {
         const auto delta = static_cast<quint64>(units - lastUnits);
         lastUnits = units;
         auto kind = static_cast<unsigned>(input.Input.Kind);
+        bool gatedCode = false;
         if (input.Input.Kind == TGameInputKind::KeyOn && i + 1 < inputs.size() &&
             inputs[i + 1].Time / TimeUnit <= units) {
             if (const int gated = GatedIndex(inputs[i + 1].Input.Kind); gated >= 0) {
                 kind = FirstGatedKind + static_cast<unsigned>(gated);
+                gatedCode = true;
                 ++i;
             }
         }
-        out.append(static_cast<char>(kind | (std::min<quint64>(delta, 7) << 5)));
+        const bool later = !gatedCode && kind > LaterKindCode;
+        out.append(
+            static_cast<char>((later ? LaterKindCode : kind) | (std::min<quint64>(delta, 7) << 5)));
         if (delta >= 7)
             PutNumber(out, delta - 7);
+        if (later)
+            PutNumber(out, kind - LaterKindCode);
         if (HasValue(input.Input.Kind))
             PutNumber(out, static_cast<quint64>(std::max(0, input.Input.Value)));
     }
@@ -335,16 +381,25 @@ TReplayRead DecodeReplay(const QByteArray& bytes) {
     constexpr std::int64_t MaxUnits = std::int64_t{1} << 40; // decades of play
     for (quint64 i = 0; i < count; ++i) {
         const unsigned char byte = reader.Byte();
-        const unsigned kind = byte & 31;
+        const unsigned code = byte & 31;
+        unsigned kind = code;
         quint64 delta = byte >> 5;
         if (delta == 7)
             delta += reader.Number();
+        // A replay holds one game: a new game inside it is no input of it, and its code
+        // stands for the later kinds.
+        if (code == LaterKindCode) {
+            const quint64 later = reader.Number();
+            if (reader.Failed())
+                return Refused(TReplayError::Truncated);
+            if (later == 0 || later >= GameInputKindCount - LaterKindCode)
+                return Refused(TReplayError::BadInput);
+            kind = LaterKindCode + static_cast<unsigned>(later);
+        }
         if (reader.Failed())
             return Refused(TReplayError::Truncated);
-        // A replay holds one game: a new game inside it is no input of it.
-        const bool gated = kind >= FirstGatedKind;
-        if ((kind >= static_cast<unsigned>(TGameInputKind::NewGame) && !gated) ||
-            delta > static_cast<quint64>(MaxUnits - units) || (gated && i + 1 >= count))
+        const bool gated = code != LaterKindCode && code >= FirstGatedKind;
+        if (delta > static_cast<quint64>(MaxUnits - units) || (gated && i + 1 >= count))
             return Refused(TReplayError::BadInput);
         units += static_cast<std::int64_t>(delta);
         TReplayInput input;
@@ -353,7 +408,7 @@ TReplayRead DecodeReplay(const QByteArray& bytes) {
             input.Input.Kind = TGameInputKind::KeyOn;
             replay.Inputs.push_back(input);
             ++i;
-            input.Input.Kind = GatedActions[kind - FirstGatedKind];
+            input.Input.Kind = GatedActions[code - FirstGatedKind];
             replay.Inputs.push_back(input);
             continue;
         }
@@ -362,9 +417,7 @@ TReplayRead DecodeReplay(const QByteArray& bytes) {
             const quint64 value = reader.Number();
             if (reader.Failed())
                 return Refused(TReplayError::Truncated);
-            const bool colours = input.Input.Kind == TGameInputKind::Colours;
-            if (colours ? !InRange(value, 1, MaxColours)
-                        : value > static_cast<quint64>(TGameEnd::NoAir))
+            if (!ValueFits(input.Input.Kind, value))
                 return Refused(TReplayError::BadInput);
             input.Input.Value = static_cast<int>(value);
         }

@@ -13,15 +13,26 @@ TReplayKeeper::TReplayKeeper(TGame& game, std::function<QString()> folder,
 }
 
 void TReplayKeeper::Finished(const TReplay& replay) {
+    if (Waiting)
+        Keep(); // the game before, ended in the same moment
     FLast = replay;
     FLastFile.clear();
-    const int serial = ++Serial;
-    QTimer::singleShot(0, this, [this, serial, replay] {
-        const QString path = TReplayShelf(Folder ? Folder() : QString())
-                                 .Keep(replay, ReadScoreTable(ScoreFile()), Limit ? Limit() : 1);
-        if (serial == Serial)
-            FLastFile = path; // still the last game's
-        if (!path.isEmpty() && OnKept)
-            OnKept(path);
-    });
+    Waiting = true;
+    QTimer::singleShot(0, this, [this] { Keep(); });
+}
+
+void TReplayKeeper::Keep() {
+    if (!Waiting || !FLast)
+        return;
+    Waiting = false;
+    const QString path = TReplayShelf(Folder ? Folder() : QString())
+                             .Keep(*FLast, ReadScoreTable(ScoreFile()), Limit ? Limit() : 1);
+    FLastFile = path;
+    if (!path.isEmpty() && OnKept)
+        OnKept(path);
+}
+
+const QString& TReplayKeeper::KeptFile() {
+    Keep();
+    return FLastFile;
 }

@@ -20,16 +20,20 @@ public:
     // when it could not be).
     const std::optional<TReplay>& LastGame() const { return FLast; }
     const QString& LastFile() const { return FLastFile; }
+    // The last finished game's file, kept at once when it is still waiting for its moment
+    // (the history's row of the game names it); empty when it was not kept.
+    const QString& KeptFile();
     // After a replay was stored.
     std::function<void(const QString& path)> OnKept;
 
 private:
     void Finished(const TReplay& replay);
+    void Keep();
 
     TReplayRecorder FRecorder;
     std::function<QString()> Folder;
     std::function<int()> Limit;
     std::optional<TReplay> FLast;
     QString FLastFile;
-    int Serial = 0;
+    bool Waiting = false; // the last finished game is not kept yet
 };

@@ -27,8 +27,9 @@ TReplayWatch::~TReplayWatch() {
 void TReplayWatch::Save() {
     if (FSaved)
         return; // still the player's from before the watch's last game
-    Saved = {Game.GameType,   Game.InitialLevel, Game.LastColor, Game.HighScore, Game.OldScore,
-             Game.LastFigure, Game.Person,       Game.Figures,   Game.Bombs};
+    Saved = {Game.GameType, Game.InitialLevel, Game.LastColor,     Game.HighScore,
+             Game.OldScore, Game.LastFigure,   Game.Person,        Game.Figures,
+             Game.Bombs,    Game.NextMode(),   Game.UltraLength(), Game.Handling()};
     FSaved = true;
 }
 
@@ -96,6 +97,8 @@ void TReplayWatch::Challenge(const TReplay& replay) {
     Game.LastFigure = s.Figures ? FigureCount : PlainFigureCount;
     Game.InitialLevel = s.InitialLevel;
     Game.SetColorCount(s.Colours);
+    Game.SetMode(s.Mode); // the same game; the keys keep the player's handling
+    Game.SetUltraLength(s.UltraMs);
     Game.SetSeed(s.Seed);
     Game.SkipDraws(s.Draws);
     FBeginning = true;
@@ -116,6 +119,9 @@ void TReplayWatch::Restore() {
     Game.LastColor = Saved.Colours;
     Game.HighScore = Saved.HighScore;
     Game.OldScore = Saved.OldScore;
+    Game.SetMode(Saved.Mode);
+    Game.SetUltraLength(Saved.UltraMs);
+    Game.SetHandling(Saved.Handling);
     FSaved = false;
     FFromHere = false;
     // Not through the engine's statistics, which would raise the best to the watched score

@@ -97,6 +97,9 @@ private:
         int GameType = 0, InitialLevel = 1, Colours = 24, HighScore = 0, OldScore = 0,
             LastFigure = 0;
         bool Person = true, Figures = true, Bombs = true;
+        TGameMode Mode = TGameMode::Classic;
+        int UltraMs = ::UltraMs;
+        THandling Handling;
     };
     TSettings Saved;
     bool FSaved = false;

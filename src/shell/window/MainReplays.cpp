@@ -12,6 +12,10 @@ void TMainForm::WireReplays() {
     Watch = std::make_unique<TReplayWatch>(Game);
     Replays->Recorder().BeforeNewGame = [this] { Watch->PlayerBegins(); };
     Results->LeftOut = [this] { return Watch->LeavesOut(); };
+    Recorder->LeftOut = [this] { return Watch->LeavesOut(); };
+    // The game's row names its replay when the keeper kept it (the row is written after the
+    // step that ended the game, when the replay is finished).
+    Recorder->ReplayFile = [this] { return Replays->KeptFile(); };
     ReplayBar = new TReplayBar(*Watch, *this);
     Watch->OnChange = [this] {
         ReplayBar->Update();
