@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 
 #include <benchmark/benchmark.h>
 
@@ -67,20 +68,9 @@ void BM_RecordTick(benchmark::State& state) {
 // Thirty minutes of the tidy player (a step every 30 ms) in a game with bombs, which keep its
 // stack low enough to last: about 130 000 inputs, the levels climbing from 1 to the top.
 TReplay ThirtyMinutes() {
-    TQuietHost host;
-    TManualClock clock;
-    TGame game(host, &clock);
-    TReplayRecorder recorder(game, [&clock] { return clock.Now(); });
-    TTidyPlayer player;
-    game.SetSeed(2027);
-    game.SetGameType(2, false, false, true);
-    game.InitialLevel = 1;
-    game.NewGame();
-    while (game.BeginGame && clock.Now() < 30 * 60 * 1000) {
-        clock.Advance(30);
-        player.Step(game);
-    }
-    return recorder.Current();
+    TTidyRecording played(2027, 2, false, false, true, 1);
+    played.Play(30, INT_MAX, 30 * 60 * 1000);
+    return played.Recorder.Current();
 }
 
 // A seek replays from the start: to the end of the game is the longest.

@@ -4,8 +4,7 @@
 #include "game/QuietHost.h"
 #include "platform/TimerClock.h"
 
-void BeginReplay(TGame& game, const TReplayStart& start) {
-    const TReplayedInput replayed(game);
+void DealReplayGame(TGame& game, const TReplayStart& start) {
     game.SetGameType(start.GameType, start.Person, start.Figures, start.Bombs);
     // The first two types keep the switches they find: set what the game had, whatever type.
     game.Person = start.Person;
@@ -14,13 +13,18 @@ void BeginReplay(TGame& game, const TReplayStart& start) {
     game.LastFigure = start.Figures ? FigureCount : PlainFigureCount;
     game.InitialLevel = start.InitialLevel;
     game.SetColorCount(start.Colours);
-    game.Deactivated = start.Deactivated;
-    game.OldET = start.OldET;
     game.SetMode(start.Mode);
     game.SetUltraLength(start.UltraMs);
-    game.SetHandling(start.Handling);
     game.SetSeed(start.Seed);
     game.SkipDraws(start.Draws);
+}
+
+void BeginReplay(TGame& game, const TReplayStart& start) {
+    const TReplayedInput replayed(game);
+    game.Deactivated = start.Deactivated;
+    game.OldET = start.OldET;
+    game.SetHandling(start.Handling);
+    DealReplayGame(game, start);
     game.NewGame();
 }
 

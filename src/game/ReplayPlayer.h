@@ -5,6 +5,10 @@
 #include "game/Game.h"
 #include "game/Replay.h"
 
+// Sets the engine to deal the recorded game: its type and switches, the first level, the
+// colours, the mode and the seed with the draws taken before it. What the window held then
+// and the handling of held keys are left as they are: a new game of the player's takes this.
+void DealReplayGame(TGame& game, const TReplayStart& start);
 // Sets the engine up as the recorded game began, and begins it.
 void BeginReplay(TGame& game, const TReplayStart& start);
 // Gives the engine one recorded input.

@@ -30,22 +30,11 @@ TSeen Seen(const TGame& g) {
 
 // A finished game of the tidy player with the person and bombs, recorded.
 TReplay Recorded() {
-    TQuietHost host;
-    TManualClock clock;
-    TGame game(host, &clock);
-    TReplayRecorder recorder(game, [&clock] { return clock.Now(); });
-    TTidyPlayer player;
-    game.SetSeed(41);
-    game.SetGameType(2, false, true, true);
-    game.InitialLevel = 4;
-    game.NewGame();
-    for (int step = 0; step < 800 && game.BeginGame; ++step) {
-        clock.Advance(20);
-        player.Step(game);
-    }
-    while (game.BeginGame)
-        clock.Advance(20);
-    return recorder.Current();
+    TTidyRecording played(41, 2, false, true, true, 4);
+    played.Play(20, 800);
+    while (played.Game.BeginGame)
+        played.Clock.Advance(20);
+    return played.Recorder.Current();
 }
 
 // The state a fresh engine reaches after the inputs up to `ms`.

@@ -194,21 +194,11 @@ TEST_F(ReplayWindow, WatchedFromTheScoreTableItReachesItsScoreAndChangesNothing)
 // A friend's replay with a score above the player's best leaves the best as it was, also when
 // the window closes while it shows.
 TEST_F(ReplayWindow, AWatchedBestIsNoHighScoreOfThePlayers) {
-    TQuietHost host;
-    TManualClock clock;
-    TGame game(host, &clock);
-    TReplayRecorder recorder(game, [&clock] { return clock.Now(); });
-    TTidyPlayer player;
-    game.SetSeed(41);
-    game.SetGameType(2, false, true, true);
-    game.NewGame();
-    for (int step = 0; step < 3000 && game.BeginGame; ++step) {
-        clock.Advance(20);
-        player.Step(game);
-    }
-    game.EndGame();
-    TReplay replay = recorder.Current();
-    replay.Score = game.Score;
+    TTidyRecording played(41, 2, false, true, true, 0); // the level a new engine has
+    played.Play(20, 3000);
+    played.Game.EndGame();
+    TReplay replay = played.Recorder.Current();
+    replay.Score = played.Game.Score;
     Start({});
     const TBootSettings before = ReadBootFile();
     ASSERT_GT(replay.Score, before.HighScoreA[2]);

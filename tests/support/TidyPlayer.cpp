@@ -96,3 +96,18 @@ bool TTidyPlayer::Step(TGame& game) {
     }
     return true;
 }
+
+TTidyRecording::TTidyRecording(std::uint32_t seed, int type, bool person, bool figures, bool bombs,
+                               int level) {
+    Game.SetSeed(seed);
+    Game.SetGameType(type, person, figures, bombs);
+    Game.InitialLevel = level;
+    Game.NewGame();
+}
+
+void TTidyRecording::Play(int stepMs, int steps, std::int64_t untilMs) {
+    for (int step = 0; step < steps && Game.BeginGame && Clock.Now() < untilMs; ++step) {
+        Clock.Advance(stepMs);
+        Player.Step(Game);
+    }
+}

@@ -89,18 +89,7 @@ void TReplayWatch::Challenge(const TReplay& replay) {
     FFromHere = false;
     FChallenge = true;
     FChallengeScore = replay.Score;
-    const TReplayStart& s = replay.Start;
-    Game.SetGameType(s.GameType, s.Person, s.Figures, s.Bombs);
-    Game.Person = s.Person;
-    Game.Figures = s.Figures;
-    Game.Bombs = s.Bombs;
-    Game.LastFigure = s.Figures ? FigureCount : PlainFigureCount;
-    Game.InitialLevel = s.InitialLevel;
-    Game.SetColorCount(s.Colours);
-    Game.SetMode(s.Mode); // the same game; the keys keep the player's handling
-    Game.SetUltraLength(s.UltraMs);
-    Game.SetSeed(s.Seed);
-    Game.SkipDraws(s.Draws);
+    DealReplayGame(Game, replay.Start); // the same game; the keys keep the player's handling
     FBeginning = true;
     Game.NewGame();
     FBeginning = false;
