@@ -20,9 +20,22 @@ public:
     }
 };
 
+class TFieldAccessible : public TRoleAccessible {
+public:
+    explicit TFieldAccessible(TFieldAccess* field) : TRoleAccessible(field, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* field = static_cast<const TFieldAccess*>(widget());
+        if (t == QAccessible::Name)
+            return ShellText("Access", "Field");
+        if (t == QAccessible::Description && field->Describe)
+            return field->Describe();
+        return TRoleAccessible::text(t);
+    }
+};
+
 QAccessibleInterface* PlayFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TFieldAccess"))
-        return new TRoleAccessible(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new TFieldAccessible(static_cast<TFieldAccess*>(object));
     if (className == QLatin1String("TLiveRegion"))
         return new TRoleAccessible(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
@@ -67,6 +80,7 @@ void TLiveRegion::Announce(const QString& text) {
 TPlayAccess::TPlayAccess(QWidget& window, TGame& game, const TAppearance& look)
     : Game(game), Look(look), FField(new TFieldAccess(&window)), FLive(new TLiveRegion(&window)) {
     InstallPlayFactory();
+    FField->Describe = [this] { return DescribeField(Game.View()); };
     Game.Listen(*this);
     Refresh();
     FField->show();
@@ -78,14 +92,15 @@ TPlayAccess::~TPlayAccess() {
 }
 
 void TPlayAccess::Refresh() {
-    FField->setGeometry(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
-    FField->lower(); // under the controls, whatever the theme places over the field
-    const QString name = ShellText("Access", "Field");
-    if (FField->accessibleName() != name)
-        FField->setAccessibleName(name);
-    const QString description = DescribeField(Game.View());
-    if (FField->accessibleDescription() != description)
-        FField->setAccessibleDescription(description);
+    const QRect place(Look.FieldLeft, Look.FieldTop, Look.FieldWidth, Look.FieldHeight);
+    if (FField->geometry() != place) {
+        FField->setGeometry(place);
+        FField->lower(); // under the controls, whatever the theme places over the field
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(FField, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TPlayAccess::ShowNotice(const TNotice& notice) {

@@ -8,15 +8,19 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class TGame;
 struct TAppearance;
 
-// The field as assistive technology sees it: a graphic over the field's place.
+// The field as assistive technology sees it: a graphic over the field's place. Its name and
+// description are made when they are read, so play that nobody listens to (a seek through a
+// replay's thousands of steps) describes nothing.
 class TFieldAccess : public QWidget {
     Q_OBJECT
 public:
     explicit TFieldAccess(QWidget* parent);
+    std::function<QString()> Describe;
 };
 
 // Where announcements are read from: a notification whose name is the last announcement.
@@ -36,7 +40,8 @@ public:
 
     // The notice over the field now: a new one is announced.
     void ShowNotice(const TNotice& notice);
-    // The field's description anew (the game changed without a report, as at start).
+    // The field where the theme put it, and its description told anew to whoever listens (the
+    // game changed without a report, as at start).
     void Refresh();
 
     // Every announcement made, oldest first.
