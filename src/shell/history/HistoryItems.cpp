@@ -3,6 +3,7 @@
 #include "platform/TextTable.h"
 #include "shell/history/HistoryCsv.h"
 #include "shell/history/HistoryStore.h"
+#include "shell/screen/ShownNote.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/texts/ShellTexts.h"
 
@@ -19,15 +20,6 @@ QString Text(const char* key) {
     return ShellText("Statistics", key);
 }
 
-void Note(QWidget* owner, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Stakkato"), text,
-                                QMessageBox::Ok, owner);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
-}
-
 } // namespace
 
 THistoryItems::THistoryItems(QWidget& window, QMenu& menu, QAction* before, THistoryStore& history)
@@ -35,9 +27,10 @@ THistoryItems::THistoryItems(QWidget& window, QMenu& menu, QAction* before, THis
     History.OnMovedAside = [owner = QPointer<QWidget>(&window)](const QString& path,
                                                                 const QString& movedTo) {
         if (owner)
-            Note(DialogOwner(*owner),
-                 Text("MovedAside")
-                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(movedTo)));
+            ShowNote(*owner,
+                     Text("MovedAside")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(movedTo)),
+                     QMessageBox::Warning);
     };
     StatisticsMI = new QAction(Text("MenuItem"), &window);
     StatisticsMI->setObjectName(QStringLiteral("StatisticsMI"));
@@ -70,7 +63,8 @@ void THistoryItems::ShowStatistics() {
 void THistoryItems::ExportCsv() {
     THistoryDatabase* history = History.Database();
     if (!history) {
-        Note(DialogOwner(Window), Text("NoHistory").arg(QDir::toNativeSeparators(HistoryFile())));
+        ShowNote(Window, Text("NoHistory").arg(QDir::toNativeSeparators(HistoryFile())),
+                 QMessageBox::Warning);
         return;
     }
     const QString start =
@@ -78,5 +72,6 @@ void THistoryItems::ExportCsv() {
     const QString path = QFileDialog::getSaveFileName(DialogOwner(Window), Text("ExportTitle"),
                                                       start, Text("CsvFiles"));
     if (!path.isEmpty() && !ExportHistoryCsv(*history, path))
-        Note(DialogOwner(Window), Text("ExportFailed").arg(QDir::toNativeSeparators(path)));
+        ShowNote(Window, Text("ExportFailed").arg(QDir::toNativeSeparators(path)),
+                 QMessageBox::Warning);
 }

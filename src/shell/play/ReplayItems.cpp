@@ -6,6 +6,7 @@
 #include "shell/play/ReplayShelf.h"
 #include "shell/play/ReplayWatch.h"
 #include "shell/play/ScoreWindow.h"
+#include "shell/screen/ShownNote.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/texts/ShellTexts.h"
 
@@ -38,16 +39,6 @@ const char* ReasonKey(TReplayError error) {
         break;
     }
     return "Unreadable";
-}
-
-// A note that waits for no answer; its text is shown as plain text.
-void Tell(QWidget& window, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Stakkato"), text,
-                                QMessageBox::Ok, DialogOwner(window));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
 }
 
 } // namespace
@@ -95,7 +86,7 @@ void TReplayItems::ApplyTexts() {
 }
 
 void TReplayItems::ChallengeEnded(int score, int replayScore) {
-    Tell(Window, ShellText("Replays", "Challenge").arg(score).arg(replayScore));
+    ShowNote(Window, ShellText("Replays", "Challenge").arg(score).arg(replayScore));
 }
 
 void TReplayItems::WatchChanged() {
@@ -105,9 +96,9 @@ void TReplayItems::WatchChanged() {
 void TReplayItems::Open(const QString& file) {
     const TReplayRead read = ReadReplayFile(file);
     if (!read.Replay) {
-        Tell(Window,
-             ShellText("Replays", "Refused")
-                 .arg(QDir::toNativeSeparators(file), ShellText("Replays", ReasonKey(read.Error))));
+        ShowNote(Window, ShellText("Replays", "Refused")
+                             .arg(QDir::toNativeSeparators(file),
+                                  ShellText("Replays", ReasonKey(read.Error))));
         return;
     }
     Watch.Start(*read.Replay);
@@ -118,7 +109,7 @@ void TReplayItems::SaveAs(const TReplay& replay) {
         DialogOwner(Window), QDir::homePath() + QLatin1Char('/') + ReplayFileBase(replay),
         ShellText("Replays", "SaveTitle"), ShellText("Replays", "Filter"), true);
     if (!file.isEmpty() && !WriteReplayFile(file, replay))
-        Tell(Window, ShellText("Replays", "NotSaved").arg(QDir::toNativeSeparators(file)));
+        ShowNote(Window, ShellText("Replays", "NotSaved").arg(QDir::toNativeSeparators(file)));
 }
 
 void TReplayItems::OfferIn(TScoreWindow& scores) {

@@ -10,6 +10,7 @@
 #include "render/Appearance.h"
 #include "render/SeeThrough.h"
 #include "shell/screen/SeeThroughCut.h"
+#include "shell/screen/ShownNote.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/skin/SkinnedButton.h"
 #include "shell/texts/ShellTexts.h"
@@ -32,20 +33,10 @@ bool FixedColor(TColor color) {
     return (static_cast<std::uint32_t>(color) >> 24) != 0xFF;
 }
 
-void ShowMessage(QWidget& window, const QString& text) {
-    // Not modal: start-up goes on and nothing waits for the box.
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Stakkato"), text,
-                                QMessageBox::Ok, &ShownWindow(window));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
-}
-
 } // namespace
 
 TThemeApplier::TThemeApplier(TMainWidgets& widgets, QWidget& window) : W(widgets), Window(window) {
-    Notify = [this](const QString& text) { ShowMessage(Window, text); };
+    Notify = [this](const QString& text) { ShowNote(Window, text); };
 }
 
 void TThemeApplier::ApplyWindow(const TThemeWindow& window, const TAppearance& look) {

@@ -1,4 +1,5 @@
 // Start-up and the end of a game's high score: settings, command line, theme, language.
+#include "shell/screen/ShownNote.h"
 #include "shell/screen/ShownWindow.h"
 #include "shell/window/MainUnit.h"
 
@@ -23,14 +24,10 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     SetBootReadFailureNotifier([window = QPointer<TMainForm>(this)](const QString& path) {
         if (!window)
             return;
-        auto* box = new QMessageBox(
-            QMessageBox::Warning, QStringLiteral("Stakkato"),
+        ShowNote(
+            *window,
             ShellText("MessageBoxes", "SettingsUnreadable").arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Ok, DialogOwner(*window));
-        box->setTextFormat(Qt::PlainText); // the path may hold anything
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-        box->show();
+            QMessageBox::Warning);
     });
 
     const TBootSettings boot = ReadBootFile();
